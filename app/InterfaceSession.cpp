@@ -1,0 +1,59 @@
+#include "app/InterfaceSession.h"
+
+#include "loader/InterfaceLoader.h"
+
+const char* const kNoInterfaceLoaded = "No interface is currently loaded";
+
+CLoadOutcome LoadInterfaceFile(CInterfaceLoader& loader, const QString& path, CWindowIndex& index)
+{
+    CLoadOutcome outcome;
+    outcome.StatusText = QString::fromLatin1(kNoInterfaceLoaded);
+    if (!loader.LoadFile(path)) {
+        const QString error = loader.GetParseErrorText();
+        outcome.Message.Text = error.isEmpty()
+            ? QStringLiteral("An error occured while loading the XML file.")
+            : QStringLiteral("An error occured while loading the XML file.\n\n") + error;
+        outcome.Message.Title = QStringLiteral("Parse Error");
+        outcome.Message.Icon = EMessageIcon::Warning;
+        return outcome;
+    }
+
+    CInterfaceFileHeader header;
+    if (!loader.ReadInterfacesHeader(header) || !loader.ReadAllWindows(index)) {
+        outcome.Message.Text = QStringLiteral("An error occured while parsing the XML file.");
+        outcome.Message.Title = QStringLiteral("Error");
+        outcome.Message.Icon = EMessageIcon::Warning;
+        return outcome;
+    }
+
+    const QString name = header.Name.isEmpty() ? QStringLiteral("(no name)") : header.Name;
+    outcome.StatusText = header.Version == 0.0f
+        ? QStringLiteral("Loaded: %1").arg(name)
+        : QStringLiteral("Loaded: %1 %2").arg(name).arg(double(header.Version), 0, 'f', 2);
+    outcome.Loaded = true;
+    return outcome;
+}
+
+QString WindowListItemText(const QString& id)
+{
+    return QStringLiteral("ID: %1").arg(id);
+}
+
+QString FolderOfPath(const QString& path)
+{
+    qsizetype cut = path.lastIndexOf(u'\\');
+    if (cut < 0)
+        cut = path.lastIndexOf(u'/');
+    return cut < 0 ? QString() : path.left(cut);
+}
+
+QString PictureBaseFolder(const QString& filePath, const QString& interfacesDir, const QString& scriptsDir,
+                          const QString& skinsDir)
+{
+    const auto inside = [&](const QString& folder) {
+        return !folder.isEmpty() && filePath.startsWith(folder, Qt::CaseInsensitive);
+    };
+    if (!filePath.isEmpty() && (inside(scriptsDir) || inside(skinsDir)))
+        return FolderOfPath(filePath);
+    return interfacesDir;
+}

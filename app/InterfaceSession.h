@@ -1,0 +1,54 @@
+#pragma once
+
+// The loading steps that the tester's main dialog and the command-line tool
+// share: load a file, read its header and windows, and produce the status
+// text and the message the dialog shows.
+
+#include "loader/InterfaceWindowInfo.h"
+
+#include <QString>
+
+class CInterfaceLoader;
+
+enum class EMessageIcon
+{
+    Information,
+    Warning,
+    Error,
+};
+
+// A message box's text, title and icon.
+struct CMessageText
+{
+    QString Text;
+    QString Title;
+    EMessageIcon Icon = EMessageIcon::Warning;
+};
+
+struct CLoadOutcome
+{
+    bool Loaded = false;
+    // The status line after the attempt.
+    QString StatusText;
+    // The message to show when the load failed.
+    CMessageText Message;
+};
+
+extern const char* const kNoInterfaceLoaded;
+
+// Loads `path` with the loader and fills `index` with its windows (the index
+// is not emptied first). Formats the status text and the failure message
+// exactly as the tester shows them.
+CLoadOutcome LoadInterfaceFile(CInterfaceLoader& loader, const QString& path, CWindowIndex& index);
+
+// "ID: %s" for a window of the list.
+QString WindowListItemText(const QString& id);
+
+// The folder whose Images and Icons a file's pictures come from: the file's
+// own folder when it lies in the scripts or skins folder (compared ignoring
+// case), the interfaces folder otherwise.
+QString PictureBaseFolder(const QString& filePath, const QString& interfacesDir, const QString& scriptsDir,
+                          const QString& skinsDir);
+
+// The part of a path before its last backslash, else before its last slash, else empty.
+QString FolderOfPath(const QString& path);

@@ -1,0 +1,216 @@
+#pragma once
+
+// The tester's main dialog: it finds the add-on's installation, loads an
+// interface file, lists its windows and shows the chosen one.
+//
+// Everything the dialog asks of the person in front of it (message boxes,
+// the file-open dialog, the About box, the beep) goes through ITesterUi, and
+// the live windows it shows come from an IShownWindowFactory. The program
+// plugs in the real ones; tests plug in their own, so that nothing modal
+// ever opens while they run.
+
+#include "app/InterfaceSession.h"
+#include "loader/InterfaceWindowInfo.h"
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class CInterfaceLoader;
+class CResourceLibrary;
+class CResourceLocator;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// What the dialog asks of the user.
+class ITesterUi
+{
+public:
+    virtual ~ITesterUi() = default;
+    // A modal message box with the text, title and icon.
+    virtual void ShowMessage(QWidget* parent, const CMessageText& message) = 0;
+    // Asks for an existing interface file to open. `startFolder` is empty
+    // when the file dialog should start where it last was. An empty result
+    // means the user cancelled.
+    virtual QString ChooseInterfaceFile(QWidget* parent, const QString& startFolder) = 0;
+    // The About box, modally.
+    virtual void ShowAbout(QWidget* parent) = 0;
+    // The default beep.
+    virtual void Beep() = 0;
+};
+
+// The real dialogs: QMessageBox, QFileDialog, CAboutDlg, QApplication::beep.
+class CQtTesterUi : public ITesterUi
+{
+public:
+    void ShowMessage(QWidget* parent, const CMessageText& message) override;
+    QString ChooseInterfaceFile(QWidget* parent, const QString& startFolder) override;
+    void ShowAbout(QWidget* parent) override;
+    void Beep() override;
+};
+
+// Options the tester creates a shown window with.
+// A window whose definition uses the child template may still stand alone.
+constexpr unsigned kCreateStandAlone = 16;
+// The window is created hidden (Refresh moves it before showing it).
+constexpr unsigned kCreateHidden = 1;
+
+// A live interface window as the tester sees it. Before Create succeeds its
+// creator owns it; once created, the window deletes itself when it closes,
+// and its closed notification runs while it is being destroyed.
+class IShownWindow
+{
+public:
+    using ClosedNotification = std::function<void(IShownWindow*)>;
+
+    virtual ~IShownWindow() = default;
+    // The `Id` of the definition it was loaded from.
+    virtual QString WindowId() const = 0;
+    // Creates the native window with the owner and the kCreate* options.
+    virtual bool Create(QWidget* owner, unsigned options) = 0;
+    virtual void SetClosedNotification(ClosedNotification notification) = 0;
+    // Closes and destroys the window at once with the result code.
+    virtual void CloseNow(int resultCode) = 0;
+    // The window's rectangle on the screen.
+    virtual QRect ScreenRect() const = 0;
+    // Moves the window to the rectangle's corner (and gives it the
+    // rectangle's size when `withSize`) and shows it on top.
+    virtual void ShowAt(const QRect& rect, bool withSize) = 0;
+    virtual void TakeFocus() = 0;
+};
+
+// Makes live windows. The factory constructs a window and loads the
+// definition into it; a null result means the definition could not be
+// loaded.
+class IShownWindowFactory
+{
+public:
+    virtual ~IShownWindowFactory() = default;
+    virtual std::unique_ptr<IShownWindow> LoadDefinition(const CInterfaceWindowInfoPtr& definition) = 0;
+};
+
+// What start-up decided.
+enum class EStartupOutcome
+{
+    // Open the main dialog.
+    OpenDialog,
+    // A window was shown from the command line; run an event loop until
+    // the dialog signals DirectWindowClosed.
+    RunShownWindow,
+    // End the program with the exit code.
+    Exit,
+};
+
+struct CStartupResult
+{
+    EStartupOutcome Outcome = EStartupOutcome::OpenDialog;
+    int ExitCode = 0;
+};
+
+// Exit codes of the tester. Ending after the help box, after the main
+// dialog or after the window shown from the command line is a success.
+constexpr int kExitSuccess = 0;
+// The add-on is not installed properly, or the default font could not be made.
+constexpr int kExitStartupFailed = 1;
+// The window named on the command line could not be shown.
+constexpr int kExitWindowNotShown = 2;
+
+// The result code a shown window is closed with by the tester.
+constexpr int kCloseResultCode = 2;
+
+class CTessaryDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // The user interface and the window factory must outlive the dialog.
+    // Without a window factory the dialog cannot show windows: its Show
+    // button then stays disabled.
+    explicit CTessaryDlg(ITesterUi& ui, IShownWindowFactory* windowFactory = nullptr, QWidget* parent = nullptr);
+    ~CTessaryDlg() override;
+
+    // Replaces the probe for the validating parser (tests use it).
+    void SetSchemaProbe(std::function<bool()> probe) { m_schemaProbe = std::move(probe); }
+
+    // Finds the installation, prepares the first loader and acts on the
+    // command line (`arguments` with the program name first). Call once,
+    // before the dialog is shown.
+    CStartupResult Initialise(const QStringList& arguments);
+
+    // The current loader's resource locator; the window engine takes its
+    // own pictures from it. Null before a successful Initialise.
+    CResourceLocator* Locator() const { return m_locator.get(); }
+    // The messenger user key computed at start-up.
+    quint32 MessengerUserKey() const { return m_messengerUserKey; }
+    const QString& InterfacesDir() const { return m_interfacesDir; }
+    const QString& ScriptsDir() const { return m_scriptsDir; }
+    const QString& SkinsDir() const { return m_skinsDir; }
+    const QString& CurrentFile() const { return m_currentFile; }
+    const CWindowIndex& WindowIndex() const { return m_windowIndex; }
+    IShownWindow* ShownWindow() const { return m_shownWindow; }
+
+    // The handlers of the Load, Show and Refresh buttons and of the About
+    // command, callable directly.
+    void OnLoad();
+    void OnShow();
+    void OnRefresh();
+    void OnAbout();
+
+    void done(int result) override;
+
+signals:
+    // The window shown from the command line has closed; the program ends.
+    void DirectWindowClosed();
+
+private:
+    void CreateControls();
+    CStartupResult ProcessCommandLine(const QStringList& arguments);
+    void ResetLoader(const QString& filePath);
+    void LoadCurrentFile();
+    void UpdateForSelection();
+    CInterfaceWindowInfoPtr SelectedDefinition() const;
+    void CloseShownWindow();
+    void OnShownWindowClosed(IShownWindow* window);
+    void ShowMessage(const CMessageText& message);
+    // The Show button after the selection changed: enabled with "&Show"
+    // only when a window can be shown at all.
+    void OfferShow();
+    void SetShowButton(const QString& text, bool enabled);
+
+    ITesterUi& m_ui;
+    IShownWindowFactory* m_windowFactory = nullptr;
+    std::function<bool()> m_schemaProbe;
+    bool m_initialised = false;
+
+    QString m_currentFile;
+    QString m_interfacesDir;
+    QString m_scriptsDir;
+    QString m_skinsDir;
+    // The resource library outlives every locator; the locator outlives the
+    // loader that uses it.
+    std::unique_ptr<CResourceLibrary> m_resourceLibrary;
+    std::unique_ptr<CResourceLocator> m_locator;
+    std::unique_ptr<CInterfaceLoader> m_loader;
+    CWindowIndex m_windowIndex;
+    // The one window shown by the dialog, or null. It owns itself.
+    IShownWindow* m_shownWindow = nullptr;
+    // The window shown from the command line, or null. It owns itself too.
+    IShownWindow* m_directWindow = nullptr;
+    // True until the file dialog of Load has been opened once.
+    bool m_firstOpen = true;
+    quint32 m_messengerUserKey = 0;
+    // Whether this dialog made the process-wide default font, and so
+    // destroys it again.
+    bool m_ownsDefaultFont = false;
+
+    QLabel* m_statusText = nullptr;
+    QLabel* m_descriptionText = nullptr;
+    QComboBox* m_windowList = nullptr;
+    QPushButton* m_showButton = nullptr;
+    QPushButton* m_refreshButton = nullptr;
+    QCheckBox* m_validateCheck = nullptr;
+};

@@ -1,0 +1,15 @@
+#include "controls/InterfaceCheckBoxCtrl.h"
+
+#include "elements/KindDescription.h"
+
+void CInterfaceCheckBoxCtrl::CCheckBoxInfo::DescribeKind(QJsonObject& out) const
+{
+    out[QStringLiteral("RightAligned")] = RightAligned;
+    out[QStringLiteral("Has3States")] = Has3States;
+    out[QStringLiteral("Caption")] = Caption;
+    out[QStringLiteral("TextColor")] = DescribeColor(TextColor);
+    out[QStringLiteral("CustomLook")] = CustomLook;
+    out[QStringLiteral("FocusRect")] = DescribeFocusRect(FocusRect);
+    out[QStringLiteral("BaseElements")] = DescribeElementList(BaseElements);
+    out[QStringLiteral("StateElements")] = DescribeElementGrid(StateElements);
+}

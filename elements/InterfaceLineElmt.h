@@ -1,0 +1,40 @@
+#pragma once
+
+#include "elements/InterfaceElement.h"
+
+// One straight line from the top-left to the bottom-right corner of the
+// element's rectangle, with a width, a colour and end caps.
+class CInterfaceLineElmt : public CInterfaceElement
+{
+public:
+    // The platform's line cap values of the same numbers.
+    enum ELineCap : int
+    {
+        kCapFlat = 0,
+        kCapSquare = 1,
+        kCapRound = 2,
+        kCapTriangle = 3,
+    };
+
+    // The pen is built from the width, caps and colour below by the line's
+    // reader; it is added together with that reader.
+    struct CLineInfo : CElementInfo
+    {
+        void DescribeKind(QJsonObject& out) const override;
+
+        bool AntiAlias = true;
+        // The pen takes the width and caps known when `Color` is read, so
+        // these hold the values of that moment, not later ones.
+        quint32 PenWidth = 1;
+        int StartCap = kCapSquare;
+        int EndCap = kCapSquare;
+        // ARGB.
+        quint32 Color = 0;
+    };
+
+    CElementInfo& GetInfo() override { return m_info; }
+    std::shared_ptr<CInterfaceElement> Clone() const override { return CloneAs(*this); }
+
+private:
+    CLineInfo m_info;
+};

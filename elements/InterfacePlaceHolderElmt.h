@@ -1,0 +1,19 @@
+#pragma once
+
+#include "elements/InterfaceElement.h"
+
+// An empty element: it reserves a place (for example for a control the
+// add-on adds itself) and draws nothing. It has no fields of its own.
+class CInterfacePlaceHolderElmt : public CInterfaceElement
+{
+public:
+    struct CPlaceHolderInfo : CElementInfo
+    {
+    };
+
+    CElementInfo& GetInfo() override { return m_info; }
+    std::shared_ptr<CInterfaceElement> Clone() const override { return CloneAs(*this); }
+
+private:
+    CPlaceHolderInfo m_info;
+};

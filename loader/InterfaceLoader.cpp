@@ -1,0 +1,766 @@
+#include "loader/InterfaceLoader.h"
+
+#include "controls/ControlKinds.h"
+#include "elements/ElementKinds.h"
+#include "loader/LoaderDiagnostics.h"
+#include "resources/ResourceLocator.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+// Numbers for the controls of `Controls`, shared by every window and file
+// read while the program runs. Native command notifications carry 16-bit
+// identifiers, so once the numbers would pass 65535 they start again at the
+// first control number instead of overflowing; identifiers then stay
+// unique inside any window that holds fewer than 57,506 controls.
+int g_nextControlId = kFirstControlId;
+
+int TakeNextControlId()
+{
+    const int id = g_nextControlId;
+    g_nextControlId = id >= 0xFFFF ? kFirstControlId : id + 1;
+    return id;
+}
+
+const CEnumWord kBrightnessWords[] = {{"Default", kBrightnessDefault}, {"Light", kBrightnessLight}};
+const CEnumWord kCornerWords[] = {{"Round", kCornersRound}, {"Rectangular", kCornersRectangular}};
+const CEnumWord kBorderWords[] = {
+    {"None", kBorderNone},
+    {"Simple", kBorderSimple},
+    {"Dialog", kBorderDialog},
+    {"DialogLight", kBorderDialogLight},
+};
+const CEnumWord kPrefixWords[] = {
+    {"Full", kPrefixFull},
+    {"Software", kPrefixSoftware},
+    {"Image", kPrefixImage},
+    {"Neutral", kPrefixNeutral},
+};
+const CEnumWord kInitialPosWords[] = {
+    {"Normal", kPosNormal},
+    {"CenteredParent", kPosCenteredParent},
+    {"CenteredScreen", kPosCenteredScreen},
+    {"Minimised", kPosMinimised},
+    {"Maximised", kPosMaximised},
+    {"Random", kPosRandom},
+};
+const CEnumWord kResizeWords[] = {
+    {"NotResizeable", kResizeNone},
+    {"Horizontal", kResizeHorizontal},
+    {"Vertical", kResizeVertical},
+    {"BothSides", kResizeBoth},
+};
+const CEnumWord kBottomBarWords[] = {
+    {"None", kBottomBarNone},
+    {"Plain", kBottomBarPlain},
+    {"Light", kBottomBarLight},
+    {"Default", kBottomBarDefault},
+};
+const CEnumWord kCombineWords[] = {{"percent", 1}, {"power", 0}};
+const CEnumWord kFadeWords[] = {
+    {"None", kFadeNone},
+    {"Showing", kFadeShowing},
+    {"Hiding", kFadeHiding},
+    {"ShowingHiding", kFadeShowingHiding},
+};
+const CEnumWord kOriginWords[] = {{"Normal", 0}, {"Reverse", 1}};
+
+// Reads an enumeration word from a child element or an attribute; a word
+// that matches nothing leaves the value.
+template <size_t N>
+void ReadElementWord(const CXmlNode& element, const char* name, const CEnumWord (&table)[N], int& value)
+{
+    QString word;
+    if (ReadElementString(element, name, word))
+        MatchEnumWord(word, table, value);
+}
+
+template <size_t N>
+void ReadAttributeWord(const CXmlAttributes& attributes, const char* name, const CEnumWord (&table)[N], int& value)
+{
+    QString word;
+    if (ReadAttributeString(attributes, name, word))
+        MatchEnumWord(word, table, value);
+}
+
+// Clears the loader's current window definition however reading ends.
+class CCurrentWindowScope
+{
+public:
+    CCurrentWindowScope(CInterfaceWindowInfo*& slot, CInterfaceWindowInfo& info) : m_slot(slot) { m_slot = &info; }
+    ~CCurrentWindowScope() { m_slot = nullptr; }
+
+private:
+    CInterfaceWindowInfo*& m_slot;
+};
+
+} // namespace
+
+CInterfaceLoader::CInterfaceLoader(CResourceLocator* locator, bool validateWithSchema)
+    : m_validateWithSchema(validateWithSchema), m_locator(locator)
+{
+}
+
+CInterfaceLoader::~CInterfaceLoader() = default;
+
+int CInterfaceLoader::PeekNextControlId()
+{
+    return g_nextControlId;
+}
+
+void CInterfaceLoader::Diagnose(const CXmlNode& node, const QString& message) const
+{
+    if (m_diagnostics != nullptr)
+        m_diagnostics->Report(node.Line(), message);
+}
+
+bool CInterfaceLoader::LoadFile(const QString& path)
+{
+    // Whatever happens, the previous document is gone: nothing may read a
+    // stale document after a failed load.
+    m_globalColors.clear();
+    m_document.reset();
+    m_parseError.reset();
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size <= 0 || size > qint64(std::numeric_limits<qint32>::max()))
+        return false;
+    const QByteArray bytes = file.read(size);
+    if (bytes.size() != size)
+        return false;
+    if (size < 2 || quint8(bytes[0]) != 0xFF || quint8(bytes[1]) != 0xFE)
+        return false;
+
+    // The text after the byte-order mark, as little-endian code units. An odd
+    // trailing byte becomes a code unit with a zero high byte, as it would in
+    // a buffer that ends with a 16-bit zero.
+    const qsizetype units = (bytes.size() - 1) / 2;
+    std::u16string text(size_t(units), u'\0');
+    const auto* raw = reinterpret_cast<const uchar*>(bytes.constData()) + 2;
+    for (qsizetype i = 0; i < units; ++i) {
+        const qsizetype at = 2 * i;
+        const uchar high = at + 1 < bytes.size() - 2 ? raw[at + 1] : 0;
+        text[size_t(i)] = char16_t(raw[at] | (high << 8));
+    }
+    return LoadText(text.data(), units, path);
+}
+
+bool CInterfaceLoader::LoadText(const char16_t* text, qsizetype length, const QString& sourcePath)
+{
+    m_info = CInterfacesInfo();
+    m_globalColors.clear();
+    m_document.reset();
+    m_parseError.reset();
+
+    if (m_validateWithSchema && CXmlDocument::SchemaValidationAvailable()) {
+        CXmlDocument validating;
+        CXmlLoadOptions options;
+        options.ValidateOnParse = false;
+        options.ResolveExternals = false;
+        options.ValidateSchema = true;
+        options.SourcePath = sourcePath;
+        if (!validating.LoadFromText(text, length, options)) {
+            m_parseError = validating.LastError();
+            return false;
+        }
+    }
+
+    auto document = std::make_unique<CXmlDocument>();
+    CXmlLoadOptions options;
+    options.ValidateOnParse = m_validateOnParse;
+    options.ResolveExternals = m_validateOnParse;
+    options.SourcePath = sourcePath;
+    if (!document->LoadFromText(text, length, options)) {
+        m_parseError = document->LastError();
+        return false;
+    }
+
+    const CXmlNode root = document->Root();
+    if (!root.NameIsNoCase("Interfaces")) {
+        Diagnose(root, QStringLiteral("The root element is \"%1\", not \"Interfaces\"").arg(root.Name()));
+        return false;
+    }
+    const CXmlAttributes attributes(root);
+    ReadAttributeString(attributes, "Name", m_info.Name);
+    ReadAttributeDouble(attributes, "Version", m_info.Version);
+
+    std::map<QString, CXmlNode> globalColors;
+    if (const CXmlNode colors = root.FirstChildElement("GlobalColors")) {
+        for (CXmlNode child = colors.FirstChild(); child; child = child.Next()) {
+            if (!child.NameIsNoCase("GlobalColor"))
+                continue;
+            QString id;
+            if (!ReadAttributeString(CXmlAttributes(child), "Id", id)) {
+                Diagnose(child, QStringLiteral("A global colour without \"Id\" was skipped"));
+                continue;
+            }
+            if (globalColors.count(id) != 0) {
+                Diagnose(child, QStringLiteral("The global colour \"%1\" is defined twice").arg(id));
+                return false;
+            }
+            globalColors.emplace(id, child);
+        }
+    }
+    m_globalColors = std::move(globalColors);
+    m_document = std::move(document);
+    return true;
+}
+
+QString CInterfaceLoader::GetParseErrorText() const
+{
+    if (!m_parseError)
+        return {};
+    return QStringLiteral("Reason: %1\nSource: %2\nLine: %3 (%4)")
+        .arg(m_parseError->Reason, m_parseError->Source)
+        .arg(m_parseError->Line)
+        .arg(m_parseError->Position);
+}
+
+bool CInterfaceLoader::ReadInterfacesHeader(CInterfaceFileHeader& header) const
+{
+    if (!m_document)
+        return false;
+    const CXmlNode root = m_document->Root();
+    const CXmlAttributes attributes(root);
+    ReadAttributeString(attributes, "Name", header.Name);
+    ReadAttributeFloat(attributes, "Version", header.Version);
+    ReadAttributeString(attributes, "Description", header.Description);
+    for (CXmlNode child = root.FirstChild(); child; child = child.Next()) {
+        QString id;
+        if (child.NameIsNoCase("Window") && ReadAttributeString(CXmlAttributes(child), "Id", id))
+            header.WindowIds.append(id);
+    }
+    return true;
+}
+
+bool CInterfaceLoader::ReadAllWindows(CWindowIndex& index)
+{
+    if (!m_document)
+        return false;
+    for (CXmlNode child = m_document->Root().FirstChild(); child; child = child.Next()) {
+        if (!child.NameIsNoCase("Window"))
+            continue;
+        auto info = std::make_shared<CInterfaceWindowInfo>();
+        if (ReadWindowInfo(child, *info))
+            index[info->Id] = std::move(info);
+        else
+            Diagnose(child, QStringLiteral("The window \"%1\" was left out").arg(info->Id));
+    }
+    return true;
+}
+
+bool CInterfaceLoader::ReadWindowById(const QString& id, CInterfaceWindowInfo& info)
+{
+    if (!m_document)
+        return false;
+    for (CXmlNode child = m_document->Root().FirstChild(); child; child = child.Next()) {
+        QString childId;
+        if (child.NameIsNoCase("Window") && ReadAttributeString(CXmlAttributes(child), "Id", childId)
+            && childId.compare(id, Qt::CaseInsensitive) == 0)
+            return ReadWindowInfo(child, info);
+    }
+    return false;
+}
+
+bool CInterfaceLoader::ReadWindowInfo(const CXmlNode& window, CInterfaceWindowInfo& info)
+{
+    CCurrentWindowScope current(m_currentWindow, info);
+
+    const CXmlAttributes attributes(window);
+    if (!ReadAttributeString(attributes, "Id", info.Id)) {
+        Diagnose(window, QStringLiteral("A window has no \"Id\""));
+        return false;
+    }
+    ReadAttributeString(attributes, "TranslationSection", info.TranslationSection);
+    ReadAttributeString(attributes, "Description", info.Description);
+    ReadAttributeUInt(attributes, "Version", info.Version);
+    info.IdSet.insert(info.Id);
+
+    std::vector<CControlInfoPtr> bottomControls;
+    bool attributesSeen = false;
+    bool titleBarSeen = false;
+    bool sizeRead = false;
+    const auto duplicate = [&](const CXmlNode& node, const QString& id) {
+        Diagnose(node, QStringLiteral("The id \"%1\" is used twice in the window \"%2\"").arg(id, info.Id));
+        return false;
+    };
+
+    for (CXmlNode child = window.FirstChild(); child; child = child.Next()) {
+        if (child.NameIsNoCase("DialogTmpl")) {
+            info.Template = kTemplateDialog;
+            info.BorderType = kBorderDialogTemplate;
+            ReadElementWord(child, "BkgBrightness", kBrightnessWords, info.BackgroundBrightness);
+            if (const CXmlNode bottomBar = child.FirstChildElement("BottomBar"))
+                ReadBottomBar(bottomBar, info, bottomControls);
+        } else if (child.NameIsNoCase("WindowTmpl")) {
+            info.Template = kTemplateWindow;
+            ReadElementWord(child, "BkgBrightness", kBrightnessWords, info.BackgroundBrightness);
+            if (const CXmlNode corners = child.FirstChildElement("Corners")) {
+                ReadAttributeWord(CXmlAttributes(corners), "Shape", kCornerWords, info.CornerShape);
+                if (info.CornerShape != kCornersRectangular)
+                    ReadElementUInt(corners, "RoundSize", info.RoundSize);
+            }
+            if (const CXmlNode borders = child.FirstChildElement("Borders")) {
+                ReadAttributeWord(CXmlAttributes(borders), "Type", kBorderWords, info.BorderType);
+                ReadColorEx(info, borders.FirstChildElement("Color"), nullptr, &info.BorderColor, nullptr);
+            }
+            ReadColorEx(info, child.FirstChildElement("BackgroundColor"), &info.BackgroundColor, nullptr, nullptr);
+        } else if (child.NameIsNoCase("ChildTmpl")) {
+            info.Template = kTemplateChild;
+            if (attributesSeen || titleBarSeen) {
+                Diagnose(child, QStringLiteral("\"ChildTmpl\" must come before \"Attributes\" and \"TitleBar\""));
+                return false;
+            }
+            info.AllowClose = false;
+            info.AllowMinimize = false;
+            info.TitlePrefix = kPrefixNone;
+            info.BorderType = kBorderNone;
+            info.CornerShape = kCornersRectangular;
+        } else if (child.NameIsNoCase("Attributes")) {
+            attributesSeen = true;
+            ReadTranslatableText(child, "Caption", info.Caption, QStringLiteral("Wnd"), QStringLiteral("Caption"));
+            ReadElementBool(child, "TopMost", info.TopMost);
+            ReadElementBool(child, "AcceptFiles", info.AcceptFiles);
+            ReadElementBool(child, "NoActivate", info.NoActivate);
+            ReadElementBool(child, "ShowInTaskbar", info.ShowInTaskbar);
+            ReadElementBool(child, "SetForeground", info.SetForeground);
+            ReadElementBool(child, "LockOnClick", info.LockOnClick);
+        } else if (child.NameIsNoCase("TitleBar")) {
+            titleBarSeen = true;
+            ReadElementBool(child, "AllowMinimize", info.AllowMinimize);
+            ReadElementBool(child, "AllowMaximize", info.AllowMaximize);
+            ReadElementBool(child, "AllowClose", info.AllowClose);
+            ReadElementBool(child, "DisableOnDeactivate", info.DisableOnDeactivate);
+            ReadElementBool(child, "DefaultBackground", info.DefaultBackground);
+            ReadColorEx(info, child.FirstChildElement("SysButtonsColor"), &info.SysButtonsColor, nullptr, nullptr);
+            if (const CXmlNode title = child.FirstChildElement("Title")) {
+                info.TitlePrefix = kPrefixFull;
+                QString prefix;
+                if (ReadElementString(title, "Prefix", prefix)) {
+                    info.TitlePrefix = kPrefixNone;
+                    MatchEnumWord(prefix, kPrefixWords, info.TitlePrefix);
+                }
+                ReadAttributeInt(CXmlAttributes(title), "TopMargin", info.TitleTopMargin);
+                ReadTranslatableText(title, "Text", info.TitleText, QStringLiteral("Wnd"), QStringLiteral("Title"));
+            }
+        } else if (child.NameIsNoCase("Position")) {
+            ReadWindowPosition(child, info, sizeRead);
+        } else if (child.NameIsNoCase("Elements")) {
+            for (CXmlNode item = child.FirstChild(); item; item = item.Next()) {
+                CInterfaceElementPtr element;
+                if (!item.NameIsNoCase("Element") || !ReadElement(item, element))
+                    continue;
+                if (!info.IdSet.insert(element->GetInfo().Id).second)
+                    return duplicate(item, element->GetInfo().Id);
+                info.Elements.push_back(std::move(element));
+            }
+        } else if (child.NameIsNoCase("ElementGroups")) {
+            for (CXmlNode item = child.FirstChild(); item; item = item.Next()) {
+                CInterfaceElementGroupPtr group;
+                if (!item.NameIsNoCase("ElementGroup") || !ReadElementGroup(item, group))
+                    continue;
+                if (!info.IdSet.insert(group->GetInfo().Id).second)
+                    return duplicate(item, group->GetInfo().Id);
+                info.ElementGroups.push_back(std::move(group));
+            }
+        } else if (child.NameIsNoCase("Controls")) {
+            for (CXmlNode item = child.FirstChild(); item; item = item.Next()) {
+                CControlInfoPtr control;
+                if (!item.NameIsNoCase("Control") || !ReadControl(item, control))
+                    continue;
+                control->NumericId = TakeNextControlId();
+                if (!info.IdSet.insert(control->Id).second)
+                    return duplicate(item, control->Id);
+                info.Controls.push_back(std::move(control));
+            }
+        }
+    }
+
+    info.Controls.insert(info.Controls.end(), bottomControls.begin(), bottomControls.end());
+    if (!sizeRead)
+        Diagnose(window, QStringLiteral("The window \"%1\" has no size").arg(info.Id));
+    return sizeRead;
+}
+
+void CInterfaceLoader::ReadWindowPosition(const CXmlNode& position, CInterfaceWindowInfo& info, bool& sizeRead) const
+{
+    const CXmlAttributes attributes(position);
+    bool sizeHere = false;
+    if (ReadAttributeInt(attributes, "ClientWidth", info.Width)
+        && ReadAttributeInt(attributes, "ClientHeight", info.Height)) {
+        sizeHere = true;
+        info.ClientSizes = true;
+    } else if (ReadAttributeInt(attributes, "Width", info.Width) && ReadAttributeInt(attributes, "Height", info.Height)) {
+        sizeHere = true;
+    }
+    if (sizeHere) {
+        sizeRead = true;
+        ReadElementBool(position, "IsAbsolute", info.IsAbsolute);
+        ReadAttributeWord(attributes, "InitialPos", kInitialPosWords, info.InitialPosition);
+    }
+    if (const CXmlNode resizeable = position.FirstChildElement("Resizeable")) {
+        if (ReadElementInt(resizeable, "MinWidth", info.MinWidth)
+            && ReadElementInt(resizeable, "MinHeight", info.MinHeight))
+            ReadAttributeWord(CXmlAttributes(resizeable), "Allowed", kResizeWords, info.Resizing);
+    }
+}
+
+void CInterfaceLoader::ReadBottomBar(const CXmlNode& bottomBar, CInterfaceWindowInfo& info,
+                                     std::vector<CControlInfoPtr>& bottomControls)
+{
+    ReadAttributeWord(CXmlAttributes(bottomBar), "Style", kBottomBarWords, info.BottomBarStyle);
+    int nextId = kFirstBottomBarId;
+    for (CXmlNode side = bottomBar.FirstChild(); side; side = side.Next()) {
+        std::map<QString, int>* margins = nullptr;
+        if (side.NameIsNoCase("LeftControls"))
+            margins = &info.LeftBottomMargins;
+        else if (side.NameIsNoCase("RightControls"))
+            margins = &info.RightBottomMargins;
+        else
+            continue;
+
+        // A `Margin` applies to the one control that follows it.
+        quint32 pendingMargin = 8;
+        bool marginGiven = false;
+        for (CXmlNode item = side.FirstChild(); item; item = item.Next()) {
+            if (item.NameIsNoCase("Margin")) {
+                QString text;
+                if (item.Text(text) && ConvertUInt(text, pendingMargin))
+                    marginGiven = true;
+                continue;
+            }
+            CControlInfoPtr control;
+            if (!item.NameIsNoCase("Control") || !ReadControl(item, control))
+                continue;
+            control->NumericId = nextId++;
+            if (!info.IdSet.insert(control->Id).second) {
+                Diagnose(item, QStringLiteral("The bottom bar stops at the control \"%1\": its id is used twice")
+                                   .arg(control->Id));
+                return;
+            }
+            if (int(bottomControls.size()) == kMaxBottomBarControls) {
+                Diagnose(item, QStringLiteral("The bottom bar holds at most %1 controls").arg(kMaxBottomBarControls));
+                return;
+            }
+            bottomControls.push_back(control);
+            (*margins)[control->Id] = marginGiven ? int(pendingMargin) : 8;
+            marginGiven = false;
+        }
+    }
+}
+
+CXmlNode CInterfaceLoader::FindGlobalColor(const QString& id) const
+{
+    const auto it = m_globalColors.find(id);
+    return it != m_globalColors.end() ? it->second : CXmlNode();
+}
+
+bool CInterfaceLoader::TranslateText(QString& /*text*/, const QString& /*prefix*/, const QString& /*id*/) const
+{
+    return false;
+}
+
+void CInterfaceLoader::ProcessText(QString& text, const QString& /*prefix*/, const QString& /*id*/) const
+{
+    text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
+    text.replace(QStringLiteral("\\t"), QStringLiteral("\t"));
+}
+
+void CInterfaceLoader::ReadTranslatableText(const CXmlNode& element, const char* name, QString& text,
+                                            const QString& prefix, const QString& id) const
+{
+    if (!TranslateText(text, prefix, id))
+        ReadElementString(element, name, text);
+    ProcessText(text, prefix, id);
+}
+
+bool CInterfaceLoader::ReadColor(const CXmlNode& color, quint32* argb, quint32* colorRef, CSharedColorPtr* object,
+                                 bool* isBaseColor) const
+{
+    std::set<QString> visiting;
+    return ReadColorImpl(color, argb, colorRef, object, isBaseColor, visiting);
+}
+
+bool CInterfaceLoader::ReadColorImpl(const CXmlNode& color, quint32* argb, quint32* colorRef, CSharedColorPtr* object,
+                                     bool* isBaseColor, std::set<QString>& visiting) const
+{
+    if (!color)
+        return false;
+    if (isBaseColor != nullptr)
+        *isBaseColor = false;
+
+    quint32 red = 0, green = 0, blue = 0;
+    if (ReadElementUInt(color, "Red", red) && ReadElementUInt(color, "Green", green)
+        && ReadElementUInt(color, "Blue", blue)) {
+        quint32 alpha = 255;
+        ReadElementUInt(color, "Alpha", alpha);
+        const quint32 value = ((alpha & 0xFFu) << 24) | ((red & 0xFFu) << 16) | ((green & 0xFFu) << 8) | (blue & 0xFFu);
+        if (argb != nullptr)
+            *argb = value;
+        if (colorRef != nullptr)
+            *colorRef = ArgbToColorRef(value);
+        if (object != nullptr)
+            *object = std::make_shared<CSharedColor>(CSharedColor{value});
+        return true;
+    }
+
+    QString globalId;
+    if (ReadElementString(color, "GlobalColor", globalId)) {
+        const CXmlNode global = FindGlobalColor(globalId);
+        if (!global)
+            return false;
+        // A global colour that leads back to itself counts as absent.
+        if (!visiting.insert(globalId).second) {
+            Diagnose(color, QStringLiteral("The global colour \"%1\" refers to itself").arg(globalId));
+            return false;
+        }
+        const bool found = ReadColorImpl(global, argb, colorRef, object, isBaseColor, visiting);
+        visiting.erase(globalId);
+        return found;
+    }
+
+    if (const CXmlNode base = color.FirstChildElement("BaseColor")) {
+        if (isBaseColor != nullptr)
+            *isBaseColor = true;
+        quint32 transparency = 255;
+        ReadElementUInt(base, "Transparency", transparency);
+        if (argb != nullptr)
+            *argb = (transparency & 0xFFu) << 24;
+        if (colorRef != nullptr)
+            *colorRef = kBaseColorRef;
+        return true;
+    }
+    return false;
+}
+
+bool CInterfaceLoader::ReadColorEx(CColorDefinition& record, const CXmlNode& color, quint32* argb, quint32* colorRef,
+                                   CSharedColorPtr* object) const
+{
+    std::set<QString> visiting;
+    return ReadColorExImpl(record, color, argb, colorRef, object, visiting);
+}
+
+bool CInterfaceLoader::ReadColorExImpl(CColorDefinition& record, const CXmlNode& color, quint32* argb,
+                                       quint32* colorRef, CSharedColorPtr* object, std::set<QString>& visiting) const
+{
+    if (!color)
+        return false;
+
+    QString globalId;
+    if (ReadElementString(color, "GlobalColor", globalId)) {
+        if (const CXmlNode global = FindGlobalColor(globalId)) {
+            if (visiting.insert(globalId).second) {
+                const bool found = ReadColorExImpl(record, global, argb, colorRef, object, visiting);
+                visiting.erase(globalId);
+                return found;
+            }
+            Diagnose(color, QStringLiteral("The global colour \"%1\" refers to itself").arg(globalId));
+        }
+    }
+
+    if (const CXmlNode base = color.FirstChildElement("BaseColor")) {
+        CPendingBaseColor pending;
+        pending.Source = color.Name();
+        const auto readFactor = [&](const char* name, double& factor, bool& asPercent) {
+            if (!ReadElementDouble(base, name, factor))
+                return;
+            int combine = asPercent ? 1 : 0;
+            ReadAttributeWord(CXmlAttributes(base.FirstChildElement(name)), "Combine", kCombineWords, combine);
+            asPercent = combine == 1;
+        };
+        readFactor("Hue", pending.Hue, pending.HueAsPercent);
+        readFactor("Saturation", pending.Saturation, pending.SaturationAsPercent);
+        readFactor("Brightness", pending.Brightness, pending.BrightnessAsPercent);
+        ReadElementUInt(base, "Transparency", pending.Transparency);
+        if (argb != nullptr)
+            pending.ArgbTarget = record.OffsetOf(argb);
+        if (colorRef != nullptr)
+            pending.ColorRefTarget = record.OffsetOf(colorRef);
+        if (object != nullptr) {
+            *object = std::make_shared<CSharedColor>(CSharedColor{0xFF000000u});
+            pending.ColorTarget = *object;
+        }
+        record.PendingColors.push_back(std::move(pending));
+        if (colorRef != nullptr)
+            *colorRef = kBaseColorRef;
+        if (argb != nullptr)
+            *argb = 0;
+        return true;
+    }
+
+    return ReadColorImpl(color, argb, colorRef, object, nullptr, visiting);
+}
+
+bool CInterfaceLoader::ReadImageRef(const CXmlNode& imageRef, std::shared_ptr<QImage>& image) const
+{
+    if (m_locator == nullptr || !imageRef)
+        return false;
+    QString name;
+    if (!ReadElementString(imageRef, "Name", name))
+        return false;
+    QString formatWord;
+    ReadElementString(imageRef, "Format", formatWord);
+    image = m_locator->LoadInterfaceImage(name, ImageFormatFromWord(formatWord));
+    if (!image || image->isNull()) {
+        Diagnose(imageRef, QStringLiteral("The picture \"%1\" could not be loaded").arg(name));
+        return false;
+    }
+    NormaliseResolution(*image, 96.0, 96.0);
+    return true;
+}
+
+bool CInterfaceLoader::ReadElement(const CXmlNode& node, CInterfaceElementPtr& element) const
+{
+    const CXmlAttributes attributes(node);
+    QString type;
+    if (!ReadAttributeString(attributes, "xsi:type", type)) {
+        Diagnose(node, QStringLiteral("An element without \"xsi:type\" was dropped"));
+        return false;
+    }
+    const CElementKind* kind = FindElementKind(type);
+    if (kind == nullptr) {
+        Diagnose(node, QStringLiteral("An element of the unknown type \"%1\" was dropped").arg(type));
+        return false;
+    }
+    element = kind->Create();
+    CInterfaceElement::CElementInfo& info = element->GetInfo();
+    if (!ReadAttributeString(attributes, "Id", info.Id)) {
+        Diagnose(node, QStringLiteral("An element without \"Id\" was dropped"));
+        return false;
+    }
+    ReadAttributeBool(attributes, "Visible", info.Placement.Visible);
+    ReadAttributeString(attributes, "TranslationId", info.TranslationId);
+
+    bool placed = false;
+    for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
+        if (child.NameIsNoCase("Position") && ReadPosition(child, info.Placement, EPositionKind::ElementOrGroup))
+            placed = true;
+    }
+
+    if (!kind->Supported) {
+        Diagnose(node, QStringLiteral("The element \"%1\" was dropped: the type \"%2\" is not yet supported")
+                           .arg(info.Id, QLatin1String(kind->TypeName)));
+        return false;
+    }
+    if (kind->Read != nullptr && !kind->Read(*this, node, *element)) {
+        Diagnose(node, QStringLiteral("The element \"%1\" was dropped: its definition is not usable").arg(info.Id));
+        return false;
+    }
+    if (!placed)
+        Diagnose(node, QStringLiteral("The element \"%1\" was dropped: it has no usable \"Position\"").arg(info.Id));
+    return placed;
+}
+
+bool CInterfaceLoader::ReadElementGroup(const CXmlNode& node, CInterfaceElementGroupPtr& group) const
+{
+    group = std::make_shared<CInterfaceElementGroup>();
+    CInterfaceElementGroup::CGroupInfo& info = group->GetInfo();
+    const CXmlAttributes attributes(node);
+    if (!ReadAttributeString(attributes, "Id", info.Id)) {
+        Diagnose(node, QStringLiteral("An element group without \"Id\" was dropped"));
+        return false;
+    }
+    ReadAttributeBool(attributes, "Visible", info.Placement.Visible);
+
+    bool placed = false;
+    for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
+        if (child.NameIsNoCase("Position")) {
+            if (ReadPosition(child, info.Placement, EPositionKind::ElementOrGroup))
+                placed = true;
+        } else if (child.NameIsNoCase("Transparency")) {
+            ReadElementUInt(child, "General", info.General);
+            ReadElementUInt(child, "FadeDuration", info.FadeDuration);
+            ReadElementWord(child, "FadeEffect", kFadeWords, info.FadeEffect);
+        } else if (child.NameIsNoCase("Elements")) {
+            for (CXmlNode item = child.FirstChild(); item; item = item.Next()) {
+                CInterfaceElementPtr element;
+                if (!item.NameIsNoCase("Element") || !ReadElement(item, element))
+                    continue;
+                element->GetInfo().RelativeToGroup = true;
+                for (const CInterfaceElementPtr& existing : info.Elements) {
+                    if (existing->GetInfo().Id == element->GetInfo().Id) {
+                        Diagnose(item, QStringLiteral("The element group \"%1\" was dropped: the id \"%2\" is used twice")
+                                           .arg(info.Id, element->GetInfo().Id));
+                        return false;
+                    }
+                }
+                info.Elements.push_back(std::move(element));
+            }
+        }
+    }
+    if (!placed)
+        Diagnose(node, QStringLiteral("The element group \"%1\" was dropped: it has no usable \"Position\"").arg(info.Id));
+    return placed;
+}
+
+bool CInterfaceLoader::ReadControl(const CXmlNode& node, CControlInfoPtr& control, const char* typeName) const
+{
+    const CXmlAttributes attributes(node);
+    QString type = typeName != nullptr ? QString::fromLatin1(typeName) : QString();
+    if (typeName == nullptr && !ReadAttributeString(attributes, "xsi:type", type)) {
+        Diagnose(node, QStringLiteral("A control without \"xsi:type\" was dropped"));
+        return false;
+    }
+    const CControlKind* kind = FindControlKind(type);
+    if (kind == nullptr) {
+        Diagnose(node, QStringLiteral("A control of the unknown type \"%1\" was dropped").arg(type));
+        return false;
+    }
+    control = kind->Create();
+    CInterfaceControl::CControlInfo& info = *control;
+    if (!ReadAttributeString(attributes, "Id", info.Id)) {
+        Diagnose(node, QStringLiteral("A control without \"Id\" was dropped"));
+        return false;
+    }
+    ReadAttributeBool(attributes, "Enabled", info.Enabled);
+    ReadAttributeBool(attributes, "Visible", info.Placement.Visible);
+
+    bool placed = false;
+    for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
+        if (child.NameIsNoCase("Position")) {
+            if (!ReadPosition(child, info.Placement, EPositionKind::Control))
+                continue;
+            placed = true;
+            if (const CXmlNode adjust = child.FirstChildElement("TranslationAdjust")) {
+                if (ReadElementString(adjust, "StaticCtrlIDLeft", info.StaticCtrlIDLeft)
+                    && info.StaticCtrlIDLeft == info.Id)
+                    info.StaticCtrlIDLeft.clear();
+            }
+            if (const CXmlNode origins = child.FirstChildElement("Origins")) {
+                const CXmlAttributes originAttributes(origins);
+                int reverse = info.WidthFromRightEdge ? 1 : 0;
+                ReadAttributeWord(originAttributes, "Width", kOriginWords, reverse);
+                info.WidthFromRightEdge = reverse == 1;
+                reverse = info.HeightFromBottomEdge ? 1 : 0;
+                ReadAttributeWord(originAttributes, "Height", kOriginWords, reverse);
+                info.HeightFromBottomEdge = reverse == 1;
+            }
+        } else if (child.NameIsNoCase("Help")) {
+            if (!TranslateText(info.HelpText, QStringLiteral("Hlp"), info.Id))
+                child.Text(info.HelpText);
+            ProcessText(info.HelpText, QStringLiteral("Hlp"), info.Id);
+        }
+    }
+
+    if (kind->Read == nullptr) {
+        Diagnose(node, QStringLiteral("The control \"%1\" was dropped: the type \"%2\" is not yet supported")
+                           .arg(info.Id, QLatin1String(kind->TypeName)));
+        return false;
+    }
+    if (!kind->Read(*this, node, info)) {
+        Diagnose(node, QStringLiteral("The control \"%1\" was dropped: its definition is not usable").arg(info.Id));
+        return false;
+    }
+    if (!placed)
+        Diagnose(node, QStringLiteral("The control \"%1\" was dropped: it has no usable \"Position\"").arg(info.Id));
+    return placed;
+}

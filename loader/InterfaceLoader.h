@@ -1,0 +1,111 @@
+#pragma once
+
+// Reads one interface file into a parsed document, checks it, reads its
+// header and global colours and hands its windows to the definition readers.
+
+#include "loader/InterfaceWindowInfo.h"
+#include "loader/ValueReaders.h"
+#include "platform/XmlDocument.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+class CResourceLocator;
+class ILoaderDiagnostics;
+
+// The plain header the tester fills for its status line.
+struct CInterfaceFileHeader
+{
+    QString Name;
+    float Version = 0.0f;
+    QString Description;
+    QStringList WindowIds;
+};
+
+class CInterfaceLoader
+{
+public:
+    struct CInterfacesInfo
+    {
+        QString Name;
+        double Version = 0.0;
+    };
+
+    explicit CInterfaceLoader(CResourceLocator* locator, bool validateWithSchema = false);
+    virtual ~CInterfaceLoader();
+    CInterfaceLoader(const CInterfaceLoader&) = delete;
+    CInterfaceLoader& operator=(const CInterfaceLoader&) = delete;
+
+    void SetValidateWithSchema(bool validate) { m_validateWithSchema = validate; }
+    void SetDiagnostics(ILoaderDiagnostics* diagnostics) { m_diagnostics = diagnostics; }
+    CResourceLocator* Locator() const { return m_locator; }
+
+    bool LoadFile(const QString& path);
+    // The steps after the byte-order mark: parse the UTF-16 text and read the
+    // header and global colours. `sourcePath` locates a DTD or schema.
+    bool LoadText(const char16_t* text, qsizetype length, const QString& sourcePath = {});
+    QString GetParseErrorText() const;
+    const CInterfacesInfo& Info() const { return m_info; }
+
+    bool ReadInterfacesHeader(CInterfaceFileHeader& header) const;
+    bool ReadAllWindows(CWindowIndex& index);
+    bool ReadWindowById(const QString& id, CInterfaceWindowInfo& info);
+    bool ReadWindowInfo(const CXmlNode& window, CInterfaceWindowInfo& info);
+
+    CXmlNode FindGlobalColor(const QString& id) const;
+
+    // This system never supplies a translation provider: always false.
+    bool TranslateText(QString& text, const QString& prefix, const QString& id) const;
+    // Turns the escapes \n, \r and \t into control characters.
+    virtual void ProcessText(QString& text, const QString& prefix, const QString& id) const;
+    // The three steps that complete every translatable text read from `element`'s child `name`.
+    void ReadTranslatableText(const CXmlNode& element, const char* name, QString& text, const QString& prefix,
+                              const QString& id) const;
+
+    // Colours. Destinations may be null.
+    bool ReadColor(const CXmlNode& color, quint32* argb, quint32* colorRef, CSharedColorPtr* object,
+                   bool* isBaseColor) const;
+    // Destinations must be fields of `record`: a colour derived from the
+    // base colour becomes a pending colour of that record.
+    bool ReadColorEx(CColorDefinition& record, const CXmlNode& color, quint32* argb, quint32* colorRef,
+                     CSharedColorPtr* object) const;
+
+    // Loads the picture named by an image reference (`Name`, `Format`).
+    bool ReadImageRef(const CXmlNode& imageRef, std::shared_ptr<QImage>& image) const;
+
+    // Item readers: the result is set whenever the kind was known, and true
+    // when the item is usable.
+    bool ReadElement(const CXmlNode& node, CInterfaceElementPtr& element) const;
+    bool ReadElementGroup(const CXmlNode& node, CInterfaceElementGroupPtr& group) const;
+    bool ReadControl(const CXmlNode& node, CControlInfoPtr& control, const char* typeName = nullptr) const;
+
+    // Reports to the diagnostics sink, if any.
+    void Diagnose(const CXmlNode& node, const QString& message) const;
+
+    // The process-wide control counter (never reset; see the .cpp).
+    static int PeekNextControlId();
+
+private:
+    bool ReadColorImpl(const CXmlNode& color, quint32* argb, quint32* colorRef, CSharedColorPtr* object,
+                       bool* isBaseColor, std::set<QString>& visiting) const;
+    bool ReadColorExImpl(CColorDefinition& record, const CXmlNode& color, quint32* argb, quint32* colorRef,
+                         CSharedColorPtr* object, std::set<QString>& visiting) const;
+    void ReadWindowPosition(const CXmlNode& position, CInterfaceWindowInfo& info, bool& sizeRead) const;
+    void ReadBottomBar(const CXmlNode& bottomBar, CInterfaceWindowInfo& info,
+                       std::vector<CControlInfoPtr>& bottomControls);
+
+    CInterfacesInfo m_info;
+    std::map<QString, CXmlNode> m_globalColors;
+    CInterfaceWindowInfo* m_currentWindow = nullptr;
+    std::unique_ptr<CXmlDocument> m_document;
+    std::optional<CXmlParseError> m_parseError;
+    bool m_validateWithSchema = false;
+    bool m_validateOnParse = true;
+    CResourceLocator* m_locator = nullptr;
+    ILoaderDiagnostics* m_diagnostics = nullptr;
+};

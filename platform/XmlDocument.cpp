@@ -1,0 +1,491 @@
+#include "platform/XmlDocument.h"
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+#include <libxml/valid.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace {
+
+// The texts of attribute values and elements are built by walking the tree
+// ourselves, so that an entity reference can never expand without bound.
+// Interface texts are short; this budget is far above any real one and far
+// below what would hurt the machine.
+constexpr size_t kMaxTextBytes = 64 * 1024 * 1024;
+
+// External files that the current parse on this thread may read: the key is
+// the name as the document wrote it or its resolved path, the value the
+// resolved local path. Everything else is refused by the entity loader.
+thread_local std::map<std::string, std::string>* t_allowedExternals = nullptr;
+
+xmlParserInputPtr RestrictedEntityLoader(const char* url, const char* /*id*/, xmlParserCtxtPtr ctxt)
+{
+    if (url != nullptr && t_allowedExternals != nullptr) {
+        auto it = t_allowedExternals->find(url);
+        if (it != t_allowedExternals->end())
+            return xmlNewInputFromFile(ctxt, it->second.c_str());
+    }
+    return nullptr;
+}
+
+void InstallEntityLoaderOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(RestrictedEntityLoader);
+    });
+}
+
+// Collects the first error of a parse or validation and keeps libxml2 from
+// printing anything itself.
+struct ErrorCollector
+{
+    bool HasError = false;
+    std::string Message;
+    int Line = 0;
+    int Column = 0;
+
+    static void Structured(void* data, xmlErrorPtr error)
+    {
+        auto* self = static_cast<ErrorCollector*>(data);
+        if (error == nullptr || error->level < XML_ERR_ERROR || self->HasError)
+            return;
+        self->HasError = true;
+        self->Message = error->message != nullptr ? error->message : "Unknown error";
+        self->Line = error->line;
+        self->Column = error->int2;
+        if (self->Line <= 0 && error->node != nullptr)
+            self->Line = int(xmlGetLineNo(static_cast<xmlNodePtr>(error->node)));
+    }
+    static void Generic(void*, const char*, ...) {}
+};
+
+// Routes libxml2's thread-local error reporting to a collector while alive.
+class ScopedErrorCapture
+{
+public:
+    explicit ScopedErrorCapture(ErrorCollector& collector)
+    {
+        xmlSetStructuredErrorFunc(&collector, &ErrorCollector::Structured);
+        xmlSetGenericErrorFunc(nullptr, &ErrorCollector::Generic);
+    }
+    ~ScopedErrorCapture()
+    {
+        xmlSetStructuredErrorFunc(nullptr, nullptr);
+        xmlSetGenericErrorFunc(nullptr, nullptr);
+    }
+};
+
+// Makes a set of external files readable for the lifetime of the object.
+class ScopedAllowedExternals
+{
+public:
+    explicit ScopedAllowedExternals(std::map<std::string, std::string>& allowed)
+        : m_previous(t_allowedExternals)
+    {
+        t_allowedExternals = &allowed;
+    }
+    ~ScopedAllowedExternals() { t_allowedExternals = m_previous; }
+
+private:
+    std::map<std::string, std::string>* m_previous;
+};
+
+QString LineOfText(const char16_t* text, qsizetype length, int line)
+{
+    if (line <= 0)
+        return {};
+    qsizetype start = 0;
+    for (int current = 1; current < line; ++current) {
+        while (start < length && text[start] != u'\n')
+            ++start;
+        if (start >= length)
+            return {};
+        ++start;
+    }
+    qsizetype end = start;
+    while (end < length && text[end] != u'\n' && text[end] != u'\r')
+        ++end;
+    return QString(reinterpret_cast<const QChar*>(text + start), end - start);
+}
+
+CXmlParseError MakeError(const ErrorCollector& collector, const char16_t* text, qsizetype length)
+{
+    CXmlParseError error;
+    error.Reason = QString::fromUtf8(collector.Message.c_str()).trimmed();
+    if (error.Reason.isEmpty())
+        error.Reason = QStringLiteral("The document could not be parsed");
+    error.Line = collector.Line;
+    error.Position = collector.Column;
+    error.Source = LineOfText(text, length, collector.Line);
+    return error;
+}
+
+// A local path for a name the document gives, resolved against the folder
+// of the document. Names with a scheme other than file: are refused.
+bool ResolveLocalName(const QString& name, const QString& sourcePath, std::string& resolved)
+{
+    QString path = name.trimmed();
+    if (path.isEmpty() || sourcePath.isEmpty())
+        return false;
+    if (path.startsWith(QStringLiteral("file://"), Qt::CaseInsensitive))
+        path = path.mid(7);
+    else if (path.contains(QStringLiteral("://")))
+        return false;
+    QFileInfo info(QFileInfo(sourcePath).absoluteDir(), path);
+    if (!info.isFile())
+        return false;
+    resolved = QDir::cleanPath(info.absoluteFilePath()).toStdString();
+    return true;
+}
+
+void AllowExternal(std::map<std::string, std::string>& allowed, const std::string& asWritten,
+                   const std::string& resolved)
+{
+    allowed[asWritten] = resolved;
+    allowed[resolved] = resolved;
+}
+
+bool AppendNodeText(const xmlNode* node, std::string& out, int depth);
+
+bool AppendListText(const xmlNode* child, std::string& out, int depth)
+{
+    for (; child != nullptr; child = child->next) {
+        if (!AppendNodeText(child, out, depth))
+            return false;
+    }
+    return true;
+}
+
+bool AppendNodeText(const xmlNode* node, std::string& out, int depth)
+{
+    // Entity definitions can nest; libxml2 already refuses loops, and this
+    // depth guard keeps our own walk finite whatever the tree looks like.
+    if (depth > 512)
+        return false;
+    switch (node->type) {
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+        if (node->content != nullptr)
+            out.append(reinterpret_cast<const char*>(node->content));
+        break;
+    case XML_ELEMENT_NODE:
+    case XML_ATTRIBUTE_NODE:
+        if (!AppendListText(node->children, out, depth + 1))
+            return false;
+        break;
+    case XML_ENTITY_REF_NODE: {
+        // Only internal entities have children here: external ones are
+        // never loaded, so their content never reaches any text.
+        const xmlEntity* entity = xmlGetDocEntity(node->doc, node->name);
+        if (entity != nullptr && entity->etype == XML_INTERNAL_GENERAL_ENTITY) {
+            if (entity->children != nullptr) {
+                if (!AppendListText(entity->children, out, depth + 1))
+                    return false;
+            } else if (entity->content != nullptr) {
+                out.append(reinterpret_cast<const char*>(entity->content));
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return out.size() <= kMaxTextBytes;
+}
+
+bool QualifiedNameMatches(const xmlAttr* attr, const char* qualifiedName)
+{
+    const char* name = reinterpret_cast<const char*>(attr->name);
+    if (attr->ns != nullptr && attr->ns->prefix != nullptr) {
+        const char* prefix = reinterpret_cast<const char*>(attr->ns->prefix);
+        const size_t prefixLength = std::strlen(prefix);
+        return std::strncmp(qualifiedName, prefix, prefixLength) == 0
+            && qualifiedName[prefixLength] == ':'
+            && std::strcmp(qualifiedName + prefixLength + 1, name) == 0;
+    }
+    return std::strcmp(qualifiedName, name) == 0;
+}
+
+const xmlAttr* FindAttribute(const xmlNode* node, const char* qualifiedName)
+{
+    if (node == nullptr || node->type != XML_ELEMENT_NODE)
+        return nullptr;
+    for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
+        if (QualifiedNameMatches(attr, qualifiedName))
+            return attr;
+    }
+    return nullptr;
+}
+
+const int kParseOptions = XML_PARSE_NONET | XML_PARSE_COMPACT;
+
+xmlDocPtr ParseText(const char16_t* text, qsizetype length, const QString& sourcePath)
+{
+    const QByteArray url = sourcePath.isEmpty() ? QByteArray() : QFile::encodeName(sourcePath);
+    return xmlReadMemory(reinterpret_cast<const char*>(text), int(length * 2),
+                         url.isEmpty() ? nullptr : url.constData(), "UTF-16LE", kParseOptions);
+}
+
+} // namespace
+
+bool CXmlNode::IsElement() const
+{
+    return m_node != nullptr && m_node->type == XML_ELEMENT_NODE;
+}
+
+QString CXmlNode::Name() const
+{
+    if (!IsElement())
+        return {};
+    if (m_node->ns != nullptr && m_node->ns->prefix != nullptr)
+        return QString::fromUtf8(reinterpret_cast<const char*>(m_node->ns->prefix)) + u':'
+            + QString::fromUtf8(reinterpret_cast<const char*>(m_node->name));
+    return QString::fromUtf8(reinterpret_cast<const char*>(m_node->name));
+}
+
+bool CXmlNode::NameIs(const char* name) const
+{
+    return IsElement() && m_node->ns == nullptr
+        ? std::strcmp(reinterpret_cast<const char*>(m_node->name), name) == 0
+        : IsElement() && Name() == QLatin1String(name);
+}
+
+bool CXmlNode::NameIsNoCase(const char* name) const
+{
+    return IsElement() && m_node->ns == nullptr
+        ? xmlStrcasecmp(m_node->name, reinterpret_cast<const xmlChar*>(name)) == 0
+        : IsElement() && Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+CXmlNode CXmlNode::FirstChild() const
+{
+    return CXmlNode(m_node != nullptr ? m_node->children : nullptr);
+}
+
+CXmlNode CXmlNode::Next() const
+{
+    return CXmlNode(m_node != nullptr ? m_node->next : nullptr);
+}
+
+CXmlNode CXmlNode::FirstChildElement(const char* name) const
+{
+    for (CXmlNode child = FirstChild(); child; child = child.Next()) {
+        if (child.NameIs(name))
+            return child;
+    }
+    return {};
+}
+
+bool CXmlNode::Text(QString& text) const
+{
+    if (m_node == nullptr)
+        return false;
+    // Most elements hold a single text node: convert it directly.
+    const xmlNode* only = m_node->children;
+    if (only != nullptr && only->next == nullptr && only->type == XML_TEXT_NODE) {
+        text = QString::fromUtf8(reinterpret_cast<const char*>(only->content)).trimmed();
+        return true;
+    }
+    std::string buffer;
+    if (!AppendNodeText(m_node, buffer, 0))
+        return false;
+    text = QString::fromUtf8(buffer.data(), qsizetype(buffer.size())).trimmed();
+    return true;
+}
+
+bool CXmlNode::Attribute(const char* qualifiedName, QString& value) const
+{
+    const xmlAttr* attr = FindAttribute(m_node, qualifiedName);
+    if (attr == nullptr)
+        return false;
+    const xmlNode* only = attr->children;
+    if (only == nullptr) {
+        value.clear();
+        return true;
+    }
+    if (only->next == nullptr && only->type == XML_TEXT_NODE) {
+        value = QString::fromUtf8(reinterpret_cast<const char*>(only->content));
+        return true;
+    }
+    std::string buffer;
+    if (!AppendListText(attr->children, buffer, 0))
+        return false;
+    value = QString::fromUtf8(buffer.data(), qsizetype(buffer.size()));
+    return true;
+}
+
+bool CXmlNode::HasAttribute(const char* qualifiedName) const
+{
+    return FindAttribute(m_node, qualifiedName) != nullptr;
+}
+
+int CXmlNode::Line() const
+{
+    return m_node != nullptr ? int(xmlGetLineNo(m_node)) : 0;
+}
+
+CXmlDocument::CXmlDocument()
+{
+    InstallEntityLoaderOnce();
+}
+
+CXmlDocument::~CXmlDocument()
+{
+    Free();
+}
+
+void CXmlDocument::Free()
+{
+    if (m_doc != nullptr) {
+        xmlFreeDoc(m_doc);
+        m_doc = nullptr;
+    }
+}
+
+bool CXmlDocument::SchemaValidationAvailable()
+{
+    return xmlHasFeature(XML_WITH_SCHEMAS) != 0;
+}
+
+CXmlNode CXmlDocument::Root() const
+{
+    return CXmlNode(m_doc != nullptr ? xmlDocGetRootElement(m_doc) : nullptr);
+}
+
+bool CXmlDocument::LoadFromText(const char16_t* text, qsizetype length, const CXmlLoadOptions& options)
+{
+    InstallEntityLoaderOnce();
+    Free();
+    m_error = {};
+
+    // Nothing outside the document may be read during the parse itself.
+    std::map<std::string, std::string> none;
+    ErrorCollector collector;
+    {
+        ScopedAllowedExternals allowed(none);
+        ScopedErrorCapture capture(collector);
+        m_doc = ParseText(text, length, options.SourcePath);
+    }
+    if (m_doc == nullptr || xmlDocGetRootElement(m_doc) == nullptr) {
+        if (!collector.HasError)
+            collector.Message = "Document is empty";
+        m_error = MakeError(collector, text, length);
+        Free();
+        return false;
+    }
+    if (options.ValidateOnParse && !ValidateDtd(options, text, length)) {
+        Free();
+        return false;
+    }
+    if (options.ValidateSchema && !ValidateXsd(options, text, length)) {
+        Free();
+        return false;
+    }
+    return true;
+}
+
+bool CXmlDocument::ValidateDtd(const CXmlLoadOptions& options, const char16_t* text, qsizetype length)
+{
+    // A document without a document type declaration has nothing to be
+    // validated against, which is not an error.
+    if (m_doc->intSubset == nullptr)
+        return true;
+
+    std::map<std::string, std::string> allowed;
+    if (options.ResolveExternals && m_doc->intSubset->SystemID != nullptr) {
+        const std::string asWritten = reinterpret_cast<const char*>(m_doc->intSubset->SystemID);
+        std::string resolved;
+        if (ResolveLocalName(QString::fromStdString(asWritten), options.SourcePath, resolved))
+            AllowExternal(allowed, asWritten, resolved);
+    }
+
+    ErrorCollector collector;
+    bool valid = false;
+    {
+        ScopedAllowedExternals scope(allowed);
+        ScopedErrorCapture capture(collector);
+        xmlValidCtxtPtr context = xmlNewValidCtxt();
+        if (context != nullptr) {
+            valid = xmlValidateDocument(context, m_doc) != 0;
+            xmlFreeValidCtxt(context);
+        }
+    }
+    if (valid && !collector.HasError)
+        return true;
+    if (!collector.HasError)
+        collector.Message = "The document does not conform to its document type definition";
+    m_error = MakeError(collector, text, length);
+    return false;
+}
+
+bool CXmlDocument::ValidateXsd(const CXmlLoadOptions& options, const char16_t* text, qsizetype length)
+{
+    const xmlNode* root = xmlDocGetRootElement(m_doc);
+    static const xmlChar kInstanceNs[] = "http://www.w3.org/2001/XMLSchema-instance";
+    QString location;
+    if (xmlChar* value = xmlGetNsProp(root, BAD_CAST "noNamespaceSchemaLocation", kInstanceNs)) {
+        location = QString::fromUtf8(reinterpret_cast<const char*>(value));
+        xmlFree(value);
+    } else if (xmlChar* pairs = xmlGetNsProp(root, BAD_CAST "schemaLocation", kInstanceNs)) {
+        // The attribute lists namespace and location pairs; use the first location.
+        const QStringList parts = QString::fromUtf8(reinterpret_cast<const char*>(pairs))
+                                      .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        xmlFree(pairs);
+        if (parts.size() >= 2)
+            location = parts.at(1);
+    }
+    if (location.isEmpty())
+        return true;
+
+    ErrorCollector collector;
+    std::map<std::string, std::string> allowed;
+    std::string resolved;
+    if (!ResolveLocalName(location, options.SourcePath, resolved)) {
+        collector.HasError = true;
+        collector.Message = "The schema \"" + location.toStdString() + "\" could not be found on local disk";
+        collector.Line = int(xmlGetLineNo(const_cast<xmlNode*>(root)));
+        m_error = MakeError(collector, text, length);
+        return false;
+    }
+    AllowExternal(allowed, location.toStdString(), resolved);
+
+    bool valid = false;
+    {
+        ScopedAllowedExternals scope(allowed);
+        ScopedErrorCapture capture(collector);
+        xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(resolved.c_str());
+        xmlSchemaPtr schema = parser != nullptr ? xmlSchemaParse(parser) : nullptr;
+        if (schema != nullptr) {
+            xmlSchemaValidCtxtPtr context = xmlSchemaNewValidCtxt(schema);
+            if (context != nullptr) {
+                xmlSchemaSetValidStructuredErrors(context, &ErrorCollector::Structured, &collector);
+                valid = xmlSchemaValidateDoc(context, m_doc) == 0;
+                xmlSchemaFreeValidCtxt(context);
+            }
+            xmlSchemaFree(schema);
+        }
+        if (parser != nullptr)
+            xmlSchemaFreeParserCtxt(parser);
+    }
+    if (valid)
+        return true;
+    if (!collector.HasError)
+        collector.Message = "The schema could not be read";
+    m_error = MakeError(collector, text, length);
+    return false;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+// The process-wide default font and text colours: the face, size and style
+// that every font specification starts from, and the dialog-unit base of a
+// font. The dialog face "MS Shell Dlg 2" is mapped onto Tahoma, which is
+// metric-compatible with the font the add-on's platform uses for dialogs.
+
+#include "loader/Colors.h"
+#include "loader/Placement.h"
+
+#include <QFont>
+#include <QString>
+#include <memory>
+
+// Registers Tahoma (regular and bold) and Marlett from the folder with the
+// application's font database, once per process, and substitutes Tahoma for
+// "MS Shell Dlg 2" and "MS Shell Dlg". Missing files are skipped. Needs the
+// GUI application; without one it does nothing and may be called again.
+void RegisterDialogFonts(const QString& fontFolder = QStringLiteral("/usr/share/wine/fonts"));
+
+// A font of that face whose character height is the pixel height of `points`
+// at the screen's resolution (11 pixels for 8 points at 96 dpi), so that its
+// size does not depend on how Qt scales point sizes.
+QFont MakeDialogFont(const QString& faceName, float points);
+
+// The platform's dialog base units for a font: the average width of the
+// letters A to Z and a to z, and the character height (ascent plus descent
+// as the platform measures them).
+CDialogUnits DialogUnitsForFont(const QFont& font);
+
+class CDefaultFont
+{
+public:
+    // Makes the process-wide instance (once; later calls keep it). It
+    // registers the dialog fonts first. False when no font could be made.
+    static bool Create();
+    // The instance, or null before Create and after Destroy.
+    static const CDefaultFont* Instance();
+    static void Destroy();
+
+    // Style bits of the made font (see EFontStyleBits).
+    int Style() const { return m_style; }
+    float Size() const { return m_size; }
+    const QString& FaceName() const { return m_faceName; }
+    quint32 TextColor() const { return m_textColor; }
+    quint32 DisabledTextColor() const { return m_disabledTextColor; }
+    quint32 TextColorRef() const { return ArgbToColorRef(m_textColor); }
+    quint32 DisabledTextColorRef() const { return ArgbToColorRef(m_disabledTextColor); }
+    // The pixel-exact dialog font, the one dialog units are measured with.
+    const QFont& Font() const { return m_font; }
+    // The drawing font, sized in points like the fonts of interface files:
+    // it scales with the resolution of the picture it is drawn on.
+    const QFont& GdipFont() const { return m_gdipFont; }
+    const CSharedColorPtr& TextColorObject() const { return m_textColorObject; }
+    const CSharedColorPtr& DisabledTextColorObject() const { return m_disabledTextColorObject; }
+    const CSharedColorPtr& ButtonTextColor() const { return m_buttonTextColor; }
+    const CSharedColorPtr& DisabledButtonTextColor() const { return m_disabledButtonTextColor; }
+
+    static constexpr quint32 kDisabledTextColor = 0xFF949088u;
+    static constexpr quint32 kButtonTextColor = 0xFF001563u;
+    static constexpr quint32 kDisabledButtonTextColor = 0xFF968E96u;
+
+private:
+    CDefaultFont() = default;
+    bool MakeFont(const QString& faceName);
+
+    static std::unique_ptr<CDefaultFont> s_instance;
+
+    int m_style = 0;
+    float m_size = 8.0f;
+    QString m_faceName;
+    quint32 m_textColor = 0xFF000000u;
+    quint32 m_disabledTextColor = kDisabledTextColor;
+    QFont m_font;
+    QFont m_gdipFont;
+    CSharedColorPtr m_textColorObject;
+    CSharedColorPtr m_disabledTextColorObject;
+    CSharedColorPtr m_buttonTextColor;
+    CSharedColorPtr m_disabledButtonTextColor;
+};

@@ -1,0 +1,322 @@
+#include "resources/ResourceLocator.h"
+
+#include "resources/ResourceLibrary.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+
+// An icon file holds a handful of sizes; more frames than this are not an
+// icon anyone drew, and reading them would only cost time and memory.
+constexpr int kMaxIconFrames = 64;
+
+// A name below a folder of the installation: relative, with no empty, "." or
+// ".." segment, so that "<folder>/<name>" stays inside that folder. Names
+// written for the add-on's platform separate folders with backslashes.
+bool ToRelativePathBelow(const QString& name, QString& relative)
+{
+    if (name.isEmpty() || name.contains(QChar(0)))
+        return false;
+    QString path = name;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (QDir::isAbsolutePath(path) || (path.size() >= 2 && path.at(1) == QLatin1Char(':')))
+        return false;
+    const QStringList segments = path.split(QLatin1Char('/'));
+    for (const QString& segment : segments)
+    {
+        if (segment.isEmpty() || segment == QLatin1String(".") || segment == QLatin1String(".."))
+            return false;
+    }
+    relative = path;
+    return true;
+}
+
+// The name taken as a file of its own is only accepted as a plain file name
+// in the current folder: a picture name comes from an interface file, and a
+// path in it must not make the tool read arbitrary files.
+bool IsPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QChar(0)) && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String("..")) &&
+           !(name.size() >= 2 && name.at(1) == QLatin1Char(':'));
+}
+
+std::shared_ptr<QImage> ReadPictureFile(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return ReadSafeImage(reader);
+}
+
+std::shared_ptr<QImage> ReadPictureBytes(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return ReadSafeImage(reader);
+}
+
+std::shared_ptr<QImage> DecodeCurrentImage(QImageReader& reader)
+{
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return {};
+    // Formats that do not state their size in advance are checked afterwards.
+    if (!PictureSizeAcceptable(image.size()))
+        return {};
+    if (image.format() != QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_ARGB32);
+    if (image.isNull())
+        return {};
+    return std::make_shared<QImage>(std::move(image));
+}
+
+// Every frame of an icon file, each checked against the picture limits.
+// Qt's icon reader answers "cannot read" once it has counted its frames or
+// jumped to one, so every frame gets a reader of its own, checked before the
+// jump.
+std::vector<QImage> ReadIconFrames(QIODevice& device)
+{
+    std::vector<QImage> frames;
+    int count = 1;
+    {
+        QImageReader counter(&device, "ico");
+        count = std::clamp(counter.imageCount(), 1, kMaxIconFrames);
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        if (!device.seek(0))
+            break;
+        QImageReader reader(&device, "ico");
+        if (!PrepareSafeImageReader(reader))
+            break;
+        if (i > 0 && (!reader.jumpToImage(i) || !PictureSizeAcceptable(reader.size())))
+            break;
+        const std::shared_ptr<QImage> frame = DecodeCurrentImage(reader);
+        if (!frame)
+            break;
+        frames.push_back(*frame);
+    }
+    return frames;
+}
+
+// Makes the icon from its frames: at size 0 every frame at its own size;
+// otherwise the smallest frame at least that large (or the largest there is),
+// scaled to exactly size by size pixels.
+QIcon MakeIcon(const std::vector<QImage>& frames, int size)
+{
+    // Pixmaps need the GUI application; without one there is no icon.
+    if (frames.empty() || qGuiApp == nullptr)
+        return {};
+    QIcon icon;
+    if (size <= 0)
+    {
+        for (const QImage& frame : frames)
+            icon.addPixmap(QPixmap::fromImage(frame));
+        return icon;
+    }
+
+    const QImage* best = nullptr;
+    for (const QImage& frame : frames)
+    {
+        const int side = std::max(frame.width(), frame.height());
+        const int bestSide = best ? std::max(best->width(), best->height()) : 0;
+        if (best == nullptr || (side >= size && (bestSide < size || side < bestSide)) ||
+            (side < size && bestSide < size && side > bestSide))
+            best = &frame;
+    }
+    const QImage scaled = best->size() == QSize(size, size)
+                              ? *best
+                              : best->scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    icon.addPixmap(QPixmap::fromImage(scaled));
+    return icon;
+}
+
+QIcon IconFromBytes(const QByteArray& bytes, int size)
+{
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    return MakeIcon(ReadIconFrames(buffer), size);
+}
+
+} // namespace
+
+int ImageFormatFromWord(const QString& word)
+{
+    const QString trimmed = word.trimmed();
+    if (trimmed.compare(QLatin1String("JPEG"), Qt::CaseInsensitive) == 0)
+        return kImageJpeg;
+    if (trimmed.compare(QLatin1String("GIF"), Qt::CaseInsensitive) == 0)
+        return kImageGif;
+    return kImagePng;
+}
+
+QString ImageFormatExtension(int format)
+{
+    switch (format)
+    {
+    case kImagePng:
+        return QStringLiteral("png");
+    case kImageJpeg:
+        return QStringLiteral("jpg");
+    case kImageGif:
+        return QStringLiteral("gif");
+    default:
+        return {};
+    }
+}
+
+QString ImageFormatResourceType(int format)
+{
+    switch (format)
+    {
+    case kImagePng:
+        return QStringLiteral("PNG");
+    case kImageJpeg:
+        return QStringLiteral("JPEG");
+    case kImageGif:
+        return QStringLiteral("GIF");
+    default:
+        return {};
+    }
+}
+
+bool PrepareSafeImageReader(QImageReader& reader)
+{
+    // The allocation limit is process-wide in Qt; setting it here makes sure
+    // no caller decodes outside pictures with a larger one.
+    QImageReader::setAllocationLimit(kPictureAllocationLimitMb);
+    // Pictures are drawn as stored, as the add-on's platform does: no
+    // rotation from embedded orientation tags.
+    reader.setAutoTransform(false);
+    if (!reader.canRead())
+        return false;
+
+    // The size in the header is known before any pixel is decoded; a small
+    // file that claims a huge picture is refused here.
+    return PictureSizeAcceptable(reader.size());
+}
+
+bool PictureSizeAcceptable(const QSize& size)
+{
+    if (!size.isValid())
+        return true;
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        return false;
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    return bytes <= qint64(kPictureAllocationLimitMb) * 1024 * 1024;
+}
+
+std::shared_ptr<QImage> ReadSafeImage(QImageReader& reader)
+{
+    if (!PrepareSafeImageReader(reader))
+        return {};
+    return DecodeCurrentImage(reader);
+}
+
+double ImageDpiX(const QImage& image)
+{
+    return image.dotsPerMeterX() * 0.0254;
+}
+
+double ImageDpiY(const QImage& image)
+{
+    return image.dotsPerMeterY() * 0.0254;
+}
+
+void NormaliseResolution(QImage& image, double dpiX, double dpiY)
+{
+    // Dots per meter are whole numbers, so 96 dpi is stored as 3780 and reads
+    // back as 96.012; half a dot per inch tells a real difference from that.
+    constexpr double kTolerance = 0.5;
+    if (image.isNull() || !(dpiX > 0.0) || !(dpiY > 0.0))
+        return;
+    if (std::abs(ImageDpiX(image) - dpiX) <= kTolerance && std::abs(ImageDpiY(image) - dpiY) <= kTolerance)
+        return;
+    image.setDotsPerMeterX(qRound(dpiX / 0.0254));
+    image.setDotsPerMeterY(qRound(dpiY / 0.0254));
+}
+
+CResourceLocator::CResourceLocator(const QString& baseFolder, const CResourceLibrary* library)
+    : m_baseFolderUsable(!baseFolder.isEmpty() && QFileInfo(baseFolder).isDir()), m_baseFolder(baseFolder),
+      m_library(library)
+{
+}
+
+std::shared_ptr<QImage> CResourceLocator::LoadInterfaceImage(const QString& name, int format) const
+{
+    const QString extension = ImageFormatExtension(format);
+    if (extension.isEmpty() || name.isEmpty())
+        return {};
+
+    if (m_baseFolderUsable)
+    {
+        QString path;
+        QString relative;
+        if (ToRelativePathBelow(name, relative))
+        {
+            const QString inImages = m_baseFolder + QStringLiteral("/Images/") + relative + QLatin1Char('.') + extension;
+            if (QFileInfo(inImages).isFile())
+                path = inImages;
+        }
+        if (path.isEmpty() && IsPlainFileName(name))
+        {
+            const QString inCurrent = QDir::current().filePath(name);
+            if (QFileInfo(inCurrent).isFile())
+                path = inCurrent;
+        }
+        if (!path.isEmpty())
+        {
+            if (std::shared_ptr<QImage> image = ReadPictureFile(path))
+                return image;
+        }
+    }
+
+    if (m_library != nullptr && m_library->IsLoaded())
+    {
+        const QByteArray bytes = m_library->PictureBytes(name, ImageFormatResourceType(format));
+        if (!bytes.isEmpty())
+            return ReadPictureBytes(bytes);
+    }
+    return {};
+}
+
+QIcon CResourceLocator::LoadInterfaceIcon(const QString& name, int fallbackNumber, int size) const
+{
+    QString relative;
+    if (m_baseFolderUsable && ToRelativePathBelow(name, relative))
+    {
+        QFile file(m_baseFolder + QStringLiteral("/Icons/") + relative + QStringLiteral(".ico"));
+        if (QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly))
+        {
+            const QIcon icon = MakeIcon(ReadIconFrames(file), size);
+            if (!icon.isNull())
+                return icon;
+        }
+    }
+
+    if (m_library == nullptr || !m_library->IsLoaded())
+        return {};
+    const int librarySize = size > 0 ? size : kDefaultIconSize;
+    QIcon icon = IconFromBytes(m_library->IconBytes(name), librarySize);
+    if (icon.isNull())
+        icon = IconFromBytes(m_library->IconBytes(fallbackNumber), librarySize);
+    return icon;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// Turns the short picture and icon names of interface files and of the window
+// engine into loaded pictures and icons: first from the add-on's Images and
+// Icons folders, then from its resource library. Pictures are decoded with
+// size limits, because their names and files come from outside.
+
+#include <QIcon>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class CResourceLibrary;
+class QImageReader;
+
+enum EImageFormat : int
+{
+    kImagePng = 1,
+    kImageJpeg = 2,
+    kImageGif = 3,
+};
+
+// "PNG", "JPEG" or "GIF", ignoring case; any other word, or none, is PNG.
+int ImageFormatFromWord(const QString& word);
+// "png", "jpg", "gif"; empty for a number that is no format.
+QString ImageFormatExtension(int format);
+// "PNG", "JPEG", "GIF"; empty for a number that is no format.
+QString ImageFormatResourceType(int format);
+
+// Limits for every picture and icon decoded from outside input. A picture
+// whose header claims more is refused before any pixel memory is allocated.
+constexpr int kMaxPictureSide = 16384;
+constexpr int kPictureAllocationLimitMb = 256;
+// The platform's default icon size, used when an icon is asked for at size 0
+// from the resource library.
+constexpr int kDefaultIconSize = 32;
+
+// True when a picture of that size (as a header claims it) may be decoded;
+// an invalid size (not stated in advance) passes and is checked after reading.
+bool PictureSizeAcceptable(const QSize& size);
+// Applies the limits to the reader and checks the size its header claims.
+// False when the reader cannot read a picture or the picture is too large.
+// Every decoder of outside pictures (animation frames included) calls this
+// before reading.
+bool PrepareSafeImageReader(QImageReader& reader);
+// Reads the reader's current frame after PrepareSafeImageReader, converted
+// to Format_ARGB32; empty when it is no picture, is truncated or too large.
+std::shared_ptr<QImage> ReadSafeImage(QImageReader& reader);
+
+// The picture's resolution in dots per inch, as stored in dots per meter.
+double ImageDpiX(const QImage& image);
+double ImageDpiY(const QImage& image);
+// Sets the picture's resolution to dpiX by dpiY, so that it is drawn at its
+// pixel size on a device of that resolution. Does nothing for a null picture,
+// for a resolution of 0 or less, or when the picture already has that
+// resolution (within half a dot per inch, since dots per meter are whole
+// numbers).
+void NormaliseResolution(QImage& image, double dpiX, double dpiY);
+
+class CResourceLocator
+{
+public:
+    // The library is not owned and must outlive the locator; it may be null.
+    CResourceLocator(const QString& baseFolder, const CResourceLibrary* library);
+
+    // True when the base folder is set and is an existing folder.
+    bool BaseFolderUsable() const { return m_baseFolderUsable; }
+    const QString& BaseFolder() const { return m_baseFolder; }
+    const CResourceLibrary* Library() const { return m_library; }
+
+    // Looks in "<base>/Images/<name>.<ext>", then for a file named exactly
+    // <name> in the current folder, then for the picture "IMG_<name>" of the
+    // format's type in the library. Nothing is cached: every call loads again.
+    // Empty when no picture was found or the format number is unknown.
+    std::shared_ptr<QImage> LoadInterfaceImage(const QString& name, int format) const;
+
+    // Looks in "<base>/Icons/<name>.ico", then for the library's icon of that
+    // name, then for its icon with the fallback number. With a size above 0
+    // the icon is made at size by size pixels; size 0 keeps a file's own
+    // sizes and uses kDefaultIconSize for the library's icons. A null icon
+    // when nothing was found.
+    QIcon LoadInterfaceIcon(const QString& name, int fallbackNumber, int size) const;
+
+private:
+    bool m_baseFolderUsable = false;
+    QString m_baseFolder;
+    const CResourceLibrary* m_library = nullptr;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+// Helpers shared by the test suites: interface files written the way the
+// add-on's files are encoded, and a temporary installation of the add-on
+// that the settings layer finds through TESSARY_SETTINGS_DIR.
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <map>
+#include <optional>
+
+namespace TestSupport {
+
+// Writes the text as UTF-16 little-endian with the byte-order mark FF FE,
+// creating missing folders. False when the file cannot be written.
+bool WriteUtf16File(const QString& path, const QString& text);
+
+// Builds a Qt binary resource bundle at `rccPath` holding the files (path
+// inside the bundle, such as "PNG/IMG_logo", to bytes), with the rcc tool of
+// the Qt installation. False when the tool fails.
+bool MakeRccBundle(const QString& rccPath, const std::map<QString, QByteArray>& files);
+
+// A tiny PNG picture of that size and colour (ARGB).
+QByteArray MakePngBytes(int width, int height, quint32 argb);
+
+// Sets an environment variable for the object's lifetime and then restores
+// its previous value (or removes it again).
+class CScopedEnvironmentVariable
+{
+public:
+    CScopedEnvironmentVariable(const char* name, const QByteArray& value);
+    ~CScopedEnvironmentVariable();
+    CScopedEnvironmentVariable(const CScopedEnvironmentVariable&) = delete;
+    CScopedEnvironmentVariable& operator=(const CScopedEnvironmentVariable&) = delete;
+
+private:
+    QByteArray m_name;
+    std::optional<QByteArray> m_previous;
+};
+
+// A complete installation of the add-on in a temporary folder:
+//   <root>/Interfaces (with Images and Icons), <root>/Scripts, <root>/Skins,
+//   <root>/App/Resources.rcc (holding the picture PNG/IMG_LibraryPicture),
+//   <root>/Settings/machine/Brannock/Quillmate.ini naming all of them,
+// with TESSARY_SETTINGS_DIR pointing at <root>/Settings while it lives.
+class CTestInstallation
+{
+public:
+    CTestInstallation();
+
+    // The folders were made, the bundle was built and the settings written.
+    bool IsValid() const { return m_valid; }
+
+    QString Root() const { return m_dir.path(); }
+    QString InterfacesDir() const { return Root() + QStringLiteral("/Interfaces"); }
+    QString ScriptsDir() const { return Root() + QStringLiteral("/Scripts"); }
+    QString SkinsDir() const { return Root() + QStringLiteral("/Skins"); }
+    QString AppDir() const { return Root() + QStringLiteral("/App"); }
+    QString LibraryFileName() const { return QStringLiteral("Resources.rcc"); }
+    QString SettingsDir() const { return Root() + QStringLiteral("/Settings"); }
+    // The INI file of the local-machine key "SOFTWARE\Brannock\Quillmate".
+    QString MachineSettingsFile() const;
+
+    // InterfacesDir, ScriptsDir, SkinsDir, AppDir and ResourcesDll as made.
+    std::map<QString, QString> DefaultSettings() const;
+    // Replaces the installation's settings with exactly these values.
+    bool WriteSettings(const std::map<QString, QString>& values) const;
+
+private:
+    QTemporaryDir m_dir;
+    CScopedEnvironmentVariable m_settingsDir;
+    bool m_valid = false;
+};
+
+} // namespace TestSupport
