@@ -546,11 +546,12 @@ bool CInterfaceLoader::ReadColorEx(CColorDefinition& record, const CXmlNode& col
                                    CSharedColorPtr* object) const
 {
     std::set<QString> visiting;
-    return ReadColorExImpl(record, color, argb, colorRef, object, visiting);
+    return ReadColorExImpl(record, color, argb, colorRef, object, color.Name(), visiting);
 }
 
 bool CInterfaceLoader::ReadColorExImpl(CColorDefinition& record, const CXmlNode& color, quint32* argb,
-                                       quint32* colorRef, CSharedColorPtr* object, std::set<QString>& visiting) const
+                                       quint32* colorRef, CSharedColorPtr* object, const QString& source,
+                                       std::set<QString>& visiting) const
 {
     if (!color)
         return false;
@@ -559,7 +560,7 @@ bool CInterfaceLoader::ReadColorExImpl(CColorDefinition& record, const CXmlNode&
     if (ReadElementString(color, "GlobalColor", globalId)) {
         if (const CXmlNode global = FindGlobalColor(globalId)) {
             if (visiting.insert(globalId).second) {
-                const bool found = ReadColorExImpl(record, global, argb, colorRef, object, visiting);
+                const bool found = ReadColorExImpl(record, global, argb, colorRef, object, source, visiting);
                 visiting.erase(globalId);
                 return found;
             }
@@ -569,7 +570,7 @@ bool CInterfaceLoader::ReadColorExImpl(CColorDefinition& record, const CXmlNode&
 
     if (const CXmlNode base = color.FirstChildElement("BaseColor")) {
         CPendingBaseColor pending;
-        pending.Source = color.Name();
+        pending.Source = source;
         const auto readFactor = [&](const char* name, double& factor, bool& asPercent) {
             if (!ReadElementDouble(base, name, factor))
                 return;

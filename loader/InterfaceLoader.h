@@ -94,7 +94,7 @@ private:
     bool ReadColorImpl(const CXmlNode& color, quint32* argb, quint32* colorRef, CSharedColorPtr* object,
                        bool* isBaseColor, std::set<QString>& visiting) const;
     bool ReadColorExImpl(CColorDefinition& record, const CXmlNode& color, quint32* argb, quint32* colorRef,
-                         CSharedColorPtr* object, std::set<QString>& visiting) const;
+                         CSharedColorPtr* object, const QString& source, std::set<QString>& visiting) const;
     void ReadWindowPosition(const CXmlNode& position, CInterfaceWindowInfo& info, bool& sizeRead) const;
     void ReadBottomBar(const CXmlNode& bottomBar, CInterfaceWindowInfo& info,
                        std::vector<CControlInfoPtr>& bottomControls);

@@ -10,10 +10,8 @@ namespace
 
 constexpr char kSettingsDirVariable[] = "TESSARY_SETTINGS_DIR";
 
-// Registry key and value names ignore case, file names on this platform do
-// not. An exact match wins; otherwise the first entry (in name order) that
-// matches ignoring case is taken, so the choice does not depend on the order
-// in which the file system lists its entries.
+} // namespace
+
 QString FindEntryIgnoringCase(const QString& folder, const QString& name, bool wantFolder)
 {
     const QString exact = folder + QLatin1Char('/') + name;
@@ -32,7 +30,13 @@ QString FindEntryIgnoringCase(const QString& folder, const QString& name, bool w
     return {};
 }
 
-} // namespace
+QString FindFileIgnoringCase(const QString& folder, const QStringList& segments)
+{
+    QString current = folder;
+    for (qsizetype i = 0; i < segments.size() && !current.isEmpty(); ++i)
+        current = FindEntryIgnoringCase(current, segments.at(i), i + 1 < segments.size());
+    return segments.isEmpty() ? QString() : current;
+}
 
 CSettingsKey::CSettingsKey() = default;
 CSettingsKey::~CSettingsKey() = default;
@@ -86,17 +90,13 @@ bool CSettingsKey::Open(ESettingsScope scope, const QString& keyPath)
     if (!segments)
         return false;
 
-    QString current = ScopeFolder(scope);
-    for (qsizetype i = 0; i < segments->size(); ++i)
-    {
-        const bool last = i + 1 == segments->size();
-        const QString name = last ? segments->at(i) + QStringLiteral(".ini") : segments->at(i);
-        current = FindEntryIgnoringCase(current, name, !last);
-        if (current.isEmpty())
-            return false;
-    }
+    QStringList fileSegments = *segments;
+    fileSegments.back() += QStringLiteral(".ini");
+    const QString file = FindFileIgnoringCase(ScopeFolder(scope), fileSegments);
+    if (file.isEmpty())
+        return false;
 
-    m_settings = std::make_unique<QSettings>(current, QSettings::IniFormat);
+    m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
     if (m_settings->status() != QSettings::NoError)
     {
         m_settings.reset();

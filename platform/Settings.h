@@ -22,6 +22,19 @@
 
 class QSettings;
 
+// The path of the entry `name` in the folder (a file or a folder, as asked),
+// found the way the add-on's platform finds registry keys and resource names:
+// ignoring case. An exact match wins; otherwise the first entry in name order
+// that matches ignoring case, so that the choice does not depend on the order
+// in which the file system lists entries. Empty when there is none. Works on
+// resource paths (":/...") as well.
+QString FindEntryIgnoringCase(const QString& folder, const QString& name, bool wantFolder);
+// Walks the segments below the folder with FindEntryIgnoringCase: every
+// segment but the last names a folder, the last one a file. The segments
+// must already be checked (no empty, "." or ".." segment). Empty when a
+// segment is missing.
+QString FindFileIgnoringCase(const QString& folder, const QStringList& segments);
+
 enum class ESettingsScope
 {
     LocalMachine, // settings of the installation, shared by every user

@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
+#include <libxml/uri.h>
 #include <libxml/valid.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
@@ -31,14 +32,28 @@ constexpr size_t kMaxTextBytes = 64 * 1024 * 1024;
 // resolved local path. Everything else is refused by the entity loader.
 thread_local std::map<std::string, std::string>* t_allowedExternals = nullptr;
 
+// libxml2 hands the loader a URI: a path with blanks or other special
+// characters arrives percent-encoded, and sometimes as a file: URI.
+std::string UriToPath(const char* url)
+{
+    std::string path(url);
+    if (char* unescaped = xmlURIUnescapeString(url, 0, nullptr)) {
+        path = unescaped;
+        xmlFree(unescaped);
+    }
+    if (path.rfind("file://", 0) == 0)
+        path.erase(0, 7);
+    return path;
+}
+
 xmlParserInputPtr RestrictedEntityLoader(const char* url, const char* /*id*/, xmlParserCtxtPtr ctxt)
 {
-    if (url != nullptr && t_allowedExternals != nullptr) {
-        auto it = t_allowedExternals->find(url);
-        if (it != t_allowedExternals->end())
-            return xmlNewInputFromFile(ctxt, it->second.c_str());
-    }
-    return nullptr;
+    if (url == nullptr || t_allowedExternals == nullptr)
+        return nullptr;
+    auto it = t_allowedExternals->find(url);
+    if (it == t_allowedExternals->end())
+        it = t_allowedExternals->find(UriToPath(url));
+    return it != t_allowedExternals->end() ? xmlNewInputFromFile(ctxt, it->second.c_str()) : nullptr;
 }
 
 void InstallEntityLoaderOnce()

@@ -1,5 +1,7 @@
 #include "resources/ResourceLibrary.h"
 
+#include "platform/Settings.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QResource>
@@ -64,26 +66,11 @@ QByteArray CResourceLibrary::ResourceBytes(const QString& folder, const QString&
 {
     if (!IsLoaded() || !IsResourceSegment(folder) || !IsResourceSegment(name))
         return {};
-
-    const QString folderPath = QLatin1Char(':') + m_mapRoot + QLatin1Char('/') + folder;
-    QString path = folderPath + QLatin1Char('/') + name;
-    if (!QFileInfo(path).isFile())
-    {
-        // The add-on's platform finds resource names ignoring case; the first
-        // match in name order keeps the choice stable.
-        path.clear();
-        const QStringList entries = QDir(folderPath).entryList(QDir::Files, QDir::Name);
-        for (const QString& entry : entries)
-        {
-            if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            {
-                path = folderPath + QLatin1Char('/') + entry;
-                break;
-            }
-        }
-        if (path.isEmpty())
-            return {};
-    }
+    // Resource types and names ignore case, as on the add-on's platform.
+    const QString folderPath = FindEntryIgnoringCase(QLatin1Char(':') + m_mapRoot, folder, true);
+    const QString path = folderPath.isEmpty() ? QString() : FindEntryIgnoringCase(folderPath, name, false);
+    if (path.isEmpty())
+        return {};
     const QResource resource(path);
     if (!resource.isValid())
         return {};

@@ -1,5 +1,6 @@
 #include "resources/ResourceLocator.h"
 
+#include "platform/Settings.h"
 #include "resources/ResourceLibrary.h"
 
 #include <QBuffer>
@@ -11,6 +12,7 @@
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace
@@ -20,25 +22,38 @@ namespace
 // icon anyone drew, and reading them would only cost time and memory.
 constexpr int kMaxIconFrames = 64;
 
-// A name below a folder of the installation: relative, with no empty, "." or
-// ".." segment, so that "<folder>/<name>" stays inside that folder. Names
-// written for the add-on's platform separate folders with backslashes.
-bool ToRelativePathBelow(const QString& name, QString& relative)
+// The segments of a name below a folder of the installation: relative, with
+// no empty, "." or ".." segment, so that the name stays inside that folder.
+// Names written for the add-on's platform separate folders with backslashes.
+std::optional<QStringList> SegmentsBelow(const QString& name)
 {
     if (name.isEmpty() || name.contains(QChar(0)))
-        return false;
+        return std::nullopt;
     QString path = name;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (QDir::isAbsolutePath(path) || (path.size() >= 2 && path.at(1) == QLatin1Char(':')))
-        return false;
+        return std::nullopt;
     const QStringList segments = path.split(QLatin1Char('/'));
     for (const QString& segment : segments)
     {
         if (segment.isEmpty() || segment == QLatin1String(".") || segment == QLatin1String(".."))
-            return false;
+            return std::nullopt;
     }
-    relative = path;
-    return true;
+    return segments;
+}
+
+// The file "<base>/<folder>/<name>.<extension>", found ignoring case as the
+// add-on's platform finds files; empty when the name is not acceptable or
+// there is no such file.
+QString FindInstallationFile(const QString& base, const QString& folder, const QString& name,
+                             const QString& extension)
+{
+    std::optional<QStringList> segments = SegmentsBelow(name);
+    if (!segments)
+        return {};
+    segments->back() += QLatin1Char('.') + extension;
+    segments->prepend(folder);
+    return FindFileIgnoringCase(base, *segments);
 }
 
 // The name taken as a file of its own is only accepted as a plain file name
@@ -268,14 +283,7 @@ std::shared_ptr<QImage> CResourceLocator::LoadInterfaceImage(const QString& name
 
     if (m_baseFolderUsable)
     {
-        QString path;
-        QString relative;
-        if (ToRelativePathBelow(name, relative))
-        {
-            const QString inImages = m_baseFolder + QStringLiteral("/Images/") + relative + QLatin1Char('.') + extension;
-            if (QFileInfo(inImages).isFile())
-                path = inImages;
-        }
+        QString path = FindInstallationFile(m_baseFolder, QStringLiteral("Images"), name, extension);
         if (path.isEmpty() && IsPlainFileName(name))
         {
             const QString inCurrent = QDir::current().filePath(name);
@@ -300,11 +308,13 @@ std::shared_ptr<QImage> CResourceLocator::LoadInterfaceImage(const QString& name
 
 QIcon CResourceLocator::LoadInterfaceIcon(const QString& name, int fallbackNumber, int size) const
 {
-    QString relative;
-    if (m_baseFolderUsable && ToRelativePathBelow(name, relative))
+    const QString iconFile =
+        m_baseFolderUsable ? FindInstallationFile(m_baseFolder, QStringLiteral("Icons"), name, QStringLiteral("ico"))
+                           : QString();
+    if (!iconFile.isEmpty())
     {
-        QFile file(m_baseFolder + QStringLiteral("/Icons/") + relative + QStringLiteral(".ico"));
-        if (QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly))
+        QFile file(iconFile);
+        if (file.open(QIODevice::ReadOnly))
         {
             const QIcon icon = MakeIcon(ReadIconFrames(file), size);
             if (!icon.isNull())

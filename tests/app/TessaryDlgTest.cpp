@@ -141,7 +141,7 @@ QString WindowText(const QString& id, const QString& description = {}, const QSt
 {
     const QString descriptionAttribute =
         description.isEmpty() ? QString() : QStringLiteral(" Description=\"%1\"").arg(description);
-    return QStringLiteral("  <Window Id=\"%1\"%2><Position><Width>120</Width><Height>80</Height>%3</Position>%4"
+    return QStringLiteral("  <Window Id=\"%1\"%2><Position Width=\"120\" Height=\"80\">%3</Position>%4"
                           "</Window>\n")
         .arg(id, descriptionAttribute, positionExtra, children);
 }

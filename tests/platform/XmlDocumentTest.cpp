@@ -101,11 +101,13 @@ TEST(XmlDocument, ExternalEntitiesAreNeverRead)
 
 TEST(XmlDocument, ValidatesAgainstTheLocalDtdTheDocumentNames)
 {
-    QTemporaryDir dir;
+    // A folder name with a blank, which libxml2 passes on percent-encoded.
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/with blank-XXXXXX"));
     WriteText(dir.filePath("r.dtd"), "<!ELEMENT r (t)><!ELEMENT t (#PCDATA)>");
     const CXmlLoadOptions options{true, true, false, dir.filePath("file.xml")};
     CXmlDocument doc;
-    EXPECT_TRUE(Parse(doc, QStringLiteral("<!DOCTYPE r SYSTEM 'r.dtd'><r><t>1</t></r>"), options));
+    EXPECT_TRUE(Parse(doc, QStringLiteral("<!DOCTYPE r SYSTEM 'r.dtd'><r><t>1</t></r>"), options))
+        << doc.LastError().Reason.toStdString();
     EXPECT_FALSE(Parse(doc, QStringLiteral("<!DOCTYPE r SYSTEM 'r.dtd'><r><u/></r>"), options));
     EXPECT_EQ(doc.LastError().Line, 1);
     // A DTD that does not exist locally cannot be validated against.

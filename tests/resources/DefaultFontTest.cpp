@@ -16,7 +16,7 @@ bool DialogFontsInstalled()
     return QFileInfo(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")).isFile();
 }
 
-TEST(DialogUnits, ShellDialogFontAt96DpiGivesSixByThirteen)
+TEST(DialogFontUnits, ShellDialogFontAt96DpiGivesSixByThirteen)
 {
     if (!DialogFontsInstalled())
         GTEST_SKIP() << "Tahoma from fonts-wine is not installed";

@@ -138,6 +138,8 @@ TEST_F(ResourceLocatorTest, FormatChoosesExtensionAndPicturesAreArgb32)
     // Every call loads again: a changed file is seen at once.
     ASSERT_TRUE(WritePicture(Images(QStringLiteral("pic.png")), SolidImage(Qt::blue), "PNG"));
     EXPECT_EQ(DominantChannel(locator.LoadInterfaceImage(QStringLiteral("pic"), kImagePng)), 'b');
+    // Names were written for a platform whose file names ignore case.
+    EXPECT_EQ(DominantChannel(locator.LoadInterfaceImage(QStringLiteral("PIC"), kImagePng)), 'b');
 }
 
 TEST_F(ResourceLocatorTest, BrokenOrOversizedPicturesGiveNothing)
@@ -157,7 +159,7 @@ TEST_F(ResourceLocatorTest, BrokenOrOversizedPicturesGiveNothing)
         {"truncated", png.left(png.size() / 2)},
         {"text", "this is not a picture"},
         {"bomb", PngClaimingSize(100000, 100000)},
-        {"too_wide", PngClaimingSize(kMaxPictureSide + 1, 1)},
+        {"too_wide", EncodePicture(QImage(kMaxPictureSide + 1, 1, QImage::Format_ARGB32), "PNG")},
     };
     const CResourceLocator locator(m_base, nullptr);
     for (const Row& row : rows)

@@ -1,0 +1,203 @@
+// Runs `tessary-cli list` on files with bad or unusual content and checks
+// the exact texts and exit codes that the tester's messages would give.
+
+#include "tests/loader/Utf16Files.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CCliResult
+{
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+CCliResult RunCli(const QStringList& arguments)
+{
+    static QTemporaryDir noInstallation; // an empty settings folder: no add-on installed
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TESSARY_SETTINGS_DIR"), noInstallation.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSARY_CLI_PATH), arguments);
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QString kHead = QStringLiteral("<Interfaces Name='Bad'>");
+const QString kWindow = QStringLiteral("<Window Id='W'><Position Width='10' Height='10'/></Window>");
+const QString kNotLoaded = QStringLiteral("No interface is currently loaded\n");
+const QString kLoadError = QStringLiteral("An error occured while loading the XML file.\n");
+
+struct CBadFile
+{
+    const char* Name;
+    QByteArray Bytes;
+    int ExitCode;
+    // The whole standard output, or a pattern it must match when Exact is false.
+    QString Out;
+    bool Exact = true;
+};
+
+QString ParseErrorPattern(int line)
+{
+    return QStringLiteral("^No interface is currently loaded\nAn error occured while loading the XML file\\.\n\n"
+                          "Reason: [^\n]+\nSource: [^\n]*\nLine: %1 \\(\\d+\\)\n$")
+        .arg(line);
+}
+
+std::vector<CBadFile> BadFiles()
+{
+    const QByteArray good = Utf16WithBom(kHead + kWindow + QStringLiteral("</Interfaces>"));
+    QString bomb = QStringLiteral("<!DOCTYPE Interfaces [<!ENTITY l0 'lollollollollollollollollollol'>");
+    for (int i = 1; i <= 9; ++i)
+        bomb += QStringLiteral("<!ENTITY l%1 '%2'>").arg(i).arg(QStringLiteral("&l%1;").arg(i - 1).repeated(10));
+    bomb += QStringLiteral("]>\n<Interfaces Name='&l9;'/>");
+
+    return {
+        {"empty file", QByteArray(), 1, kNotLoaded + kLoadError},
+        {"UTF-8 file", (kHead + QStringLiteral("</Interfaces>")).toUtf8(), 1, kNotLoaded + kLoadError},
+        {"UTF-16 without byte-order mark", good.mid(2), 1, kNotLoaded + kLoadError},
+        {"only a byte-order mark", QByteArray("\xFF\xFE", 2), 1, ParseErrorPattern(0), false},
+        {"odd byte count ending in a line feed", good + '\n', 0, QStringLiteral("Loaded: Bad\nID: W\n")},
+        {"odd byte count ending in a letter", good + 'x', 1, ParseErrorPattern(1), false},
+        {"truncated document", good.left(good.size() - 12), 1, ParseErrorPattern(1), false},
+        {"wrong root", Utf16WithBom(QStringLiteral("<Interface/>")), 1, kNotLoaded + kLoadError},
+        {"duplicate global colour",
+         Utf16WithBom(kHead + QStringLiteral("<GlobalColors><GlobalColor Id='a'/><GlobalColor Id='a'/></GlobalColors>")
+                      + kWindow + QStringLiteral("</Interfaces>")),
+         1, kNotLoaded + kLoadError},
+        {"global colour cycle",
+         Utf16WithBom(kHead
+                      + QStringLiteral("<GlobalColors><GlobalColor Id='a'><GlobalColor>b</GlobalColor></GlobalColor>"
+                                       "<GlobalColor Id='b'><GlobalColor>a</GlobalColor></GlobalColor></GlobalColors>"
+                                       "<Window Id='W'><WindowTmpl><BackgroundColor><GlobalColor>a</GlobalColor>"
+                                       "</BackgroundColor></WindowTmpl><Position Width='10' Height='10'/></Window>"
+                                       "</Interfaces>")),
+         0, QStringLiteral("Loaded: Bad\nID: W\n")},
+        {"entity-expansion bomb", Utf16WithBom(bomb), 1, ParseErrorPattern(2), false},
+        {"10,000 nested elements",
+         Utf16WithBom(kHead + QStringLiteral("<a>").repeated(10000) + QStringLiteral("</a>").repeated(10000)
+                      + QStringLiteral("</Interfaces>")),
+         1, ParseErrorPattern(1), false},
+        {"50 MB attribute value",
+         Utf16WithBom(QStringLiteral("<Interfaces Name='") + QString(50 * 1000 * 1000, u'n') + QStringLiteral("'/>")),
+         1, ParseErrorPattern(1), false},
+        // A window's size is a signed number: -1 is read (the live window
+        // limits it), while a word is no size and leaves the window out.
+        {"Width -1 is kept and Width abc leaves the window out",
+         Utf16WithBom(kHead + QStringLiteral("<Window Id='A'><Position Width='-1' Height='10'/></Window>"
+                                             "<Window Id='B'><Position Width='abc' Height='10'/></Window>")
+                      + kWindow + QStringLiteral("</Interfaces>")),
+         0, QStringLiteral("Loaded: Bad\nID: A\nID: W\n")},
+        {"file without windows", Utf16WithBom(QStringLiteral("<interfaces Name='Empty' Version='0'/>")), 0,
+         QStringLiteral("Loaded: Empty\n")},
+        {"version and no name", Utf16WithBom(QStringLiteral("<Interfaces Version='1.5'/>")), 0,
+         QStringLiteral("Loaded: (no name) 1.50\n")},
+        {"duplicate and case-different window ids in code-unit order",
+         Utf16WithBom(kHead + QStringLiteral("<Window Id='b'><Position Width='1' Height='1'/></Window>"
+                                             "<WINDOW Id='B'><Position Width='1' Height='1'/></WINDOW>"
+                                             "<Window Id='b'><Position ClientWidth='1' ClientHeight='1'/></Window>"
+                                             "<Window><Position Width='1' Height='1'/></Window></Interfaces>")),
+         0, QStringLiteral("Loaded: Bad\nID: B\nID: b\n")},
+    };
+}
+
+class CliList : public ::testing::TestWithParam<CBadFile>
+{
+};
+
+TEST_P(CliList, GivesTheTestersTexts)
+{
+    const CBadFile& row = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("file.xml"));
+    ASSERT_TRUE(WriteBytes(path, row.Bytes));
+    const CCliResult result = RunCli({QStringLiteral("list"), path});
+    EXPECT_EQ(result.ExitCode, row.ExitCode) << result.Out.toStdString();
+    if (row.Exact)
+        EXPECT_EQ(result.Out, row.Out);
+    else
+        EXPECT_TRUE(QRegularExpression(row.Out).match(result.Out).hasMatch()) << result.Out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CliList, ::testing::ValuesIn(BadFiles()), [](const auto& info) {
+    return QString::fromLatin1(info.param.Name)
+        .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"))
+        .toStdString();
+});
+
+TEST(CliListExtra, ExternalEntityContentAppearsNowhere)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(WriteBytes(dir.filePath(QStringLiteral("secret.txt")), "TOP-SECRET-CONTENT"));
+    const QString path = dir.filePath(QStringLiteral("file.xml"));
+    ASSERT_TRUE(WriteInterfaceFile(
+        path, QStringLiteral("<!DOCTYPE Interfaces [<!ENTITY x SYSTEM 'secret.txt'>]>\n"
+                             "<Interfaces Name='X'><Window Id='W' Description='a'><Attributes><Caption>&x;</Caption>"
+                             "</Attributes><Position Width='1' Height='1'/></Window></Interfaces>")));
+    for (const QStringList& arguments : {QStringList{QStringLiteral("list"), path},
+                                         QStringList{QStringLiteral("list"), path, QStringLiteral("--validate")},
+                                         QStringList{QStringLiteral("dump"), path}}) {
+        const CCliResult result = RunCli(arguments);
+        EXPECT_FALSE(result.Out.contains(QStringLiteral("SECRET"))) << arguments.join(u' ').toStdString();
+        EXPECT_FALSE(result.Err.contains(QStringLiteral("SECRET"))) << arguments.join(u' ').toStdString();
+    }
+}
+
+TEST(CliListExtra, UsageErrorsExitWithTwo)
+{
+    EXPECT_EQ(RunCli({}).ExitCode, 2);
+    EXPECT_EQ(RunCli({QStringLiteral("list")}).ExitCode, 2);
+    EXPECT_EQ(RunCli({QStringLiteral("list"), QStringLiteral("a"), QStringLiteral("--bogus")}).ExitCode, 2);
+    EXPECT_EQ(RunCli({QStringLiteral("frobnicate"), QStringLiteral("a")}).ExitCode, 2);
+}
+
+TEST(CliListExtra, ValidateReportsSchemaErrorsWithReasonAndPosition)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(WriteBytes(dir.filePath(QStringLiteral("i.xsd")),
+                           "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='Interfaces'>"
+                           "<xs:complexType><xs:sequence><xs:element name='Window' maxOccurs='unbounded'>"
+                           "<xs:complexType><xs:sequence><xs:any processContents='skip' maxOccurs='unbounded'/>"
+                           "</xs:sequence><xs:attribute name='Id' type='xs:int'/></xs:complexType></xs:element>"
+                           "</xs:sequence><xs:attribute name='Name' type='xs:string'/></xs:complexType>"
+                           "</xs:element></xs:schema>"));
+    const QString path = dir.filePath(QStringLiteral("file.xml"));
+    ASSERT_TRUE(WriteInterfaceFile(path, QStringLiteral("<Interfaces xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'\n"
+                                                        " xsi:noNamespaceSchemaLocation='i.xsd' Name='S'>\n"
+                                                        "<Window Id='W'><Position Width='1' Height='1'/></Window>\n"
+                                                        "</Interfaces>")));
+    const CCliResult plain = RunCli({QStringLiteral("list"), path});
+    EXPECT_EQ(plain.ExitCode, 0);
+    EXPECT_EQ(plain.Out, QStringLiteral("Loaded: S\nID: W\n"));
+    const CCliResult validated = RunCli({QStringLiteral("list"), path, QStringLiteral("--validate")});
+    EXPECT_EQ(validated.ExitCode, 1);
+    EXPECT_TRUE(QRegularExpression(ParseErrorPattern(3)).match(validated.Out).hasMatch()) << validated.Out.toStdString();
+    EXPECT_TRUE(validated.Out.contains(QStringLiteral("Source: <Window Id='W'>"))) << validated.Out.toStdString();
+}
+
+TEST(CliListExtra, DiagnosticsGoToStandardErrorOnly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("file.xml"));
+    ASSERT_TRUE(WriteInterfaceFile(path, QStringLiteral("<Interfaces Name='D' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>\n"
+                                                        "<Window Id='W'><Position Width='1' Height='1'/><Elements>\n"
+                                                        "<Element xsi:type='Bogus' Id='E'><Position Left='0' Top='0'/></Element>\n"
+                                                        "</Elements></Window></Interfaces>")));
+    const CCliResult result = RunCli({QStringLiteral("list"), path});
+    EXPECT_EQ(result.Out, QStringLiteral("Loaded: D\nID: W\n"));
+    EXPECT_TRUE(result.Err.contains(QStringLiteral("line 3: An element of the unknown type \"Bogus\" was dropped")))
+        << result.Err.toStdString();
+}
+
+} // namespace
