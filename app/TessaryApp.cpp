@@ -35,8 +35,8 @@ CTessaryDlg* CTessaryApp::MainDialog()
 int CTessaryApp::Run(const QStringList& arguments)
 {
     // The tester keeps no settings of its own; the name only identifies it.
-    //QCoreApplication::setOrganizationName(QStringLiteral("Brannock"));
-    //QCoreApplication::setApplicationName(QStringLiteral("Quillmate Tessary"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brannock"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quillmate Tessary"));
     RegisterDialogFonts();
 
     CTessaryDlg dialog(m_ui, m_windowFactory);

@@ -1,0 +1,178 @@
+// Loader benchmark: a large interface file generated in memory (thousands
+// of windows with elements, groups and controls, over 10 MB of UTF-16) is
+// measured three ways in one run:
+//   (a) libxml2's plain parse of the text,
+//   (b) CInterfaceLoader::LoadFile,
+//   (c) LoadFile plus ReadAllWindows.
+// The program prints the ratio (c)/(a) (the goal is at most 2.0) and the
+// process's peak memory.
+
+#include "loader/InterfaceLoader.h"
+
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+QString GenerateInterface(int windows)
+{
+    QString text;
+    text.reserve(windows * 3000);
+    text += QStringLiteral("<Interfaces Name='Bench' Version='1.0' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>"
+                           "<GlobalColors><GlobalColor Id='Ink'><Red>1</Red><Green>2</Green><Blue>3</Blue></GlobalColor>"
+                           "<GlobalColor Id='Tint'><BaseColor><Brightness>0.8</Brightness></BaseColor></GlobalColor>"
+                           "</GlobalColors>\n");
+    for (int w = 0; w < windows; ++w) {
+        text += QStringLiteral("<Window Id='Window%1' Description='Window number %1'>\n"
+                               "  <WindowTmpl><Corners Shape='Round'><RoundSize>8</RoundSize></Corners>"
+                               "<Borders Type='Simple'><Color><GlobalColor>Tint</GlobalColor></Color></Borders>"
+                               "<BackgroundColor><Red>240</Red><Green>240</Green><Blue>240</Blue></BackgroundColor></WindowTmpl>\n"
+                               "  <Attributes><Caption>Caption %1</Caption><TopMost>false</TopMost></Attributes>\n"
+                               "  <TitleBar><AllowMaximize>true</AllowMaximize><SysButtonsColor><GlobalColor>Ink</GlobalColor>"
+                               "</SysButtonsColor><Title><Prefix>Full</Prefix><Text>Title %1</Text></Title></TitleBar>\n"
+                               "  <Position Width='300' Height='200' InitialPos='CenteredScreen'><Resizeable Allowed='BothSides'>"
+                               "<MinWidth>100</MinWidth><MinHeight>80</MinHeight></Resizeable></Position>\n  <Elements>\n")
+                    .arg(w);
+        for (int e = 0; e < 6; ++e)
+            text += QStringLiteral("    <Element xsi:type='PlaceHolderElement' Id='E%1'><Position Left='%2' Top='%3' "
+                                   "Width='40' Height='12'><Units>AllDialog</Units><Anchor Horizontal='LeftRightFixed' "
+                                   "Vertical='TopFixed'/></Position></Element>\n")
+                        .arg(e)
+                        .arg(e * 4)
+                        .arg(e * 14);
+        text += QStringLiteral("  </Elements>\n  <ElementGroups><ElementGroup Id='G'><Position Left='0' Top='0' Width='50' "
+                               "Height='50'/><Transparency><General>200</General><FadeEffect>Showing</FadeEffect>"
+                               "</Transparency><Elements>");
+        for (int e = 0; e < 3; ++e)
+            text += QStringLiteral("<Element xsi:type='PlaceHolderElement' Id='GE%1'><Position Left='1' Top='%2'/></Element>")
+                        .arg(e)
+                        .arg(e * 10);
+        text += QStringLiteral("</Elements></ElementGroup></ElementGroups>\n  <Controls>\n");
+        for (int c = 0; c < 4; ++c)
+            text += QStringLiteral("    <Control xsi:type='ProgressControl' Id='C%1'><Position Left='10' Top='%2' Width='100' "
+                                   "Height='10'><Anchor Horizontal='LeftRightFixed'/></Position><Help>Progress %1</Help>"
+                                   "<Range><Minimum>0</Minimum><Maximum>100</Maximum></Range></Control>\n")
+                        .arg(c)
+                        .arg(c * 12);
+        text += QStringLiteral("  </Controls>\n</Window>\n");
+    }
+    text += QStringLiteral("</Interfaces>\n");
+    return text;
+}
+
+struct CFixture
+{
+    QString Text;
+    QTemporaryDir Folder;
+    QString Path;
+
+    CFixture()
+    {
+        Text = GenerateInterface(4000);
+        Path = Folder.filePath(QStringLiteral("bench.xml"));
+        QFile file(Path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write("\xFF\xFE", 2);
+            file.write(reinterpret_cast<const char*>(Text.utf16()), Text.size() * 2);
+        }
+    }
+};
+
+CFixture& Fixture()
+{
+    static CFixture fixture;
+    return fixture;
+}
+
+void BM_PlainLibxml2Parse(benchmark::State& state)
+{
+    const QString& text = Fixture().Text;
+    for (auto _ : state) {
+        // The same parser options as the loader's, so that the ratio shows
+        // only what loading and reading add.
+        xmlDocPtr doc = xmlReadMemory(reinterpret_cast<const char*>(text.utf16()), int(text.size() * 2), nullptr,
+                                      "UTF-16LE", XML_PARSE_NONET | XML_PARSE_COMPACT);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    }
+    state.SetBytesProcessed(state.iterations() * (text.size() * 2));
+}
+
+void BM_LoadFile(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CInterfaceLoader loader(nullptr);
+        if (!loader.LoadFile(Fixture().Path))
+            state.SkipWithError("LoadFile failed");
+        benchmark::DoNotOptimize(loader);
+    }
+}
+
+void BM_LoadFileAndReadAllWindows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CInterfaceLoader loader(nullptr);
+        CWindowIndex index;
+        if (!loader.LoadFile(Fixture().Path) || !loader.ReadAllWindows(index) || index.size() != 4000)
+            state.SkipWithError("loading failed");
+        benchmark::DoNotOptimize(index);
+    }
+}
+
+BENCHMARK(BM_PlainLibxml2Parse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadFileAndReadAllWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Keeps each benchmark's mean time per iteration so that ratios can be
+// printed after the run.
+class CRatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                Seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> Seconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    std::printf("Interface text: %.1f MB of UTF-16\n", Fixture().Text.size() * 2 / 1e6);
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const auto time = [&](const char* name) {
+        const auto it = reporter.Seconds.find(name);
+        return it != reporter.Seconds.end() ? it->second : 0.0;
+    };
+    const double plain = time("BM_PlainLibxml2Parse");
+    if (plain > 0.0) {
+        std::printf("(b)/(a) LoadFile / plain parse: %.2f\n", time("BM_LoadFile") / plain);
+        std::printf("(c)/(a) LoadFile + ReadAllWindows / plain parse: %.2f (goal <= 2.0)\n",
+                    time("BM_LoadFileAndReadAllWindows") / plain);
+    }
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("Peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
+    benchmark::Shutdown();
+    return 0;
+}
