@@ -741,6 +741,19 @@ TEST_F(TessaryDlgTest, CommandLineFailuresOnlyBeepAndEnd)
 
 TEST_F(TessaryDlgTest, ApplicationEndsWithTheStartupExitCode)
 {
+    // Run names the application; later suites must not inherit that name
+    // (it would show up in their default temporary folder names).
+    struct CNameRestorer
+    {
+        QString Organization = QCoreApplication::organizationName();
+        QString Application = QCoreApplication::applicationName();
+        ~CNameRestorer()
+        {
+            QCoreApplication::setOrganizationName(Organization);
+            QCoreApplication::setApplicationName(Application);
+        }
+    } restorer;
+
     CTessaryApp help(m_ui, &m_windows);
     EXPECT_EQ(help.Run({QStringLiteral("tessary"), QStringLiteral("-?")}), kExitSuccess);
     EXPECT_EQ(CTessaryApp::MainDialog(), nullptr);
