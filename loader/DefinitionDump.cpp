@@ -2,6 +2,7 @@
 
 #include "controls/ControlKinds.h"
 #include "elements/ElementKinds.h"
+#include "elements/KindDescription.h"
 
 #include <QJsonArray>
 
@@ -9,11 +10,6 @@
 #include <typeindex>
 
 namespace {
-
-QJsonValue UInt(quint32 value)
-{
-    return QJsonValue(qint64(value));
-}
 
 // The type name of a definition, found by its dynamic type. The kinds'
 // factories are asked once for an instance of each kind.
@@ -41,7 +37,7 @@ QJsonArray DescribePendingColors(const CColorDefinition& record)
         item["Hue"] = pending.Hue;
         item["Saturation"] = pending.Saturation;
         item["Brightness"] = pending.Brightness;
-        item["Transparency"] = UInt(pending.Transparency);
+        item["Transparency"] = DescribeUInt(pending.Transparency);
         item["HueAsPercent"] = pending.HueAsPercent;
         item["SaturationAsPercent"] = pending.SaturationAsPercent;
         item["BrightnessAsPercent"] = pending.BrightnessAsPercent;
@@ -102,9 +98,9 @@ QJsonObject DescribeGroup(const CInterfaceElementGroup& group)
     object["Id"] = info.Id;
     object["Placement"] = DescribePlacement(info.Placement);
     object["KeepWindowOrigin"] = info.KeepWindowOrigin;
-    object["General"] = UInt(info.General);
+    object["General"] = DescribeUInt(info.General);
     object["FadeEffect"] = info.FadeEffect;
-    object["FadeDuration"] = UInt(info.FadeDuration);
+    object["FadeDuration"] = DescribeUInt(info.FadeDuration);
     QJsonArray elements;
     for (const CInterfaceElementPtr& element : info.Elements)
         elements.append(DescribeElement(*element));
@@ -138,14 +134,14 @@ QJsonObject DescribeWindow(const CInterfaceWindowInfo& w)
 {
     QJsonObject object;
     object["Id"] = w.Id;
-    object["Version"] = UInt(w.Version);
+    object["Version"] = DescribeUInt(w.Version);
     object["TranslationSection"] = w.TranslationSection;
     object["Description"] = w.Description;
     object["Template"] = w.Template;
     object["CornerShape"] = w.CornerShape;
     object["BorderType"] = w.BorderType;
     object["BorderColor"] = HexColor(w.BorderColor);
-    object["RoundSize"] = UInt(w.RoundSize);
+    object["RoundSize"] = DescribeUInt(w.RoundSize);
     object["BackgroundColor"] = HexColor(w.BackgroundColor);
     object["BackgroundBrightness"] = w.BackgroundBrightness;
     object["Caption"] = w.Caption;
