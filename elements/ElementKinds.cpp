@@ -18,12 +18,28 @@ CInterfaceElementPtr CreateElement()
     return std::make_shared<TElement>();
 }
 
+// Adapts a kind's typed reader to the table's common signature. An element
+// of another kind is refused rather than misread.
+template <typename TInfo, bool (*ReadKind)(const CInterfaceLoader&, const CXmlNode&, TInfo&)>
+bool ReadAs(const CInterfaceLoader& loader, const CXmlNode& node, CInterfaceElement& element)
+{
+    auto* info = dynamic_cast<TInfo*>(&element.GetInfo());
+    return info != nullptr && ReadKind(loader, node, *info);
+}
+
+using CImageInfo = CInterfaceImageElmt::CImageInfo;
+using CLineInfo = CInterfaceLineElmt::CLineInfo;
+using CArrowInfo = CInterfaceArrowElmt::CArrowInfo;
+
 constexpr CElementKind kElementKinds[] = {
-    {EElementKind::Image, "ImageElement", &CreateElement<CInterfaceImageElmt>, false, nullptr},
+    {EElementKind::Image, "ImageElement", &CreateElement<CInterfaceImageElmt>, true,
+     &ReadAs<CImageInfo, &CInterfaceImageElmt::ReadDefinition>},
     {EElementKind::PlaceHolder, "PlaceHolderElement", &CreateElement<CInterfacePlaceHolderElmt>, true, nullptr},
     {EElementKind::Figure, "FigureElement", &CreateElement<CInterfaceFigureElmt>, false, nullptr},
-    {EElementKind::Line, "LineElement", &CreateElement<CInterfaceLineElmt>, false, nullptr},
-    {EElementKind::Arrow, "ArrowElement", &CreateElement<CInterfaceArrowElmt>, false, nullptr},
+    {EElementKind::Line, "LineElement", &CreateElement<CInterfaceLineElmt>, true,
+     &ReadAs<CLineInfo, &CInterfaceLineElmt::ReadDefinition>},
+    {EElementKind::Arrow, "ArrowElement", &CreateElement<CInterfaceArrowElmt>, true,
+     &ReadAs<CArrowInfo, &CInterfaceArrowElmt::ReadDefinition>},
     {EElementKind::Text, "TextElement", &CreateElement<CInterfaceTextElmt>, false, nullptr},
 };
 

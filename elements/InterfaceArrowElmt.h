@@ -2,6 +2,9 @@
 
 #include "elements/InterfaceElement.h"
 
+class CInterfaceLoader;
+class CXmlNode;
+
 // A fixed-size chevron (6 x 9 pixels) pointing left or right, such as the
 // expander mark of a collapsible section.
 class CInterfaceArrowElmt : public CInterfaceElement
@@ -13,8 +16,8 @@ public:
         kArrowRight = 2,
     };
 
-    // The one-pixel pen of the arrow colour is made by the arrow's reader
-    // and added together with it.
+    // The arrow is drawn with a one-pixel pen of its colour, which the
+    // drawing side makes.
     struct CArrowInfo : CElementInfo
     {
         void DescribeKind(QJsonObject& out) const override;
@@ -23,6 +26,11 @@ public:
         // ARGB.
         quint32 Color = 0;
     };
+
+    // Reads the arrow's own children of an `Element` node. Fails when the
+    // element has a `Width` or a `Height` (an arrow has a fixed size), or
+    // lacks an `Orientation` or a readable `Color`.
+    static bool ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CArrowInfo& info);
 
     CElementInfo& GetInfo() override { return m_info; }
     std::shared_ptr<CInterfaceElement> Clone() const override { return CloneAs(*this); }

@@ -3,12 +3,15 @@
 // The base of every windowless element (image, placeholder, figure, line,
 // arrow, text) and its common definition record.
 
+#include "elements/ElementHost.h"
 #include "loader/Colors.h"
 #include "loader/Placement.h"
 
 #include <QJsonObject>
 #include <QString>
 #include <memory>
+
+class CGraphics;
 
 class CInterfaceElement
 {
@@ -39,11 +42,34 @@ public:
     const CElementInfo& GetInfo() const { return const_cast<CInterfaceElement*>(this)->GetInfo(); }
     virtual std::shared_ptr<CInterfaceElement> Clone() const = 0;
 
+    // Draws the element in window client coordinates. Kinds that cannot
+    // draw yet report that nothing was drawn.
+    virtual bool Draw(CGraphics& /*graphics*/) { return false; }
+    // Binds the element to its window: converts its placement to pixels
+    // once, moves it by the content origin unless it belongs to a group, and
+    // resolves its pending colours. Kinds extend it and call it first.
+    virtual bool Attach(IElementHost& window);
+    virtual bool UpdateLayout() { return true; }
+    virtual void OnBaseColorChanged() {}
+
+    void SetWindow(IElementHost* window) { m_window = window; }
+    IElementHost* Window() const { return m_window; }
+    bool HeightNotGiven() const { return m_heightNotGiven; }
+
+    // The copy a live window keeps: the definition's pending colours are
+    // first resolved against that window (this writes into the definition,
+    // as every window built from it recomputes them), then the element is
+    // cloned, and the copy carries final colours.
+    std::shared_ptr<CInterfaceElement> CloneForWindow(IElementHost& window);
+
     // Moves the definition's rectangle; right and bottom only when given.
     void Offset(int dx, int dy) { GetInfo().Placement.Offset(dx, dy); }
 
 protected:
     CInterfaceElement() = default;
+
+    // Writes every pending colour of the definition from the window's base colour.
+    void ResolvePendingColors(const IElementHost& window);
     CInterfaceElement(const CInterfaceElement&) = default;
     CInterfaceElement& operator=(const CInterfaceElement&) = default;
 
@@ -56,6 +82,10 @@ protected:
         copy->GetInfo().PendingColors.clear();
         return copy;
     }
+
+private:
+    bool m_heightNotGiven = false;
+    IElementHost* m_window = nullptr;
 };
 
 using CInterfaceElementPtr = std::shared_ptr<CInterfaceElement>;

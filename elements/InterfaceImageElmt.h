@@ -5,6 +5,9 @@
 #include <QImage>
 #include <memory>
 
+class CInterfaceLoader;
+class CXmlNode;
+
 // A picture from the add-on's image store, drawn unscaled, stretched,
 // centred and shrunk, or tiled, optionally tinted, faded or animated.
 class CInterfaceImageElmt : public CInterfaceElement
@@ -31,7 +34,8 @@ public:
         // resolution when attached and is never scaled.
         bool ScaleWithScreen = true;
         bool AllowAnimate = false;
-        // True once a valid `Colorization` colour was read.
+        // True once a valid `Colorization` colour was read, unless that
+        // `Colorization` says Enable="false".
         bool ColouriseEnabled = false;
         // Not read from the file: keep the untinted picture for recolouring.
         bool KeepUntinted = false;
@@ -42,6 +46,11 @@ public:
         // ARGB; 0 means nothing is filled behind the picture.
         quint32 BackgroundColor = 0;
     };
+
+    // Reads the image's own children of an `Element` node. A missing or
+    // unreadable picture keeps the element; only an animated picture that is
+    // also tinted or made transparent makes the definition unusable.
+    static bool ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CImageInfo& info);
 
     CElementInfo& GetInfo() override { return m_info; }
     // The copy gets a picture of its own, because attaching it tints and

@@ -1,6 +1,26 @@
 #include "elements/InterfaceLineElmt.h"
 
 #include "elements/KindDescription.h"
+#include "loader/InterfaceLoader.h"
+#include "loader/ValueReaders.h"
+
+namespace {
+
+constexpr CEnumWord kCapWords[] = {
+    {"Flat", CInterfaceLineElmt::kCapFlat},
+    {"Square", CInterfaceLineElmt::kCapSquare},
+    {"Round", CInterfaceLineElmt::kCapRound},
+    {"Triangle", CInterfaceLineElmt::kCapTriangle},
+};
+
+void ReadCap(const CXmlNode& attributes, const char* name, int& cap)
+{
+    QString word;
+    if (ReadElementString(attributes, name, word))
+        MatchEnumWord(word, kCapWords, cap);
+}
+
+} // namespace
 
 void CInterfaceLineElmt::CLineInfo::DescribeKind(QJsonObject& out) const
 {
@@ -9,4 +29,41 @@ void CInterfaceLineElmt::CLineInfo::DescribeKind(QJsonObject& out) const
     out[QStringLiteral("StartCap")] = StartCap;
     out[QStringLiteral("EndCap")] = EndCap;
     out[QStringLiteral("Color")] = DescribeColor(Color);
+}
+
+bool CInterfaceLineElmt::ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CLineInfo& info)
+{
+    // The line runs from the rectangle's top-left to its bottom-right corner,
+    // so without both edges it has no end point.
+    if (info.Placement.Right == -1 || info.Placement.Bottom == -1) {
+        loader.Diagnose(node, QStringLiteral("A line needs both \"Width\" and \"Height\" in its \"Position\""));
+        return false;
+    }
+
+    // The pen is fixed when `Color` is met, so the width and caps read so
+    // far are kept aside and copied into the record only at that moment:
+    // a `Size` or `Attributes` after `Color` does not change the line.
+    quint32 size = 1;
+    int startCap = kCapSquare;
+    int endCap = kCapSquare;
+    bool colorRead = false;
+    for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
+        if (child.NameIsNoCase("Attributes")) {
+            ReadElementBool(child, "AntiAlias", info.AntiAlias);
+            ReadCap(child, "StartCap", startCap);
+            ReadCap(child, "EndCap", endCap);
+        } else if (child.NameIsNoCase("Size")) {
+            QString text;
+            if (child.Text(text))
+                ConvertUInt(text, size);
+        } else if (child.NameIsNoCase("Color")) {
+            if (loader.ReadColorEx(info, child, &info.Color, nullptr, nullptr)) {
+                colorRead = true;
+                info.PenWidth = size;
+                info.StartCap = startCap;
+                info.EndCap = endCap;
+            }
+        }
+    }
+    return colorRead;
 }

@@ -2,6 +2,9 @@
 
 #include "elements/InterfaceElement.h"
 
+class CInterfaceLoader;
+class CXmlNode;
+
 // One straight line from the top-left to the bottom-right corner of the
 // element's rectangle, with a width, a colour and end caps.
 class CInterfaceLineElmt : public CInterfaceElement
@@ -16,8 +19,8 @@ public:
         kCapTriangle = 3,
     };
 
-    // The pen is built from the width, caps and colour below by the line's
-    // reader; it is added together with that reader.
+    // The pen itself is made by the drawing side from the width, caps and
+    // colour below.
     struct CLineInfo : CElementInfo
     {
         void DescribeKind(QJsonObject& out) const override;
@@ -31,6 +34,11 @@ public:
         // ARGB.
         quint32 Color = 0;
     };
+
+    // Reads the line's own children of an `Element` node. Fails when the
+    // element has no `Width` or no `Height` (its end point) or no readable
+    // `Color`.
+    static bool ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CLineInfo& info);
 
     CElementInfo& GetInfo() override { return m_info; }
     std::shared_ptr<CInterfaceElement> Clone() const override { return CloneAs(*this); }

@@ -12,56 +12,84 @@
 
 namespace TestSupport {
 
-bool WriteUtf16File(const QString& path, const QString& text)
+QByteArray Utf16WithBom(const QString& text)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
     QByteArray bytes("\xFF\xFE", 2);
     bytes.reserve(2 + text.size() * 2);
     for (const QChar c : text) {
         const char16_t unit = qToLittleEndian(c.unicode());
         bytes.append(reinterpret_cast<const char*>(&unit), 2);
     }
+    return bytes;
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool WriteUtf16File(const QString& path, const QString& text)
+{
+    return WriteBytes(path, Utf16WithBom(text));
+}
+
+QByteArray EncodePicture(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 QByteArray MakePngBytes(int width, int height, quint32 argb)
 {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(QColor::fromRgba(argb));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return EncodePicture(image, "PNG");
+}
+
+QString ResourceCompilerPath()
+{
+    // Distributions do not always install rcc where QLibraryInfo says, so
+    // the usual Debian and Ubuntu place is tried as well.
+    const QStringList candidates = {
+        QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/rcc"),
+        QStringLiteral("/usr/lib/qt6/libexec/rcc"),
+    };
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isExecutable())
+            return candidate;
+    }
+    return {};
 }
 
 bool MakeRccBundle(const QString& rccPath, const std::map<QString, QByteArray>& files)
 {
+    const QString compiler = ResourceCompilerPath();
     QTemporaryDir work;
-    if (!work.isValid())
+    if (compiler.isEmpty() || !work.isValid())
         return false;
     QString qrc = QStringLiteral("<RCC><qresource prefix=\"/\">\n");
     int number = 0;
     for (const auto& [alias, bytes] : files) {
         const QString name = QStringLiteral("file%1.bin").arg(number++);
-        QFile file(work.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        if (!WriteBytes(work.filePath(name), bytes))
             return false;
         qrc += QStringLiteral("<file alias=\"%1\">%2</file>\n").arg(alias.toHtmlEscaped(), name);
     }
     qrc += QStringLiteral("</qresource></RCC>\n");
-    QFile qrcFile(work.filePath(QStringLiteral("bundle.qrc")));
-    if (!qrcFile.open(QIODevice::WriteOnly) || qrcFile.write(qrc.toUtf8()) < 0)
+    const QString qrcPath = work.filePath(QStringLiteral("bundle.qrc"));
+    if (!WriteBytes(qrcPath, qrc.toUtf8()))
         return false;
-    qrcFile.close();
 
-    const QString rcc = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/rcc");
     QProcess process;
     process.setWorkingDirectory(work.path());
-    process.start(rcc, {QStringLiteral("--binary"), QStringLiteral("-o"), rccPath, qrcFile.fileName()});
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+    process.start(compiler, {QStringLiteral("--binary"), QStringLiteral("-o"), rccPath, qrcPath});
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0 && QFileInfo(rccPath).isFile();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
-// Helpers shared by the test suites: interface files written the way the
-// add-on's files are encoded, and a temporary installation of the add-on
+// Helpers shared by the test suites: files written on the fly (interface
+// files encoded the way the add-on's files are), resource bundles compiled
+// with Qt's resource compiler, and a temporary installation of the add-on
 // that the settings layer finds through TESSARY_SETTINGS_DIR.
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 #include <map>
@@ -12,14 +14,29 @@
 
 namespace TestSupport {
 
-// Writes the text as UTF-16 little-endian with the byte-order mark FF FE,
-// creating missing folders. False when the file cannot be written.
+// The text as UTF-16 little-endian bytes behind the byte-order mark FF FE.
+QByteArray Utf16WithBom(const QString& text);
+
+// Writes the bytes to the file, replacing it and creating missing folders.
+// False when the file cannot be written.
+bool WriteBytes(const QString& path, const QByteArray& bytes);
+
+// Writes the text as Utf16WithBom does, creating missing folders. False when
+// the file cannot be written.
 bool WriteUtf16File(const QString& path, const QString& text);
 
+// Qt's resource compiler (rcc), or an empty string when it is not installed.
+// Suites that need a bundle skip their tests when this is empty.
+QString ResourceCompilerPath();
+
 // Builds a Qt binary resource bundle at `rccPath` holding the files (path
-// inside the bundle, such as "PNG/IMG_logo", to bytes), with the rcc tool of
-// the Qt installation. False when the tool fails.
+// inside the bundle, such as "PNG/IMG_logo", to bytes), with the compiler
+// that ResourceCompilerPath finds. False when there is none or it fails.
 bool MakeRccBundle(const QString& rccPath, const std::map<QString, QByteArray>& files);
+
+// The picture encoded in the format ("PNG", "JPEG", "ICO"); empty when Qt
+// cannot write that format.
+QByteArray EncodePicture(const QImage& image, const char* format);
 
 // A tiny PNG picture of that size and colour (ARGB).
 QByteArray MakePngBytes(int width, int height, quint32 argb);

@@ -20,6 +20,7 @@
 #include <vector>
 
 using TestSupport::CTestInstallation;
+using TestSupport::WriteBytes;
 using TestSupport::WriteUtf16File;
 
 namespace {
@@ -523,10 +524,7 @@ TEST_F(TessaryDlgTest, LoadFailuresShowTheParseErrorMessage)
     const auto dialog = StartDialog();
     // Without the byte-order mark the file is refused before parsing: no parser text.
     const QString utf8 = InterfacePath("utf8.xml");
-    QFile file(utf8);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<Interfaces Name=\"U\"/>");
-    file.close();
+    ASSERT_TRUE(WriteBytes(utf8, "<Interfaces Name=\"U\"/>"));
     Load(*dialog, utf8);
     ASSERT_EQ(m_ui.Messages.size(), 1u);
     EXPECT_TRUE(HasMessage(m_ui.Messages[0], "An error occured while loading the XML file.", "Parse Error",
@@ -549,15 +547,13 @@ TEST_F(TessaryDlgTest, ValidateCheckBoxTurnsTheSchemaPassOn)
 {
     const auto dialog = StartDialog();
     // The schema only allows the root attribute Name; the document also has Version.
-    QFile schema(m_installation.InterfacesDir() + QStringLiteral("/strict.xsd"));
-    ASSERT_TRUE(schema.open(QIODevice::WriteOnly));
-    schema.write("<?xml version=\"1.0\"?>\n"
-                 "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
-                 "  <xs:element name=\"Interfaces\"><xs:complexType>\n"
-                 "    <xs:attribute name=\"Name\" type=\"xs:string\"/>\n"
-                 "  </xs:complexType></xs:element>\n"
-                 "</xs:schema>\n");
-    schema.close();
+    ASSERT_TRUE(WriteBytes(m_installation.InterfacesDir() + QStringLiteral("/strict.xsd"),
+                           "<?xml version=\"1.0\"?>\n"
+                           "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
+                           "  <xs:element name=\"Interfaces\"><xs:complexType>\n"
+                           "    <xs:attribute name=\"Name\" type=\"xs:string\"/>\n"
+                           "  </xs:complexType></xs:element>\n"
+                           "</xs:schema>\n"));
     const QString path = WriteInterface(
         InterfacePath("strict.xml"),
         InterfaceText("xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "

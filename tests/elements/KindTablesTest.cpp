@@ -33,10 +33,11 @@ TEST(ElementKinds, FollowTheReadingOrderAndMakeDistinctRecords)
         const CInterfaceElementPtr element = kinds[i].Create();
         ASSERT_NE(element, nullptr);
         recordTypes.insert(typeid(element->GetInfo()).name());
-        // No kind has its own reader yet; only the placeholder, which needs
-        // none, can be read.
-        EXPECT_EQ(kinds[i].Read, nullptr);
-        EXPECT_EQ(kinds[i].Supported, kinds[i].Kind == EElementKind::PlaceHolder);
+        // Figures and texts get their readers later; the placeholder needs none.
+        const EElementKind kind = kinds[i].Kind;
+        const bool hasReader = kind == EElementKind::Image || kind == EElementKind::Line || kind == EElementKind::Arrow;
+        EXPECT_EQ(kinds[i].Read != nullptr, hasReader);
+        EXPECT_EQ(kinds[i].Supported, hasReader || kind == EElementKind::PlaceHolder);
     }
     // A row that names another row's class would show up as a repeated record type.
     EXPECT_EQ(recordTypes.size(), kinds.size());

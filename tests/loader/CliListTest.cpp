@@ -1,13 +1,17 @@
 // Runs `tessary-cli list` on files with bad or unusual content and checks
 // the exact texts and exit codes that the tester's messages would give.
 
-#include "tests/loader/Utf16Files.h"
+#include "tests/TestSupport.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using TestSupport::Utf16WithBom;
+using TestSupport::WriteBytes;
+using TestSupport::WriteUtf16File;
 
 namespace {
 
@@ -141,7 +145,7 @@ TEST(CliListExtra, ExternalEntityContentAppearsNowhere)
     QTemporaryDir dir;
     ASSERT_TRUE(WriteBytes(dir.filePath(QStringLiteral("secret.txt")), "TOP-SECRET-CONTENT"));
     const QString path = dir.filePath(QStringLiteral("file.xml"));
-    ASSERT_TRUE(WriteInterfaceFile(
+    ASSERT_TRUE(WriteUtf16File(
         path, QStringLiteral("<!DOCTYPE Interfaces [<!ENTITY x SYSTEM 'secret.txt'>]>\n"
                              "<Interfaces Name='X'><Window Id='W' Description='a'><Attributes><Caption>&x;</Caption>"
                              "</Attributes><Position Width='1' Height='1'/></Window></Interfaces>")));
@@ -173,10 +177,10 @@ TEST(CliListExtra, ValidateReportsSchemaErrorsWithReasonAndPosition)
                            "</xs:sequence><xs:attribute name='Name' type='xs:string'/></xs:complexType>"
                            "</xs:element></xs:schema>"));
     const QString path = dir.filePath(QStringLiteral("file.xml"));
-    ASSERT_TRUE(WriteInterfaceFile(path, QStringLiteral("<Interfaces xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'\n"
-                                                        " xsi:noNamespaceSchemaLocation='i.xsd' Name='S'>\n"
-                                                        "<Window Id='W'><Position Width='1' Height='1'/></Window>\n"
-                                                        "</Interfaces>")));
+    ASSERT_TRUE(WriteUtf16File(path, QStringLiteral("<Interfaces xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'\n"
+                                                    " xsi:noNamespaceSchemaLocation='i.xsd' Name='S'>\n"
+                                                    "<Window Id='W'><Position Width='1' Height='1'/></Window>\n"
+                                                    "</Interfaces>")));
     const CCliResult plain = RunCli({QStringLiteral("list"), path});
     EXPECT_EQ(plain.ExitCode, 0);
     EXPECT_EQ(plain.Out, QStringLiteral("Loaded: S\nID: W\n"));
@@ -190,10 +194,10 @@ TEST(CliListExtra, DiagnosticsGoToStandardErrorOnly)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("file.xml"));
-    ASSERT_TRUE(WriteInterfaceFile(path, QStringLiteral("<Interfaces Name='D' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>\n"
-                                                        "<Window Id='W'><Position Width='1' Height='1'/><Elements>\n"
-                                                        "<Element xsi:type='Bogus' Id='E'><Position Left='0' Top='0'/></Element>\n"
-                                                        "</Elements></Window></Interfaces>")));
+    ASSERT_TRUE(WriteUtf16File(path, QStringLiteral("<Interfaces Name='D' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>\n"
+                                                    "<Window Id='W'><Position Width='1' Height='1'/><Elements>\n"
+                                                    "<Element xsi:type='Bogus' Id='E'><Position Left='0' Top='0'/></Element>\n"
+                                                    "</Elements></Window></Interfaces>")));
     const CCliResult result = RunCli({QStringLiteral("list"), path});
     EXPECT_EQ(result.Out, QStringLiteral("Loaded: D\nID: W\n"));
     EXPECT_TRUE(result.Err.contains(QStringLiteral("line 3: An element of the unknown type \"Bogus\" was dropped")))

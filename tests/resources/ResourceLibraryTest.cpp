@@ -24,13 +24,12 @@ protected:
     // A bundle with a red PNG "logo", a JPEG "photo" and the icons "app" and 7.
     QString MakeBundle(const QString& name, QColor logoColor)
     {
-        const QString folder = m_dir.filePath(name);
-        const QString rcc = folder + QStringLiteral(".rcc");
-        const bool built = BuildBundle(folder, rcc,
-                                       {{QStringLiteral("PNG/IMG_logo"), EncodePicture(SolidImage(logoColor), "PNG")},
-                                        {QStringLiteral("JPEG/IMG_photo"), EncodePicture(SolidImage(Qt::blue), "JPEG")},
-                                        {QStringLiteral("ICON/app"), EncodePicture(SolidImage(Qt::green, 16), "ICO")},
-                                        {QStringLiteral("ICON/7"), EncodePicture(SolidImage(Qt::yellow, 16), "ICO")}});
+        const QString rcc = m_dir.filePath(name + QStringLiteral(".rcc"));
+        const bool built = MakeRccBundle(rcc,
+                                         {{QStringLiteral("PNG/IMG_logo"), EncodePicture(SolidImage(logoColor), "PNG")},
+                                          {QStringLiteral("JPEG/IMG_photo"), EncodePicture(SolidImage(Qt::blue), "JPEG")},
+                                          {QStringLiteral("ICON/app"), EncodePicture(SolidImage(Qt::green, 16), "ICO")},
+                                          {QStringLiteral("ICON/7"), EncodePicture(SolidImage(Qt::yellow, 16), "ICO")}});
         EXPECT_TRUE(built) << "could not compile " << rcc.toStdString();
         return rcc;
     }

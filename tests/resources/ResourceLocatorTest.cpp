@@ -52,12 +52,12 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(m_previousCurrent); }
 
-    bool LoadLibrary(const std::vector<std::pair<QString, QByteArray>>& files)
+    bool LoadLibrary(const std::map<QString, QByteArray>& files)
     {
         if (ResourceCompilerPath().isEmpty())
             return false;
         const QString rcc = m_dir.filePath(QStringLiteral("bundle.rcc"));
-        return BuildBundle(m_dir.filePath(QStringLiteral("bundle")), rcc, files) && m_library.Load(rcc);
+        return MakeRccBundle(rcc, files) && m_library.Load(rcc);
     }
     QString Images(const QString& file) const { return m_base + QStringLiteral("/Images/") + file; }
 

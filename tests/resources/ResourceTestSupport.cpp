@@ -1,11 +1,7 @@
 #include "ResourceTestSupport.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLibraryInfo>
-#include <QProcess>
+#include "tests/TestSupport.h"
+
 #include <QtEndian>
 
 namespace ResourceTest
@@ -50,27 +46,10 @@ QImage SolidImage(QColor color, int size, double dpi)
     return image;
 }
 
-QByteArray EncodePicture(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 bool WritePicture(const QString& path, const QImage& image, const char* format)
 {
-    const QByteArray bytes = EncodePicture(image, format);
-    return !bytes.isEmpty() && WriteBytes(path, bytes);
+    const QByteArray bytes = TestSupport::EncodePicture(image, format);
+    return !bytes.isEmpty() && TestSupport::WriteBytes(path, bytes);
 }
 
 QByteArray IconFile(const std::vector<QImage>& frames)
@@ -87,7 +66,7 @@ QByteArray IconFile(const std::vector<QImage>& frames)
     const quint32 dataStart = kHeaderSize + kEntrySize * static_cast<quint32>(frames.size());
     for (const QImage& frame : frames)
     {
-        const QByteArray single = EncodePicture(frame, "ICO");
+        const QByteArray single = TestSupport::EncodePicture(frame, "ICO");
         if (single.size() < kHeaderSize + kEntrySize)
             return {};
         QByteArray entry = single.mid(kHeaderSize, kEntrySize);
@@ -114,47 +93,6 @@ QByteArray PngClaimingSize(quint32 width, quint32 height)
     const QByteArray pixels = qCompress(QByteArray(64, '\0')).mid(4);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", pixels) +
            PngChunk("IEND", {});
-}
-
-QString ResourceCompilerPath()
-{
-    const QStringList candidates = {
-        QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/rcc"),
-        QStringLiteral("/usr/lib/qt6/libexec/rcc"),
-    };
-    for (const QString& candidate : candidates)
-    {
-        if (QFileInfo(candidate).isExecutable())
-            return candidate;
-    }
-    return {};
-}
-
-bool BuildBundle(const QString& workFolder, const QString& rccPath,
-                 const std::vector<std::pair<QString, QByteArray>>& files)
-{
-    const QString compiler = ResourceCompilerPath();
-    if (compiler.isEmpty())
-        return false;
-    QString qrc = QStringLiteral("<!DOCTYPE RCC><RCC version=\"1.0\"><qresource prefix=\"/\">\n");
-    int index = 0;
-    for (const auto& [resourcePath, bytes] : files)
-    {
-        const QString fileName = QStringLiteral("item%1.bin").arg(index++);
-        if (!WriteBytes(workFolder + QLatin1Char('/') + fileName, bytes))
-            return false;
-        qrc += QStringLiteral("<file alias=\"%1\">%2</file>\n").arg(resourcePath.toHtmlEscaped(), fileName);
-    }
-    qrc += QStringLiteral("</qresource></RCC>\n");
-    const QString qrcPath = workFolder + QStringLiteral("/bundle.qrc");
-    if (!WriteBytes(qrcPath, qrc.toUtf8()))
-        return false;
-
-    QProcess process;
-    process.setWorkingDirectory(workFolder);
-    process.start(compiler, {QStringLiteral("--binary"), QStringLiteral("-o"), rccPath, qrcPath});
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
-           QFileInfo(rccPath).isFile();
 }
 
 } // namespace ResourceTest

@@ -1,0 +1,24 @@
+#include "elements/InterfaceElement.h"
+
+bool CInterfaceElement::Attach(IElementHost& window)
+{
+    m_window = &window;
+    CElementInfo& info = GetInfo();
+    ConvertPlacementToPixels(info.Placement, window.DialogUnits(), window.ContentOrigin(), !info.RelativeToGroup);
+    m_heightNotGiven = info.Placement.Bottom == -1;
+    ResolvePendingColors(window);
+    return true;
+}
+
+void CInterfaceElement::ResolvePendingColors(const IElementHost& window)
+{
+    ::ResolvePendingColors(GetInfo(), window.BaseColor());
+}
+
+std::shared_ptr<CInterfaceElement> CInterfaceElement::CloneForWindow(IElementHost& window)
+{
+    SetWindow(&window);
+    if (!GetInfo().PendingColors.empty())
+        ResolvePendingColors(window);
+    return Clone();
+}

@@ -1,0 +1,253 @@
+#include "platform/Brushes.h"
+
+#include <QLinearGradient>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+// The raster of a path gradient never grows beyond this many pixels a side;
+// larger paths are coloured at a coarser grid and stretched, which a ramp
+// of colours does not show.
+constexpr int kMaxRasterSide = 2048;
+// The raster reaches this far beyond the path so that anti-aliased edge
+// pixels find their colour.
+constexpr int kRasterMargin = 2;
+
+double Cross(const QPointF& a, const QPointF& b)
+{
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+// Distances along the ray origin + s * direction (s > 0) at which it meets
+// the polygons' edges, each polygon taken as closed.
+std::vector<double> RayHits(const std::vector<QPolygonF>& polygons, const QPointF& origin, const QPointF& direction)
+{
+    std::vector<double> hits;
+    for (const QPolygonF& polygon : polygons)
+    {
+        const qsizetype count = polygon.size();
+        for (qsizetype i = 0; i < count; ++i)
+        {
+            const QPointF a = polygon[i];
+            const QPointF edge = polygon[(i + 1) % count] - a;
+            const double denominator = Cross(direction, edge);
+            if (std::abs(denominator) < 1e-12)
+                continue;
+            const QPointF toStart = a - origin;
+            const double s = Cross(toStart, edge) / denominator;
+            const double u = Cross(toStart, direction) / denominator;
+            if (s > 1e-9 && u >= -1e-9 && u <= 1.0 + 1e-9)
+                hits.push_back(s);
+        }
+    }
+    return hits;
+}
+
+quint32 Blend(quint32 from, quint32 to, double fraction)
+{
+    quint32 result = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+    {
+        const double a = (from >> shift) & 0xFFu;
+        const double b = (to >> shift) & 0xFFu;
+        const auto channel = static_cast<quint32>(std::lround(a + (b - a) * fraction));
+        result |= std::min<quint32>(channel, 255u) << shift;
+    }
+    return result;
+}
+
+} // namespace
+
+QBrush CSolidBrush::ToQBrush() const
+{
+    return QBrush(QColor::fromRgba(m_color));
+}
+
+CTextureBrush::CTextureBrush(const QImage& picture, const std::optional<QRect>& subRect)
+{
+    if (picture.isNull())
+        return;
+    if (subRect)
+    {
+        if (subRect->isEmpty() || !picture.rect().contains(*subRect))
+            return;
+        m_texture = picture.copy(*subRect);
+    }
+    else
+    {
+        m_texture = picture;
+    }
+    // Qt fills from premultiplied pixels; converting once here saves a
+    // conversion at every fill.
+    m_texture.convertTo(QImage::Format_ARGB32_Premultiplied);
+}
+
+QBrush CTextureBrush::ToQBrush() const
+{
+    if (m_texture.isNull())
+        return QBrush(Qt::NoBrush);
+    QBrush brush(m_texture);
+    brush.setTransform(m_transform);
+    return brush;
+}
+
+CLinearGradientBrush::CLinearGradientBrush(const QPointF& start, const QPointF& end, quint32 startArgb,
+                                           quint32 endArgb)
+    : m_start(start), m_end(end), m_colors{startArgb, endArgb}, m_positions{0.0f, 1.0f}
+{
+}
+
+bool CLinearGradientBrush::SetInterpolationColors(const std::vector<quint32>& colors,
+                                                  const std::vector<float>& positions)
+{
+    if (colors.size() != positions.size() || colors.size() < 2 || positions.front() != 0.0f ||
+        positions.back() != 1.0f || !std::is_sorted(positions.begin(), positions.end()))
+        return false;
+    m_colors = colors;
+    m_positions = positions;
+    return true;
+}
+
+QBrush CLinearGradientBrush::ToQBrush() const
+{
+    // Two equal points give no direction; the start colour covers all.
+    if (m_start == m_end)
+        return QBrush(QColor::fromRgba(m_colors.front()));
+    QLinearGradient gradient(m_start, m_end);
+    for (size_t i = 0; i < m_colors.size(); ++i)
+        gradient.setColorAt(m_positions[i], QColor::fromRgba(m_colors[i]));
+    gradient.setSpread(m_wrap == EGradientWrap::TileFlipXY ? QGradient::ReflectSpread : QGradient::RepeatSpread);
+    return QBrush(gradient);
+}
+
+CPathGradientBrush::CPathGradientBrush(const CGraphicsPath& path)
+    : m_path(path.Path()), m_center(path.Path().boundingRect().center())
+{
+    for (const QPolygonF& polygon : m_path.toSubpathPolygons())
+        m_outline.push_back(polygon);
+}
+
+void CPathGradientBrush::SetCenterColor(quint32 argb)
+{
+    m_centerColor = argb;
+    m_raster = QImage();
+}
+
+void CPathGradientBrush::SetSurroundColor(quint32 argb)
+{
+    m_surroundColor = argb;
+    m_raster = QImage();
+}
+
+void CPathGradientBrush::SetCenterPoint(const QPointF& point)
+{
+    m_center = point;
+    m_raster = QImage();
+}
+
+void CPathGradientBrush::SetFocusScales(float scaleX, float scaleY)
+{
+    m_focusX = std::isfinite(scaleX) ? std::clamp(scaleX, 0.0f, 1.0f) : 0.0f;
+    m_focusY = std::isfinite(scaleY) ? std::clamp(scaleY, 0.0f, 1.0f) : 0.0f;
+    m_raster = QImage();
+}
+
+quint32 CPathGradientBrush::ColorAt(const QPointF& point) const
+{
+    const QPointF direction = point - m_center;
+    if (std::abs(direction.x()) < 1e-9 && std::abs(direction.y()) < 1e-9)
+        return m_centerColor;
+
+    // Along the ray from the centre through the point, the point sits at
+    // distance 1 (in units of the direction); the outline that bounds it is
+    // the nearest crossing at or beyond it. A point outside the path has no
+    // such crossing and takes the surround colour.
+    const std::vector<double> outerHits = RayHits(m_outline, m_center, direction);
+    double outer = std::numeric_limits<double>::infinity();
+    for (double s : outerHits)
+    {
+        if (s >= 1.0 - 1e-9)
+            outer = std::min(outer, s);
+    }
+    if (!std::isfinite(outer))
+        return m_surroundColor;
+
+    // The focus outline is the outline scaled about the centre; the centre
+    // colour is plain inside it.
+    double inner = 0.0;
+    if (m_focusX > 0.0f && m_focusY > 0.0f)
+    {
+        std::vector<QPolygonF> focus = m_outline;
+        for (QPolygonF& polygon : focus)
+        {
+            for (QPointF& vertex : polygon)
+            {
+                vertex = m_center + QPointF((vertex.x() - m_center.x()) * m_focusX,
+                                            (vertex.y() - m_center.y()) * m_focusY);
+            }
+        }
+        double nearest = std::numeric_limits<double>::infinity();
+        for (double s : RayHits(focus, m_center, direction))
+        {
+            if (s <= outer)
+                nearest = std::min(nearest, s);
+        }
+        if (std::isfinite(nearest))
+            inner = nearest;
+    }
+    if (1.0 <= inner)
+        return m_centerColor;
+    const double fraction = std::clamp((1.0 - inner) / (outer - inner), 0.0, 1.0);
+    return Blend(m_centerColor, m_surroundColor, fraction);
+}
+
+void CPathGradientBrush::Rasterise() const
+{
+    const QRectF bounds = m_path.boundingRect();
+    const int left = static_cast<int>(std::floor(bounds.left())) - kRasterMargin;
+    const int top = static_cast<int>(std::floor(bounds.top())) - kRasterMargin;
+    const int right = static_cast<int>(std::ceil(bounds.right())) + kRasterMargin;
+    const int bottom = static_cast<int>(std::ceil(bounds.bottom())) + kRasterMargin;
+    const int step = std::max(1, (std::max(right - left, bottom - top) + kMaxRasterSide - 1) / kMaxRasterSide);
+    const int width = (right - left + step - 1) / step;
+    const int height = (bottom - top + step - 1) / step;
+
+    QImage raster(width, height, QImage::Format_ARGB32);
+    if (raster.isNull())
+        return;
+    for (int j = 0; j < height; ++j)
+    {
+        auto* line = reinterpret_cast<QRgb*>(raster.scanLine(j));
+        for (int i = 0; i < width; ++i)
+        {
+            // Pixel centres sit on integer coordinates in this service, so
+            // pixel (x, y) takes the colour at the point (x, y).
+            const QPointF at(left + (i + 0.5) * step - 0.5, top + (j + 0.5) * step - 0.5);
+            line[i] = ColorAt(at);
+        }
+    }
+    raster.convertTo(QImage::Format_ARGB32_Premultiplied);
+    m_raster = raster;
+    m_rasterOrigin = QPoint(left, top);
+    m_rasterStep = step;
+}
+
+QBrush CPathGradientBrush::ToQBrush() const
+{
+    if (m_path.isEmpty())
+        return QBrush(Qt::NoBrush);
+    if (m_raster.isNull())
+        Rasterise();
+    if (m_raster.isNull())
+        return QBrush(Qt::NoBrush);
+    QBrush brush(m_raster);
+    QTransform transform;
+    transform.translate(m_rasterOrigin.x(), m_rasterOrigin.y());
+    transform.scale(m_rasterStep, m_rasterStep);
+    brush.setTransform(transform);
+    return brush;
+}

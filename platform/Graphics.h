@@ -1,0 +1,122 @@
+#pragma once
+
+// Graphics over a picture: the drawing surface of the 2-D service. Shapes
+// are given in integer pixels as on the add-on's drawing platform, where an
+// integer coordinate is the centre of a pixel. Without anti-aliasing Qt's
+// aliased drawing already covers the same pixels; with anti-aliasing the
+// shapes are moved by half a pixel so that a one-pixel line on integer
+// coordinates stays one crisp pixel wide, as it does there.
+
+#include "platform/Brushes.h"
+#include "platform/GraphicsPath.h"
+#include "platform/ImageAttributes.h"
+#include "platform/Pen.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+
+class CBitmap;
+
+enum class ESmoothingMode
+{
+    Default,
+    AntiAlias,
+};
+
+enum class EInterpolationMode
+{
+    // Nearest pixel: exact for unscaled copies, blocky when stretching.
+    Default,
+    // Smooth filtering for stretched pictures.
+    HighQuality,
+};
+
+enum class EClipMode
+{
+    Replace,
+    Intersect,
+    Exclude,
+};
+
+class CGraphics
+{
+public:
+    // Draws on the picture, which must outlive the graphics. A picture that
+    // Qt cannot paint on (null, indexed) gives an invalid graphics whose
+    // operations all return false.
+    explicit CGraphics(QImage& target);
+    explicit CGraphics(CBitmap& target);
+    ~CGraphics();
+    CGraphics(const CGraphics&) = delete;
+    CGraphics& operator=(const CGraphics&) = delete;
+
+    bool IsValid() const { return m_painter.isActive(); }
+    // The painter, for drawing that the service does not cover (the way the
+    // platform hands out a device context between calls). Changes to its
+    // state must be undone before the next call of the service.
+    QPainter& Painter() { return m_painter; }
+    const QImage& Target() const { return *m_target; }
+
+    // Qt's raster painter writes into the picture at once, so pixels can be
+    // read right after drawing; this marks the point where the platform had
+    // to flush pending drawing, and does nothing else.
+    void Flush() {}
+
+    // The target's resolution in dots per inch (96 x 96 is unscaled).
+    double DpiX() const;
+    double DpiY() const;
+
+    void SetSmoothingMode(ESmoothingMode mode);
+    ESmoothingMode SmoothingMode() const { return m_smoothing; }
+    void SetInterpolationMode(EInterpolationMode mode);
+    EInterpolationMode InterpolationMode() const { return m_interpolation; }
+
+    // Clipping by pixels: a pixel is inside a path when its centre is.
+    bool SetClip(const QRect& rect, EClipMode mode = EClipMode::Replace);
+    bool SetClip(const CGraphicsPath& path, EClipMode mode = EClipMode::Replace);
+    bool SetClip(const QRegion& region, EClipMode mode = EClipMode::Replace);
+    void ResetClip();
+    bool IsClipped() const;
+    // The clip, or the whole target when there is none; giving it back to
+    // SetClip restores it.
+    QRegion Clip() const;
+
+    // Filling covers the pixels inside (x, y, width, height); outlining
+    // draws the pen centred on that outline, so a one-pixel outline of a
+    // 10 x 10 rectangle covers 11 x 11 pixels.
+    bool FillRectangle(const CBrush& brush, const QRect& rect);
+    bool DrawRectangle(const CPen& pen, const QRect& rect);
+    bool FillEllipse(const CBrush& brush, const QRect& rect);
+    bool DrawEllipse(const CPen& pen, const QRect& rect);
+    bool FillPath(const CBrush& brush, const CGraphicsPath& path);
+    bool DrawPath(const CPen& pen, const CGraphicsPath& path);
+    // A line with the pen's start and end caps; different caps at the two
+    // ends and the triangular cap are drawn as one outline.
+    bool DrawLine(const CPen& pen, const QPoint& from, const QPoint& to);
+
+    // The picture at its physical size: its pixels times the ratio of the
+    // target's resolution to the picture's, so a picture at the target's
+    // resolution lands pixel for pixel.
+    bool DrawImage(const QImage& image, const QPoint& at);
+    // The whole picture stretched into the rectangle.
+    bool DrawImage(const QImage& image, const QRect& destination);
+    // The source rectangle of the picture (pixels) stretched into the
+    // destination, through the attributes when given.
+    bool DrawImage(const QImage& image, const QRect& destination, const QRect& source,
+                   const CImageAttributes* attributes = nullptr);
+
+private:
+    // The shape moved from the platform's pixel-centre coordinates into Qt's.
+    QPainterPath ToDevice(const QPainterPath& path) const;
+    double Offset() const;
+    bool Fill(const CBrush& brush, const QPainterPath& shape);
+    bool Stroke(const CPen& pen, const QPainterPath& shape);
+
+    QImage* m_target;
+    QPainter m_painter;
+    ESmoothingMode m_smoothing = ESmoothingMode::Default;
+    EInterpolationMode m_interpolation = EInterpolationMode::Default;
+};

@@ -1,0 +1,262 @@
+#include "platform/Bitmap.h"
+#include "platform/Graphics.h"
+#include "tests/platform/DrawingTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using DrawingTest::ColorNear;
+using DrawingTest::IsPainted;
+using DrawingTest::MakeCanvas;
+
+namespace
+{
+
+// A line from (20, 20) to (60, 20), 8 pixels wide, without anti-aliasing:
+// which pixels around its ends each pair of caps covers.
+struct CapRow
+{
+    const char* name;
+    ELineCap start;
+    ELineCap end;
+    bool beforeStart; // (17, 20): 3 pixels before the start
+    bool afterEndOnAxis; // (62, 20)
+    bool afterEndCorner; // (63, 23): the square's corner, outside a round or triangular cap
+};
+
+TEST(GraphicsLines, CapsExtendPastTheEndPointsAsTheirShape)
+{
+    const CapRow rows[] = {
+        {"flat ends at the points", ELineCap::Flat, ELineCap::Flat, false, false, false},
+        {"square reaches half the width beyond", ELineCap::Square, ELineCap::Square, true, true, true},
+        {"round reaches half the width as a disc", ELineCap::Round, ELineCap::Round, true, true, false},
+        {"triangle narrows to a tip", ELineCap::Triangle, ELineCap::Triangle, true, true, false},
+        {"flat start, square end", ELineCap::Flat, ELineCap::Square, false, true, true},
+        {"square start, triangle end", ELineCap::Square, ELineCap::Triangle, true, true, false},
+    };
+    for (const CapRow& row : rows)
+    {
+        QImage canvas = MakeCanvas(80, 40);
+        CPen pen(0xFF000000u, 8.0f);
+        pen.SetLineCap(row.start, row.end);
+        {
+            CGraphics graphics(canvas);
+            ASSERT_TRUE(graphics.DrawLine(pen, QPoint(20, 20), QPoint(60, 20)));
+        }
+        EXPECT_TRUE(IsPainted(canvas, 40, 20)) << row.name;
+        EXPECT_TRUE(IsPainted(canvas, 40, 17)) << row.name;
+        EXPECT_EQ(IsPainted(canvas, 17, 20), row.beforeStart) << row.name;
+        EXPECT_EQ(IsPainted(canvas, 62, 20), row.afterEndOnAxis) << row.name;
+        EXPECT_EQ(IsPainted(canvas, 63, 23), row.afterEndCorner) << row.name;
+        EXPECT_FALSE(IsPainted(canvas, 66, 20)) << row.name;
+    }
+}
+
+TEST(GraphicsLines, TranslucentLinesWithMixedCapsArePaintedOnce)
+{
+    QImage canvas = MakeCanvas(80, 40);
+    CPen pen(0x80FF0000u, 6.0f);
+    pen.SetLineCap(ELineCap::Round, ELineCap::Square);
+    {
+        CGraphics graphics(canvas);
+        ASSERT_TRUE(graphics.DrawLine(pen, QPoint(20, 20), QPoint(60, 20)));
+    }
+    // Where the round cap overlaps the band, the colour is not doubled.
+    EXPECT_EQ(qAlpha(canvas.pixel(21, 20)), 0x80);
+    EXPECT_EQ(qAlpha(canvas.pixel(40, 20)), 0x80);
+}
+
+TEST(GraphicsSmoothing, AntiAliasedOnePixelLinesOnWholePixelsStayCrisp)
+{
+    QImage canvas = MakeCanvas(40, 40);
+    {
+        CGraphics graphics(canvas);
+        graphics.SetSmoothingMode(ESmoothingMode::AntiAlias);
+        EXPECT_EQ(graphics.SmoothingMode(), ESmoothingMode::AntiAlias);
+        ASSERT_TRUE(graphics.DrawLine(CPen(0xFF000000u, 1.0f), QPoint(5, 20), QPoint(35, 20)));
+        // An anti-aliased ellipse has soft edges: some pixel is partly covered.
+        ASSERT_TRUE(graphics.FillEllipse(CSolidBrush(0xFF0000FFu), QRect(5, 0, 15, 15)));
+    }
+    EXPECT_EQ(qAlpha(canvas.pixel(20, 20)), 255);
+    EXPECT_EQ(qAlpha(canvas.pixel(20, 19)), 0);
+    EXPECT_EQ(qAlpha(canvas.pixel(20, 21)), 0);
+    bool partly = false;
+    for (int x = 5; x < 21; ++x)
+    {
+        const int alpha = qAlpha(canvas.pixel(x, 2));
+        partly = partly || (alpha > 0 && alpha < 255);
+    }
+    EXPECT_TRUE(partly);
+}
+
+TEST(GraphicsShapes, FillsCoverTheRectangleAndOutlinesOnePixelMore)
+{
+    QImage canvas = MakeCanvas(30, 30);
+    {
+        CGraphics graphics(canvas);
+        ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(0xFF00FF00u), QRect(2, 2, 10, 10)));
+        ASSERT_TRUE(graphics.DrawRectangle(CPen(0xFFFF0000u, 1.0f), QRect(15, 15, 10, 10)));
+    }
+    EXPECT_TRUE(IsPainted(canvas, 2, 2));
+    EXPECT_TRUE(IsPainted(canvas, 11, 11));
+    EXPECT_FALSE(IsPainted(canvas, 12, 12));
+    EXPECT_EQ(canvas.pixel(15, 15), 0xFFFF0000u);
+    EXPECT_EQ(canvas.pixel(25, 25), 0xFFFF0000u);
+    EXPECT_FALSE(IsPainted(canvas, 26, 26));
+    EXPECT_FALSE(IsPainted(canvas, 20, 20));
+}
+
+TEST(GraphicsClip, ClipsToRectanglesPathsAndRegionsAndRestores)
+{
+    QImage canvas = MakeCanvas(40, 40);
+    CGraphics graphics(canvas);
+    EXPECT_FALSE(graphics.IsClipped());
+    EXPECT_EQ(graphics.Clip(), QRegion(0, 0, 40, 40));
+
+    ASSERT_TRUE(graphics.SetClip(QRect(0, 0, 30, 30)));
+    const QRegion saved = graphics.Clip();
+    EXPECT_EQ(saved, QRegion(0, 0, 30, 30));
+    CGraphicsPath hole;
+    hole.AddEllipse(QRect(5, 5, 20, 20));
+    ASSERT_TRUE(graphics.SetClip(hole, EClipMode::Exclude));
+    ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(0xFF000000u), QRect(0, 0, 40, 40)));
+    EXPECT_TRUE(IsPainted(canvas, 1, 1));
+    EXPECT_FALSE(IsPainted(canvas, 15, 15));
+    EXPECT_FALSE(IsPainted(canvas, 35, 35));
+
+    // Giving the read clip back restores it.
+    ASSERT_TRUE(graphics.SetClip(saved));
+    ASSERT_TRUE(graphics.SetClip(QRect(10, 10, 40, 40), EClipMode::Intersect));
+    ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(0xFF0000FFu), QRect(0, 0, 40, 40)));
+    EXPECT_EQ(canvas.pixel(15, 15), 0xFF0000FFu);
+    EXPECT_EQ(canvas.pixel(1, 1), 0xFF000000u);
+    EXPECT_FALSE(IsPainted(canvas, 35, 35));
+
+    graphics.ResetClip();
+    EXPECT_FALSE(graphics.IsClipped());
+    ASSERT_TRUE(graphics.SetClip(QRegion(30, 30, 5, 5)));
+    ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(0xFF00FF00u), QRect(0, 0, 40, 40)));
+    EXPECT_EQ(canvas.pixel(32, 32), 0xFF00FF00u);
+    EXPECT_FALSE(IsPainted(canvas, 36, 36));
+}
+
+TEST(GraphicsImages, ImagesAtAPointKeepTheirPhysicalSize)
+{
+    struct Row
+    {
+        const char* name;
+        int dotsPerMeter;
+        int drawnWidth;
+    };
+    const Row rows[] = {
+        {"96 dpi lands pixel for pixel", 3780, 10},
+        {"48 dpi is drawn twice as large", 1890, 20},
+        {"192 dpi is drawn half as large", 7560, 5},
+    };
+    for (const Row& row : rows)
+    {
+        QImage picture(10, 10, QImage::Format_ARGB32);
+        picture.fill(QColor::fromRgba(0xFFFF0000u));
+        picture.setDotsPerMeterX(row.dotsPerMeter);
+        picture.setDotsPerMeterY(row.dotsPerMeter);
+        QImage canvas = MakeCanvas(40, 40);
+        {
+            CGraphics graphics(canvas);
+            ASSERT_TRUE(graphics.DrawImage(picture, QPoint(3, 3)));
+        }
+        EXPECT_TRUE(IsPainted(canvas, 3 + row.drawnWidth - 1, 3)) << row.name;
+        EXPECT_FALSE(IsPainted(canvas, 3 + row.drawnWidth, 3)) << row.name;
+    }
+}
+
+TEST(GraphicsImages, DrawsASourceRectangleIntoADestination)
+{
+    QImage picture(20, 10, QImage::Format_ARGB32);
+    picture.fill(QColor::fromRgba(0xFFFF0000u));
+    QImage right = picture.copy(10, 0, 10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 10; x < 20; ++x)
+            picture.setPixel(x, y, 0xFF0000FFu);
+    QImage canvas = MakeCanvas(40, 40);
+    {
+        CGraphics graphics(canvas);
+        // The blue right half, stretched to 20 x 20.
+        ASSERT_TRUE(graphics.DrawImage(picture, QRect(0, 0, 20, 20), QRect(10, 0, 10, 10)));
+        // The whole picture squeezed into 10 x 5.
+        ASSERT_TRUE(graphics.DrawImage(picture, QRect(25, 25, 10, 5)));
+        EXPECT_FALSE(graphics.DrawImage(picture, QRect(0, 0, 5, 5), QRect(0, 0, 0, 0)));
+    }
+    EXPECT_EQ(canvas.pixel(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(canvas.pixel(19, 19), 0xFF0000FFu);
+    EXPECT_FALSE(IsPainted(canvas, 20, 20));
+    EXPECT_EQ(canvas.pixel(25, 25), 0xFFFF0000u);
+    EXPECT_EQ(canvas.pixel(34, 29), 0xFF0000FFu);
+    EXPECT_FALSE(IsPainted(canvas, 35, 25));
+}
+
+TEST(GraphicsImages, AttributesChangeTheColoursDrawn)
+{
+    CImageAttributes noRed;
+    CImageAttributes::Matrix matrix = noRed.ColorMatrix();
+    matrix[0] = 0.0f; // red scale
+    matrix[4 * 5 + 2] = 0.5f; // half of full blue added
+    noRed.SetColorMatrix(matrix);
+
+    struct Row
+    {
+        const char* name;
+        CImageAttributes attributes;
+        quint32 expected;
+    };
+    const Row rows[] = {
+        {"the alpha scale halves alpha", CImageAttributes::WithAlphaScale(0.5f), 0x80FF8000u},
+        {"other cells change the channels", noRed, 0xFF008080u},
+        {"the identity changes nothing", CImageAttributes(), 0xFFFF8000u},
+    };
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(QColor::fromRgba(0xFFFF8000u));
+    for (const Row& row : rows)
+    {
+        QImage canvas = MakeCanvas(4, 4);
+        {
+            CGraphics graphics(canvas);
+            ASSERT_TRUE(graphics.DrawImage(picture, QRect(0, 0, 4, 4), QRect(0, 0, 4, 4), &row.attributes));
+        }
+        EXPECT_TRUE(ColorNear(canvas.pixel(2, 2), row.expected, 1))
+            << row.name << ": " << std::hex << canvas.pixel(2, 2);
+    }
+    EXPECT_TRUE(CImageAttributes::WithAlphaScale(0.5f).IsAlphaScaleOnly());
+    EXPECT_FALSE(noRed.IsAlphaScaleOnly());
+}
+
+TEST(GraphicsSurface, ReportsResolutionAndDrawsOnBitmaps)
+{
+    CBitmap bitmap(20, 20);
+    ASSERT_TRUE(bitmap.SetResolution(120.0, 144.0));
+    {
+        CGraphics graphics(bitmap);
+        ASSERT_TRUE(graphics.IsValid());
+        EXPECT_NEAR(graphics.DpiX(), 120.0, 0.05);
+        EXPECT_NEAR(graphics.DpiY(), 144.0, 0.05);
+        ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(0xFF112233u), QRect(0, 0, 5, 5)));
+        graphics.Flush();
+        EXPECT_EQ(graphics.Target().pixel(4, 4), 0xFF112233u);
+    }
+    EXPECT_EQ(bitmap.Image().pixel(4, 4), 0xFF112233u);
+}
+
+TEST(GraphicsSurface, APictureQtCannotPaintOnGivesFailures)
+{
+    QImage indexed(10, 10, QImage::Format_Indexed8);
+    QImage null;
+    for (QImage* target : {&indexed, &null})
+    {
+        CGraphics graphics(*target);
+        EXPECT_FALSE(graphics.IsValid());
+        EXPECT_FALSE(graphics.FillRectangle(CSolidBrush(0xFF000000u), QRect(0, 0, 5, 5)));
+        EXPECT_FALSE(graphics.DrawLine(CPen(), QPoint(0, 0), QPoint(5, 5)));
+        EXPECT_FALSE(graphics.DrawImage(MakeCanvas(2, 2), QPoint(0, 0)));
+        EXPECT_FALSE(graphics.SetClip(QRect(0, 0, 2, 2)));
+    }
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+#include "platform/Graphics.h"
+#include "platform/TextLayout.h"
+#include "resources/DefaultFont.h"
+#include "resources/HostHelpers.h"
+#include "tests/platform/DrawingTestSupport.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+using DrawingTest::MakeCanvas;
+
+namespace
+{
+
+const QString kLongText = QStringLiteral("The quick brown fox jumps over the lazy dog");
+
+// The tests measure with Tahoma at 8 points on a 96-dpi canvas, the fixed
+// font of the drawing tests.
+class TextLayoutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterDialogFonts();
+        ASSERT_EQ(QFontInfo(m_font.QtFont()).family(), QStringLiteral("Tahoma"));
+    }
+
+    static CStringFormat SingleLine(EStringTrimming trimming)
+    {
+        CStringFormat format = CStringFormat::GenericDefault();
+        format.Flags = kStringFormatNoWrap | kStringFormatNoFitBlackBox;
+        format.Trimming = trimming;
+        return format;
+    }
+
+    // The leftmost and topmost painted pixel, or (-1, -1).
+    static QPoint FirstPainted(const QImage& image)
+    {
+        int left = -1, top = -1;
+        for (int y = 0; y < image.height(); ++y)
+        {
+            for (int x = 0; x < image.width(); ++x)
+            {
+                if (qAlpha(image.pixel(x, y)) == 0)
+                    continue;
+                left = left < 0 ? x : std::min(left, x);
+                top = top < 0 ? y : top;
+            }
+        }
+        return QPoint(left, top);
+    }
+
+    QImage m_canvas = MakeCanvas(200, 60);
+    CFont m_font{QStringLiteral("Tahoma"), 8.0f, 0};
+};
+
+TEST_F(TextLayoutTest, EllipsisTrimmingShortensALongLineToFit)
+{
+    struct Row
+    {
+        const char* name;
+        EStringTrimming trimming;
+        QString text;
+        bool shortened;
+        bool ellipsis;
+    };
+    const Row rows[] = {
+        {"ellipsis character", EStringTrimming::EllipsisCharacter, kLongText, true, true},
+        {"character", EStringTrimming::Character, kLongText, true, false},
+        {"none keeps the line", EStringTrimming::None, kLongText, false, false},
+        {"a line that fits stays", EStringTrimming::EllipsisCharacter, QStringLiteral("Fox"), false, false},
+    };
+    for (const Row& row : rows)
+    {
+        const CTextLayoutResult laid = LayoutString(row.text, m_font, QSizeF(100, 20), SingleLine(row.trimming), &m_canvas);
+        ASSERT_EQ(laid.Lines.size(), 1) << row.name;
+        const QString line = laid.Lines.front();
+        EXPECT_EQ(line.size() < row.text.size(), row.shortened) << row.name << ": " << line.toStdString();
+        EXPECT_EQ(line.endsWith(QChar(0x2026)), row.ellipsis) << row.name;
+        if (row.trimming != EStringTrimming::None)
+            EXPECT_LE(laid.Size.width(), 100.0) << row.name;
+        if (row.shortened)
+        {
+            // The longest start that fits: nothing was given away.
+            const QString kept = row.ellipsis ? line.chopped(1) : line;
+            EXPECT_TRUE(row.text.startsWith(kept)) << row.name;
+            const QString oneMore = row.text.left(kept.size() + 1) + (row.ellipsis ? QString(QChar(0x2026)) : QString());
+            EXPECT_GT(LayoutString(oneMore, m_font, QSizeF(), SingleLine(EStringTrimming::None), &m_canvas).Size.width(),
+                      100.0)
+                << row.name;
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, WrapsAtWordsUnlessTold)
+{
+    CStringFormat wrapping = CStringFormat::GenericDefault();
+    const CTextLayoutResult wrapped = LayoutString(kLongText, m_font, QSizeF(100, 0), wrapping, &m_canvas);
+    EXPECT_GE(wrapped.Lines.size(), 3);
+    EXPECT_EQ(wrapped.Lines.join(QLatin1Char(' ')), kLongText);
+    EXPECT_NEAR(wrapped.Size.height(), wrapped.LineHeight * wrapped.Lines.size(), 1e-9);
+
+    // Line feeds break lines even without wrapping.
+    const CTextLayoutResult single =
+        LayoutString(QStringLiteral("one\r\ntwo"), m_font, QSizeF(100, 0), SingleLine(EStringTrimming::None), &m_canvas);
+    EXPECT_EQ(single.Lines, (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+
+    // Lines that do not fit in the height end in an ellipsis on the last
+    // one shown.
+    CStringFormat trimmed = wrapping;
+    trimmed.Trimming = EStringTrimming::EllipsisCharacter;
+    const CTextLayoutResult cut = LayoutString(kLongText, m_font, QSizeF(100, wrapped.LineHeight * 2.5), trimmed, &m_canvas);
+    ASSERT_EQ(cut.Lines.size(), 2);
+    EXPECT_TRUE(cut.Lines.back().endsWith(QChar(0x2026)));
+}
+
+TEST_F(TextLayoutTest, AlignsLinesAndTheBlock)
+{
+    struct Row
+    {
+        const char* name;
+        EStringAlignment alignment;
+        EStringAlignment lineAlignment;
+    };
+    const Row rows[] = {
+        {"near", EStringAlignment::Near, EStringAlignment::Near},
+        {"centre", EStringAlignment::Center, EStringAlignment::Center},
+        {"far", EStringAlignment::Far, EStringAlignment::Far},
+    };
+    const QString text = QStringLiteral("HHH");
+    const QSizeF size = LayoutString(text, m_font, QSizeF(), SingleLine(EStringTrimming::None), &m_canvas).Size;
+    ASSERT_GT(size.width(), 0.0);
+    std::vector<QPoint> starts;
+    for (const Row& row : rows)
+    {
+        QImage canvas = MakeCanvas(200, 60);
+        CStringFormat format = SingleLine(EStringTrimming::None);
+        format.Alignment = row.alignment;
+        format.LineAlignment = row.lineAlignment;
+        {
+            CGraphics graphics(canvas);
+            ASSERT_TRUE(DrawString(graphics, text, m_font, QRectF(0, 0, 200, 60), format, 0xFF000000u));
+        }
+        starts.push_back(FirstPainted(canvas));
+        ASSERT_GE(starts.back().x(), 0) << row.name;
+    }
+    // The block moves by the free room (or half of it) on both axes.
+    const double freeX = 200.0 - size.width();
+    const double freeY = 60.0 - size.height();
+    EXPECT_NEAR(starts[1].x() - starts[0].x(), freeX / 2.0, 1.5);
+    EXPECT_NEAR(starts[2].x() - starts[0].x(), freeX, 1.5);
+    EXPECT_NEAR(starts[1].y() - starts[0].y(), freeY / 2.0, 1.5);
+    EXPECT_NEAR(starts[2].y() - starts[0].y(), freeY, 1.5);
+    // The generic default keeps a sixth of an em free at the left.
+    EXPECT_GE(starts[0].x(), 1);
+}
+
+TEST_F(TextLayoutTest, DrawsInTheColourClippedToTheRectangle)
+{
+    QImage canvas = MakeCanvas(200, 60, 0xFFFFFFFFu);
+    {
+        CGraphics graphics(canvas);
+        ASSERT_TRUE(DrawString(graphics, kLongText, m_font, QRectF(10, 10, 40, 20), SingleLine(EStringTrimming::None),
+                               0xFFFF0000u));
+    }
+    bool red = false;
+    for (int y = 0; y < canvas.height(); ++y)
+    {
+        for (int x = 0; x < canvas.width(); ++x)
+        {
+            const QRgb pixel = canvas.pixel(x, y);
+            if (pixel == 0xFFFFFFFFu)
+                continue;
+            EXPECT_TRUE(x >= 10 && x < 50 && y >= 10 && y < 30) << x << "," << y;
+            red = red || (qRed(pixel) == 255 && qGreen(pixel) < 64 && qGreen(pixel) == qBlue(pixel));
+        }
+    }
+    EXPECT_TRUE(red);
+}
+
+TEST_F(TextLayoutTest, MeasuresWithTheSideMargins)
+{
+    CGraphics graphics(m_canvas);
+    const QSizeF hello = MeasureString(graphics, QStringLiteral("Hello"), m_font, QSizeF(), CStringFormat::GenericDefault());
+    CStringFormat tight = CStringFormat::GenericDefault();
+    tight.SideMargin = 0.0;
+    const QSizeF bare = MeasureString(graphics, QStringLiteral("Hello"), m_font, QSizeF(), tight);
+    // 8 points at 96 dpi are an em of 10.67 pixels; a sixth of it each side.
+    EXPECT_NEAR(hello.width() - bare.width(), 2.0 * 10.6667 / 6.0, 0.01);
+    EXPECT_GT(bare.width(), 15.0);
+    EXPECT_EQ(hello.height(), bare.height());
+    EXPECT_TRUE(MeasureString(graphics, QString(), m_font, QSizeF(), tight).isEmpty());
+
+    // Bold text is wider.
+    const QSizeF bold = MeasureString(graphics, QStringLiteral("Hello"), CFont(QStringLiteral("Tahoma"), 8.0f, kFontStyleBold),
+                                      QSizeF(), tight);
+    EXPECT_GT(bold.width(), bare.width());
+}
+
+TEST_F(TextLayoutTest, FontsCarryTheirStyleAndRefuseUnusableValues)
+{
+    const CFont styled(QStringLiteral("Tahoma"), 9.5f, kFontStyleBold | kFontStyleItalic | kFontStyleStrikeout);
+    ASSERT_TRUE(styled.IsValid());
+    EXPECT_EQ(styled.Style(), kFontStyleBold | kFontStyleItalic | kFontStyleStrikeout);
+    EXPECT_DOUBLE_EQ(styled.QtFont().pointSizeF(), 9.5);
+    EXPECT_FALSE(CFont(QString(), 8.0f, 0).IsValid());
+    EXPECT_FALSE(CFont(QStringLiteral("Tahoma"), 0.0f, 0).IsValid());
+
+    CGraphics graphics(m_canvas);
+    EXPECT_FALSE(DrawString(graphics, QStringLiteral("x"), CFont(), QRectF(0, 0, 50, 20), CStringFormat(), 0xFF000000u));
+    // An unknown family still draws, with a sans-serif stand-in.
+    EXPECT_TRUE(CFont(QStringLiteral("No Such Family 123"), 8.0f, 0).IsValid());
+}
+
+} // namespace

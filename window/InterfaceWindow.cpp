@@ -1,0 +1,506 @@
+#include "window/InterfaceWindow.h"
+
+#include "platform/Graphics.h"
+#include "resources/DefaultFont.h"
+#include "resources/ResourceLocator.h"
+#include "window/HostBaseColor.h"
+#include "window/WindowGeometry.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+// Layers of a window take two full-size pictures; beyond this side length a
+// definition's size is limited so that a mistyped size cannot exhaust memory.
+constexpr int kMaxWindowSide = 8192;
+
+class CDeferredCloseEvent : public QEvent
+{
+public:
+    explicit CDeferredCloseEvent(int code) : QEvent(QEvent::Type(CInterfaceWindow::kDeferredCloseEvent)), Code(code) {}
+    int Code;
+};
+
+CRect ToCRect(const QRect& r)
+{
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+CMonitorAreas MonitorAreas(const QScreen* screen)
+{
+    if (screen == nullptr)
+        return {};
+    return {ToCRect(screen->geometry()), ToCRect(screen->availableGeometry())};
+}
+
+} // namespace
+
+CInterfaceWindow::CInterfaceWindow(const CResourceLocator* locator, bool cacheBackground,
+                                   std::optional<quint32> baseColor)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_locator(locator), m_cacheBackground(cacheBackground)
+{
+    m_baseColor = baseColor ? (*baseColor | 0xFF000000u) : ReadHostBaseColor();
+    m_units = DialogUnitsForFont(MakeDialogFont(QStringLiteral("MS Shell Dlg 2"), 8.0f));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+CInterfaceWindow::~CInterfaceWindow()
+{
+    if (m_closedNotification)
+        m_closedNotification(this);
+}
+
+bool CInterfaceWindow::LoadDefinition(const CInterfaceWindowInfoPtr& definition)
+{
+    if (!definition)
+        return false;
+    ResolvePendingColors(*definition, m_baseColor);
+    m_definition = *definition;
+    m_definition.PendingColors.clear();
+    m_definition.Elements.clear();
+    m_definition.ElementGroups.clear();
+    m_definition.Controls.clear();
+    m_definition.IdSet.clear();
+
+    // A neutral title carries no text.
+    if (m_definition.TitlePrefix == kPrefixNeutral && !m_definition.TitleText.isEmpty())
+        return false;
+    m_frameBand = ComputeFrameBand(m_definition.Template);
+    if (m_definition.Template == kTemplateDialog
+        && (m_definition.TitlePrefix != kPrefixNone || !m_definition.TitleText.isEmpty()))
+        m_titleHeight = 20.0f;
+    if (m_definition.BackgroundColor == 0) {
+        m_backgroundFollowsBase = true;
+        m_definition.BackgroundColor = m_baseColor;
+    }
+    for (const CControlInfoPtr& control : definition->Controls)
+        ResolvePendingColors(*control, m_baseColor);
+
+    for (const CInterfaceElementPtr& element : definition->Elements) {
+        CInterfaceElementPtr copy = element->CloneForWindow(*this);
+        m_elementsById[copy->GetInfo().Id] = copy;
+        m_elements.push_back(std::move(copy));
+    }
+    for (const CInterfaceElementGroupPtr& group : definition->ElementGroups)
+        m_groups.push_back(std::make_shared<CInterfaceElementGroup>(*group));
+    m_loaded = true;
+    return true;
+}
+
+bool CInterfaceWindow::Create(QWidget* owner, int options, bool deleteWhenClosed)
+{
+    if (m_definition.Template == kTemplateChild) {
+        if ((options & kOptionStandAlone) == 0)
+            return false;
+        // A child window shown on its own behaves as a window-template window.
+        m_definition.Template = kTemplateWindow;
+        m_frameBand = ComputeFrameBand(kTemplateWindow);
+    }
+    if (!m_loaded) {
+        if (deleteWhenClosed)
+            deleteLater();
+        return false;
+    }
+    m_options = options;
+    m_deleteWhenClosed = deleteWhenClosed;
+
+    Qt::WindowFlags flags = Qt::FramelessWindowHint | (m_definition.ShowInTaskbar ? Qt::Window : Qt::Tool);
+    if (m_definition.TopMost)
+        flags |= Qt::WindowStaysOnTopHint;
+    if (m_definition.NoActivate)
+        flags |= Qt::WindowDoesNotAcceptFocus;
+    setParent(owner, flags);
+    setAttribute(Qt::WA_ShowWithoutActivating, m_definition.NoActivate);
+    setAcceptDrops(m_definition.AcceptFiles);
+    setWindowTitle(m_definition.Caption);
+
+    Initialise();
+    if ((options & kOptionHidden) == 0) {
+        if (m_definition.InitialPosition == kPosMinimised)
+            showMinimized();
+        else if (m_definition.InitialPosition == kPosMaximised)
+            showMaximized();
+        else
+            show();
+    }
+    return true;
+}
+
+void CInterfaceWindow::Initialise()
+{
+    m_paintedOnce = false;
+    if (m_locator != nullptr) {
+        QIcon icon = m_locator->LoadInterfaceIcon(QStringLiteral("VIconQuillmateLogo"), 110, 0);
+        if (!icon.isNull())
+            setWindowIcon(icon);
+    }
+    PlaceInitially(parentWidget());
+    m_frame.LoadTitlePictures(m_locator, m_definition, ScreenDpiX(), ScreenDpiY());
+    const bool bottomBarHasControls =
+        !m_definition.LeftBottomMargins.empty() || !m_definition.RightBottomMargins.empty();
+    m_frame.LoadFramePictures(m_locator, m_definition, m_baseColor, bottomBarHasControls);
+    ApplyRegion();
+
+    for (const CInterfaceElementPtr& element : m_elements) {
+        if (!element->Attach(*this))
+            return;
+    }
+    CaptureAnchors();
+}
+
+void CInterfaceWindow::PlaceInitially(QWidget* owner)
+{
+    CInitialPlacementInput input;
+    input.Width = m_definition.Width;
+    input.Height = m_definition.Height;
+    input.MinWidth = m_definition.MinWidth;
+    input.MinHeight = m_definition.MinHeight;
+    input.IsAbsolute = m_definition.IsAbsolute;
+    input.ClientSizes = m_definition.ClientSizes;
+    input.Units = m_units;
+    input.FrameInsets = FrameInsets();
+    input.InitialPosition = m_definition.InitialPosition;
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (owner != nullptr)
+        input.OwnerClient = ToCRect(QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()));
+    input.OwnerMonitor = MonitorAreas(screen);
+    input.MonitorAt = [screen](QPoint point) {
+        const QScreen* at = QGuiApplication::screenAt(point);
+        return MonitorAreas(at != nullptr ? at : screen);
+    };
+    const CInitialPlacement placement = ComputeInitialPlacement(input);
+
+    const int width = std::clamp(placement.ClientRect.Width(), 0, kMaxWindowSide);
+    const int height = std::clamp(placement.ClientRect.Height(), 0, kMaxWindowSide);
+    m_definition.Width = width;
+    m_definition.Height = height;
+    m_definition.MinWidth = std::min(placement.MinimumSize.width(), width);
+    m_definition.MinHeight = std::min(placement.MinimumSize.height(), height);
+    m_definition.IsAbsolute = true;
+    m_definition.ClientSizes = false;
+    setGeometry(placement.ClientRect.Left, placement.ClientRect.Top, width, height);
+    if (m_definition.Resizing != kResizeNone)
+        setMinimumSize(m_definition.MinWidth, m_definition.MinHeight);
+}
+
+CFrameInsets CInterfaceWindow::FrameInsets() const
+{
+    return ComputeFrameInsets(m_definition.Template, m_definition.BorderType, m_titleHeight, m_units.ScaleX(),
+                              m_units.ScaleY());
+}
+
+CRect CInterfaceWindow::ContentArea() const
+{
+    return ComputeContentArea({0, 0, width(), height()}, FrameInsets());
+}
+
+QPoint CInterfaceWindow::ContentOrigin() const
+{
+    const CRect area = ContentArea();
+    return QPoint(area.Left, area.Top);
+}
+
+double CInterfaceWindow::ScreenDpiX() const
+{
+    const QScreen* s = screen();
+    return s != nullptr ? s->logicalDotsPerInchX() : 96.0;
+}
+
+double CInterfaceWindow::ScreenDpiY() const
+{
+    const QScreen* s = screen();
+    return s != nullptr ? s->logicalDotsPerInchY() : 96.0;
+}
+
+void CInterfaceWindow::InvalidateRect(const QRect& rect, bool needsRepaint)
+{
+    if (needsRepaint)
+        m_needsRepaint = true;
+    if (rect.isNull())
+        update();
+    else
+        update(rect);
+}
+
+CInterfaceElementPtr CInterfaceWindow::FindElement(const QString& id) const
+{
+    const auto it = m_elementsById.find(id);
+    return id.isEmpty() || it == m_elementsById.end() ? nullptr : it->second;
+}
+
+CFrameState CInterfaceWindow::FrameState() const
+{
+    CFrameState state;
+    state.Client = size();
+    state.ScaleX = m_units.ScaleX();
+    state.ScaleY = m_units.ScaleY();
+    state.BaseColor = m_baseColor;
+    state.BackgroundColor = m_definition.BackgroundColor;
+    state.Active = m_renderActive.value_or(isActiveWindow());
+    state.Maximised = isMaximized();
+    return state;
+}
+
+void CInterfaceWindow::PrepareLayers()
+{
+    const QSize client = size();
+    if (client.isEmpty())
+        return;
+    bool rebuild = true;
+    bool recompose = true;
+    if (m_needsRepaint)
+        m_needsRepaint = false;
+    else if (m_cacheBackground && !m_composed.isNull() && m_background.size() == client)
+        rebuild = false;
+    if (!rebuild && m_runningFades == 0)
+        recompose = false;
+
+    const CFrameState state = FrameState();
+    if (rebuild) {
+        m_background = QImage(client, QImage::Format_ARGB32_Premultiplied);
+        if (m_background.isNull())
+            return;
+        m_background.fill(Qt::transparent);
+        CGraphics graphics(m_background);
+        m_centerColor = m_frame.PaintBackground(graphics, m_definition, state);
+        for (const CInterfaceElementPtr& element : m_elements)
+            element->Draw(graphics);
+        graphics.Flush();
+        ++m_backgroundBuilds;
+    }
+    if (recompose) {
+        m_composed = m_background.copy();
+        if (m_composed.isNull())
+            return;
+        CGraphics graphics(m_composed);
+        m_frame.PaintTitle(graphics, m_definition, state);
+        m_frame.PaintBorder(graphics, m_definition, state);
+        graphics.Flush();
+        ++m_compositions;
+    }
+    m_paintedOnce = true;
+}
+
+void CInterfaceWindow::paintEvent(QPaintEvent* event)
+{
+    PrepareLayers();
+    if (m_composed.isNull())
+        return;
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(event->rect(), m_composed, event->rect());
+}
+
+QImage CInterfaceWindow::RenderToImage(bool active)
+{
+    m_renderActive = active;
+    m_needsRepaint = true;
+    PrepareLayers();
+    m_renderActive.reset();
+    if (m_composed.isNull())
+        return {};
+    QImage image = m_composed.convertToFormat(QImage::Format_ARGB32);
+    const QRegion outline = mask();
+    if (!outline.isEmpty()) {
+        // Pixels outside the window's outline are not part of the window.
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.setClipRegion(QRegion(image.rect()).subtracted(outline));
+        painter.fillRect(image.rect(), Qt::transparent);
+    }
+    return image;
+}
+
+quint32 CInterfaceWindow::CenterColor(bool refresh)
+{
+    if (!m_centerColor || refresh) {
+        m_needsRepaint = true;
+        PrepareLayers();
+        m_needsRepaint = true;
+    }
+    return m_centerColor.value_or(0xFFFFFFu);
+}
+
+void CInterfaceWindow::ApplyRegion()
+{
+    const CWindowRegion region = ComputeWindowRegion({0, 0, width(), height()}, m_definition.CornerShape,
+                                                     int(m_definition.RoundSize), isMaximized());
+    const QRegion outline = MakeWindowRegion(region);
+    if (outline.isEmpty())
+        clearMask();
+    else
+        setMask(outline);
+}
+
+void CInterfaceWindow::CaptureAnchors()
+{
+    m_anchoredSize = size();
+    m_elementAnchors.clear();
+    for (const CInterfaceElementPtr& element : m_elements) {
+        const CPlacement& placement = element->GetInfo().Placement;
+        if (!placement.HasDefaultAnchors())
+            m_elementAnchors[element.get()] = CaptureElementAnchors(placement, m_anchoredSize);
+    }
+}
+
+void CInterfaceWindow::ReplaceAnchoredItems()
+{
+    for (const auto& [element, distances] : m_elementAnchors) {
+        ReplaceElement(element->GetInfo().Placement, distances, size());
+        element->UpdateLayout();
+    }
+}
+
+void CInterfaceWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isMinimized() || event->size() == event->oldSize())
+        return;
+    ReplaceAnchoredItems();
+    ApplyRegion();
+    m_needsRepaint = true;
+    update();
+}
+
+void CInterfaceWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange) {
+        // The title's colour follows the activation, and a maximised window
+        // has no rounded outline.
+        if (event->type() == QEvent::WindowStateChange)
+            ApplyRegion();
+        m_needsRepaint = true;
+        update();
+    }
+}
+
+int CInterfaceWindow::HitTestAt(QPoint clientPoint) const
+{
+    CHitTestParams params;
+    params.ClientRect = {0, 0, width(), height()};
+    params.FrameBand = m_frameBand;
+    params.CornerSize = ComputeCornerSize(m_definition.Template, int(m_definition.RoundSize));
+    params.Resizing = m_definition.Resizing;
+    params.Maximised = isMaximized();
+    params.LockOnClick = m_definition.LockOnClick;
+    return HitTest(clientPoint, params);
+}
+
+void CInterfaceWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || windowHandle() == nullptr)
+        return QWidget::mousePressEvent(event);
+    const int code = HitTestAt(event->position().toPoint());
+    if (IsSizingCode(code))
+        windowHandle()->startSystemResize(SizingEdges(code));
+    else if (code == kHitCaption)
+        windowHandle()->startSystemMove();
+    event->accept();
+}
+
+void CInterfaceWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (const std::optional<Qt::CursorShape> cursor = SizingCursor(HitTestAt(event->position().toPoint())))
+        setCursor(*cursor);
+    else
+        unsetCursor();
+    QWidget::mouseMoveEvent(event);
+}
+
+void CInterfaceWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double click on the background maximises and restores windows that
+    // can be maximised and dragged by their background; it does nothing else.
+    if (event->button() == Qt::LeftButton && m_definition.LockOnClick && m_definition.AllowMaximize) {
+        if (isMaximized())
+            showNormal();
+        else if (HitTestAt(event->position().toPoint()) == kHitCaption)
+            showMaximized();
+    }
+    event->accept();
+}
+
+void CInterfaceWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        OnCancel();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CInterfaceWindow::closeEvent(QCloseEvent* event)
+{
+    // The window system's close command is the cancel command.
+    if (m_destroyed) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    OnCancel();
+}
+
+void CInterfaceWindow::OnCancel()
+{
+    if (m_definition.AllowClose)
+        Close(2, false);
+}
+
+bool CInterfaceWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Type(kDeferredCloseEvent)) {
+        m_closeCode = static_cast<CDeferredCloseEvent*>(event)->Code;
+        DestroyWindow();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CInterfaceWindow::Close(int resultCode, bool immediately)
+{
+    if (immediately) {
+        m_closeCode = resultCode;
+        DestroyWindow();
+        return;
+    }
+    if (m_closing)
+        return;
+    m_closing = true;
+    hide();
+    QCoreApplication::postEvent(this, new CDeferredCloseEvent(resultCode));
+}
+
+void CInterfaceWindow::DestroyWindow()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    hide();
+    if (m_deleteWhenClosed)
+        deleteLater();
+}
+
+void CInterfaceWindow::CloseNow(int resultCode)
+{
+    if (m_destroyed)
+        return;
+    m_closeCode = resultCode;
+    m_destroyed = true;
+    hide();
+    if (m_deleteWhenClosed)
+        delete this;
+}
