@@ -5,6 +5,7 @@
 // command line closed; 1 when the add-on is not installed properly; 2 when
 // the window named on the command line could not be shown.
 
+#include "app/ShownWindow.h"
 #include "app/TessaryApp.h"
 #include "app/TessaryDlg.h"
 
@@ -14,8 +15,12 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     CQtTesterUi ui;
-    // The live window engine does not plug in here yet, so no window
-    // factory is given: the dialog lists windows but cannot show them.
-    CTessaryApp app(ui, nullptr);
+    // Windows take their pictures from the running dialog's current
+    // locator, the one of the loader that read their definitions.
+    CShownWindowFactory windows([]() -> const CResourceLocator* {
+        const CTessaryDlg* dialog = CTessaryApp::MainDialog();
+        return dialog != nullptr ? dialog->Locator() : nullptr;
+    });
+    CTessaryApp app(ui, &windows);
     return app.Run(QApplication::arguments());
 }

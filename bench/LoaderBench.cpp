@@ -13,7 +13,7 @@
 #include <libxml/parser.h>
 
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -154,7 +154,8 @@ public:
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // A widget application: the paint benchmark measures live windows.
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     std::printf("Interface text: %.1f MB of UTF-16\n", Fixture().Text.size() * 2 / 1e6);
     CRatioReporter reporter;
@@ -169,6 +170,11 @@ int main(int argc, char** argv)
         std::printf("(b)/(a) LoadFile / plain parse: %.2f\n", time("BM_LoadFile") / plain);
         std::printf("(c)/(a) LoadFile + ReadAllWindows / plain parse: %.2f (goal <= 2.0)\n",
                     time("BM_LoadFileAndReadAllWindows") / plain);
+    }
+    const double copy = time("BM_PlainCopy");
+    if (copy > 0.0) {
+        std::printf("(a)/(c) cached repaint / plain copy: %.2f (goal <= 1.5)\n", time("BM_CachedRepaint") / copy);
+        std::printf("(b)/(c) full rebuild / plain copy: %.2f\n", time("BM_FullRebuild") / copy);
     }
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);

@@ -5,18 +5,11 @@
 // plain values the file gave; the font object itself is made from them by
 // the kind that draws with it.
 
+#include "resources/HostHelpers.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QtGlobal>
-
-// Style bits of a font, as the drawing code combines them.
-enum EFontStyle : int
-{
-    kFontStyleBold = 1,
-    kFontStyleItalic = 2,
-    kFontStyleUnderline = 4,
-    kFontStyleStrikeout = 8,
-};
 
 // The defaults are the host's default dialog font: "MS Shell Dlg 2", 8
 // points, no style. Controls read the size as a signed integer; the text

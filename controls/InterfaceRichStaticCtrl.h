@@ -18,7 +18,7 @@ public:
         bool WrapText = false;
         // Forced off when `WrapText` is true.
         bool TrimText = true;
-        // The font here is not a font specification of its own: an empty
+        // The font here is not a font definition of its own: an empty
         // face and a size of -1 keep those of the control's window font.
         bool Bold = false;
         bool Italic = false;

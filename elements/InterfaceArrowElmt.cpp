@@ -3,6 +3,7 @@
 #include "elements/KindDescription.h"
 #include "loader/InterfaceLoader.h"
 #include "loader/ValueReaders.h"
+#include "platform/Graphics.h"
 
 namespace {
 
@@ -10,6 +11,19 @@ constexpr CEnumWord kOrientationWords[] = {
     {"Left", CInterfaceArrowElmt::kArrowLeft},
     {"Right", CInterfaceArrowElmt::kArrowRight},
 };
+
+struct CArrowStroke
+{
+    QPoint From;
+    QPoint To;
+};
+
+// The outer chevron with its tip at mid-height, then the inner one a pixel
+// inside it, so that the mark is two pixels thick and 6 x 9 pixels large.
+constexpr CArrowStroke kLeftArrow[] = {
+    {{5, 0}, {0, 4}}, {{0, 4}, {5, 8}}, {{5, 1}, {1, 4}}, {{1, 4}, {5, 7}}};
+constexpr CArrowStroke kRightArrow[] = {
+    {{0, 0}, {5, 4}}, {{5, 4}, {0, 8}}, {{0, 1}, {4, 4}}, {{4, 4}, {0, 7}}};
 
 } // namespace
 
@@ -43,4 +57,20 @@ bool CInterfaceArrowElmt::ReadDefinition(const CInterfaceLoader& loader, const C
         }
     }
     return orientationRead && colorRead;
+}
+
+bool CInterfaceArrowElmt::Draw(CGraphics& graphics)
+{
+    const CPlacement& placement = m_info.Placement;
+    if (!placement.Visible)
+        return true;
+    const QPoint corner(placement.Left, placement.Top);
+    const CPen pen(m_info.Color, 1.0f);
+    const auto& strokes = m_info.Orientation == kArrowRight ? kRightArrow : kLeftArrow;
+    graphics.SetSmoothingMode(ESmoothingMode::AntiAlias);
+    bool drawn = true;
+    for (const CArrowStroke& stroke : strokes)
+        drawn = graphics.DrawLine(pen, corner + stroke.From, corner + stroke.To) && drawn;
+    graphics.SetSmoothingMode(ESmoothingMode::Default);
+    return drawn;
 }

@@ -35,6 +35,9 @@ public:
     CElementInfo& GetInfo() override { return m_info; }
     std::shared_ptr<CInterfaceElement> Clone() const override { return CloneAs(*this); }
 
+    // Two nested one-pixel chevrons from the element's top-left corner.
+    bool Draw(CGraphics& graphics) override;
+
 private:
     CArrowInfo m_info;
 };

@@ -3,6 +3,7 @@
 #include "elements/KindDescription.h"
 #include "loader/InterfaceLoader.h"
 #include "loader/ValueReaders.h"
+#include "platform/Graphics.h"
 
 namespace {
 
@@ -66,4 +67,22 @@ bool CInterfaceLineElmt::ReadDefinition(const CInterfaceLoader& loader, const CX
         }
     }
     return colorRead;
+}
+
+bool CInterfaceLineElmt::Draw(CGraphics& graphics)
+{
+    const CPlacement& placement = m_info.Placement;
+    if (!placement.Visible)
+        return true;
+    // The pen is made from the record at every draw, so it always carries
+    // the colour that attaching resolved from the window's base colour.
+    CPen pen(m_info.Color, static_cast<float>(m_info.PenWidth));
+    pen.SetLineCap(static_cast<::ELineCap>(m_info.StartCap), static_cast<::ELineCap>(m_info.EndCap));
+    if (m_info.AntiAlias)
+        graphics.SetSmoothingMode(ESmoothingMode::AntiAlias);
+    const bool drawn = graphics.DrawLine(pen, QPoint(placement.Left, placement.Top),
+                                         QPoint(placement.Right, placement.Bottom));
+    if (m_info.AntiAlias)
+        graphics.SetSmoothingMode(ESmoothingMode::Default);
+    return drawn;
 }

@@ -43,6 +43,9 @@ public:
     CElementInfo& GetInfo() override { return m_info; }
     std::shared_ptr<CInterfaceElement> Clone() const override { return CloneAs(*this); }
 
+    // The line from the rectangle's top-left to its bottom-right corner.
+    bool Draw(CGraphics& graphics) override;
+
 private:
     CLineInfo m_info;
 };

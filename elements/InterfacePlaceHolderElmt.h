@@ -13,6 +13,8 @@ public:
 
     CElementInfo& GetInfo() override { return m_info; }
     std::shared_ptr<CInterfaceElement> Clone() const override { return CloneAs(*this); }
+    // There is nothing to draw, and that is a success.
+    bool Draw(CGraphics& /*graphics*/) override { return true; }
 
 private:
     CPlaceHolderInfo m_info;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The process-wide default font and text colours: the face, size and style
-// that every font specification starts from, and the dialog-unit base of a
+// that every font definition starts from, and the dialog-unit base of a
 // font. The dialog face "MS Shell Dlg 2" is mapped onto Tahoma, which is
 // metric-compatible with the font the add-on's platform uses for dialogs.
 

@@ -41,7 +41,7 @@ int PointsToFontHeight(float points);
 // The same for a given resolution: 8 points at 96 dpi give -11.
 int PointsToFontHeight(float points, int dpi);
 
-// Style bits of fonts, as font specifications and the default font use them.
+// Style bits of fonts, as font definitions and the default font use them.
 enum EFontStyleBits : int
 {
     kFontStyleBold = 1,

@@ -1,5 +1,6 @@
 #include "resources/ResourceLocator.h"
 
+#include "platform/Bitmap.h"
 #include "platform/Settings.h"
 #include "resources/ResourceLibrary.h"
 
@@ -275,35 +276,63 @@ CResourceLocator::CResourceLocator(const QString& baseFolder, const CResourceLib
 {
 }
 
+QString CResourceLocator::FindImageFile(const QString& name, const QString& extension) const
+{
+    if (!m_baseFolderUsable)
+        return {};
+    const QString path = FindInstallationFile(m_baseFolder, QStringLiteral("Images"), name, extension);
+    if (!path.isEmpty() || !IsPlainFileName(name))
+        return path;
+    const QString inCurrent = QDir::current().filePath(name);
+    return QFileInfo(inCurrent).isFile() ? inCurrent : QString();
+}
+
+QByteArray CResourceLocator::LibraryPictureBytes(const QString& name, int format) const
+{
+    if (m_library == nullptr || !m_library->IsLoaded())
+        return {};
+    return m_library->PictureBytes(name, ImageFormatResourceType(format));
+}
+
 std::shared_ptr<QImage> CResourceLocator::LoadInterfaceImage(const QString& name, int format) const
 {
     const QString extension = ImageFormatExtension(format);
     if (extension.isEmpty() || name.isEmpty())
         return {};
 
-    if (m_baseFolderUsable)
+    const QString path = FindImageFile(name, extension);
+    if (!path.isEmpty())
     {
-        QString path = FindInstallationFile(m_baseFolder, QStringLiteral("Images"), name, extension);
-        if (path.isEmpty() && IsPlainFileName(name))
-        {
-            const QString inCurrent = QDir::current().filePath(name);
-            if (QFileInfo(inCurrent).isFile())
-                path = inCurrent;
-        }
-        if (!path.isEmpty())
-        {
-            if (std::shared_ptr<QImage> image = ReadPictureFile(path))
-                return image;
-        }
+        if (std::shared_ptr<QImage> image = ReadPictureFile(path))
+            return image;
     }
-
-    if (m_library != nullptr && m_library->IsLoaded())
-    {
-        const QByteArray bytes = m_library->PictureBytes(name, ImageFormatResourceType(format));
-        if (!bytes.isEmpty())
-            return ReadPictureBytes(bytes);
-    }
+    const QByteArray bytes = LibraryPictureBytes(name, format);
+    if (!bytes.isEmpty())
+        return ReadPictureBytes(bytes);
     return {};
+}
+
+CSharedBitmap CResourceLocator::LoadInterfaceAnimation(const QString& name, int format) const
+{
+    const QString extension = ImageFormatExtension(format);
+    if (extension.isEmpty() || name.isEmpty())
+        return {};
+
+    CSharedBitmap frames;
+    const QString path = FindImageFile(name, extension);
+    if (!path.isEmpty())
+        frames = CBitmap::FromFile(path);
+    if (!frames)
+    {
+        const QByteArray bytes = LibraryPictureBytes(name, format);
+        if (!bytes.isEmpty())
+            frames = CBitmap::FromBytes(bytes);
+    }
+    // Interface pictures are drawn pixel for pixel at 96 dpi, whatever
+    // resolution the file states (a GIF states none).
+    if (frames)
+        frames->SetResolution(96.0, 96.0);
+    return frames;
 }
 
 QIcon CResourceLocator::LoadInterfaceIcon(const QString& name, int fallbackNumber, int size) const

@@ -11,8 +11,10 @@
 #include <QString>
 #include <memory>
 
+class CBitmap;
 class CResourceLibrary;
 class QImageReader;
+using CSharedBitmap = std::shared_ptr<CBitmap>;
 
 enum EImageFormat : int
 {
@@ -74,6 +76,10 @@ public:
     // format's type in the library. Nothing is cached: every call loads again.
     // Empty when no picture was found or the format number is unknown.
     std::shared_ptr<QImage> LoadInterfaceImage(const QString& name, int format) const;
+    // The same picture looked up the same way, with every frame of an
+    // animated picture and its delays, each frame within the picture limits
+    // and at 96 dpi. Empty when nothing was found or it cannot be decoded.
+    CSharedBitmap LoadInterfaceAnimation(const QString& name, int format) const;
 
     // Looks in "<base>/Icons/<name>.ico", then for the library's icon of that
     // name, then for its icon with the fallback number. With a size above 0
@@ -83,6 +89,12 @@ public:
     QIcon LoadInterfaceIcon(const QString& name, int fallbackNumber, int size) const;
 
 private:
+    // The picture file in the Images folder, or the plain file name in the
+    // current folder; empty when there is none.
+    QString FindImageFile(const QString& name, const QString& extension) const;
+    // The library's picture of that name and format; empty when there is none.
+    QByteArray LibraryPictureBytes(const QString& name, int format) const;
+
     bool m_baseFolderUsable = false;
     QString m_baseFolder;
     const CResourceLibrary* m_library = nullptr;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tessary and runs it on the bundled sample installation. With a
 # display it opens the tester with the sample showcase file; without one
-# it lists the showcase's windows with tessary-cli.
+# it lists the showcase's windows with tessary-cli and renders each of them
+# to a PNG file in build/sample-render/.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TESSARY_BUILD_DIR:-$root/build}"
@@ -26,5 +27,11 @@ showcase="$root/samples/interfaces/Showcase.xml"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$build/app/tessary" "/InterfaceFile=$showcase"
 else
-  exec "$build/app/tessary-cli" list "$showcase"
+  "$build/app/tessary-cli" list "$showcase"
+  out="$build/sample-render"
+  # Pictures of windows that the showcase no longer has must not linger.
+  rm -f "$out"/*.png
+  "$build/app/tessary-cli" render "$showcase" --all "$out"
+  echo "The showcase's windows are drawn in $out:"
+  ls -1 "$out"
 fi

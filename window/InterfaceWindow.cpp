@@ -18,9 +18,11 @@
 
 namespace {
 
-// Layers of a window take two full-size pictures; beyond this side length a
-// definition's size is limited so that a mistyped size cannot exhaust memory.
-constexpr int kMaxWindowSide = 8192;
+// Layers of a window take two full-size pictures, and a picture render a
+// third; beyond this side length a definition's size is limited so that a
+// mistyped size cannot exhaust memory. At 4096 pixels each picture takes
+// 64 MB, which any machine that shows such a window can hold.
+constexpr int kMaxWindowSide = 4096;
 
 class CDeferredCloseEvent : public QEvent
 {
@@ -309,6 +311,9 @@ QImage CInterfaceWindow::RenderToImage(bool active)
     m_needsRepaint = true;
     PrepareLayers();
     m_renderActive.reset();
+    // The layers now show the activation asked for, which need not be the
+    // window's own; the next paint on screen rebuilds them.
+    m_needsRepaint = true;
     if (m_composed.isNull())
         return {};
     QImage image = m_composed.convertToFormat(QImage::Format_ARGB32);

@@ -1,0 +1,45 @@
+#pragma once
+
+// The live window engine as the tester's dialog sees it: a CInterfaceWindow
+// that is also an IShownWindow, and the factory that makes one for a
+// definition with the pictures of the dialog's current resource locator.
+
+#include "app/TessaryDlg.h"
+#include "window/InterfaceWindow.h"
+
+#include <functional>
+
+class CResourceLocator;
+
+// A shown window is the interface window itself, so that the object the
+// dialog holds and the one that deletes itself when closed are the same.
+class CShownWindow final : public CInterfaceWindow, public IShownWindow
+{
+public:
+    // The locator must outlive the window. The tester keeps every window's
+    // locator alive until the window has closed (it closes the window
+    // before it replaces the locator).
+    explicit CShownWindow(const CResourceLocator* locator);
+
+    QString WindowId() const override;
+    // Creates the window so that it deletes itself when it closes.
+    bool Create(QWidget* owner, unsigned options) override;
+    void SetClosedNotification(IShownWindow::ClosedNotification notification) override;
+    void CloseNow(int resultCode) override;
+    QRect ScreenRect() const override;
+    void ShowAt(const QRect& rect, bool withSize) override;
+    void TakeFocus() override;
+};
+
+class CShownWindowFactory : public IShownWindowFactory
+{
+public:
+    // `locator` gives the resource locator of the loader that read the
+    // definitions (the dialog's current one) when a window is made.
+    explicit CShownWindowFactory(std::function<const CResourceLocator*()> locator);
+
+    std::unique_ptr<IShownWindow> LoadDefinition(const CInterfaceWindowInfoPtr& definition) override;
+
+private:
+    std::function<const CResourceLocator*()> m_locator;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+// A window stand-in for element tests: the default dialog font's units
+// (6 x 13), the content area at the client's corner, 96 dpi, and a record of
+// every invalidation an element asks for.
+
+#include "elements/ElementHost.h"
+
+#include <QRect>
+#include <vector>
+
+namespace ElementTest {
+
+struct CInvalidation
+{
+    QRect Rect;
+    bool NeedsRepaint = false;
+};
+
+class CFakeHost : public IElementHost
+{
+public:
+    const CDialogUnits& DialogUnits() const override { return Units; }
+    QPoint ContentOrigin() const override { return Origin; }
+    quint32 BaseColor() const override { return Base; }
+    void InvalidateRect(const QRect& rect, bool needsRepaint) override
+    {
+        Invalidations.push_back({rect, needsRepaint});
+    }
+    double ScreenDpiX() const override { return DpiX; }
+    double ScreenDpiY() const override { return DpiY; }
+
+    CDialogUnits Units{6, 13};
+    QPoint Origin{0, 0};
+    quint32 Base = 0xFF83C0D9u;
+    double DpiX = 96.0;
+    double DpiY = 96.0;
+    std::vector<CInvalidation> Invalidations;
+};
+
+} // namespace ElementTest

@@ -1,0 +1,216 @@
+// Golden images of whole windows: each folder of tests/data/render holds an
+// interface file (input.xml), the window id and render options to pass to
+// `tessary-cli render` (args.txt) and the picture it must produce
+// (expected.png). On a mismatch the actual picture is kept beside them as
+// actual.png; TESSARY_UPDATE_GOLDEN=1 rewrites expected.png instead.
+//
+// The pictures of the frame come from the sample installation: the test
+// writes a settings folder that names the sample's interface folder, so that
+// every case uses the same committed skin pictures without copies of them.
+// Rendering uses 96 dpi and a fixed base colour, so that the result depends
+// neither on the machine's screen nor on the messenger's settings.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const char* const kRenderData = TESSARY_TEST_DATA "/render";
+const char* const kSamples = TESSARY_SOURCE_DIR "/samples";
+
+// Anti-aliased text may come out slightly differently with another build of
+// the font rasteriser: a pixel counts as equal when no channel differs by
+// more than this, and a picture matches while at most this share of its
+// pixels differ by more.
+constexpr int kChannelTolerance = 8;
+constexpr double kDifferingShare = 0.005;
+
+QStringList RenderCases()
+{
+    return QDir(QString::fromLatin1(kRenderData)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A settings folder that describes the sample installation without its
+// resource library: pictures are then read from samples/interfaces/Images.
+class CSampleInstallation
+{
+public:
+    CSampleInstallation()
+    {
+        const QDir samples(QString::fromLatin1(kSamples));
+        QDir(m_folder.path()).mkpath(QStringLiteral("machine/Brannock"));
+        QFile ini(m_folder.filePath(QStringLiteral("machine/Brannock/Quillmate.ini")));
+        if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            QTextStream out(&ini);
+            out << "[General]\n"
+                << "InterfacesDir=\"" << samples.absoluteFilePath(QStringLiteral("interfaces")) << "\"\n"
+                << "ScriptsDir=\"" << samples.absoluteFilePath(QStringLiteral("scripts")) << "\"\n"
+                << "SkinsDir=\"" << samples.absoluteFilePath(QStringLiteral("skins")) << "\"\n";
+        }
+    }
+    QString Path() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+struct CRenderResult
+{
+    int ExitCode = -1;
+    QString Output;
+    QImage Image;
+};
+
+// Runs `tessary-cli render FILE ARGS... OUT.png` at 96 dpi with the base
+// colour 83C0D9 unless the arguments name another.
+CRenderResult Render(const QString& file, const QString& windowId, QStringList options)
+{
+    static const CSampleInstallation installation;
+    QTemporaryDir output;
+    const QString outPath = output.filePath(QStringLiteral("window.png"));
+    if (!options.contains(QStringLiteral("--base-color")))
+        options << QStringLiteral("--base-color") << QStringLiteral("83C0D9");
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TESSARY_SETTINGS_DIR"), installation.Path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("96"));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));
+    environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+    environment.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSARY_CLI_PATH),
+                  QStringList {QStringLiteral("render"), file, windowId, outPath} + options);
+    CRenderResult result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.ExitCode = process.exitCode();
+    result.Output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    result.Image.load(outPath, "PNG");
+    return result;
+}
+
+// The share of pixels whose channels differ by more than the tolerance; 1
+// when the sizes differ.
+double DifferingShare(const QImage& expected, const QImage& actual)
+{
+    if (expected.size() != actual.size() || expected.isNull())
+        return 1.0;
+    const QImage a = expected.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = actual.convertToFormat(QImage::Format_ARGB32);
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int d = std::max({std::abs(qRed(left[x]) - qRed(right[x])), std::abs(qGreen(left[x]) - qGreen(right[x])),
+                                    std::abs(qBlue(left[x]) - qBlue(right[x])),
+                                    std::abs(qAlpha(left[x]) - qAlpha(right[x]))});
+            if (d > kChannelTolerance)
+                ++differing;
+        }
+    }
+    return double(differing) / double(qint64(a.width()) * a.height());
+}
+
+class RenderGolden : public ::testing::TestWithParam<QString>
+{
+};
+
+TEST_P(RenderGolden, MatchesTheExpectedPicture)
+{
+    const QDir folder(QString::fromLatin1(kRenderData) + u'/' + GetParam());
+    QFile argsFile(folder.filePath(QStringLiteral("args.txt")));
+    ASSERT_TRUE(argsFile.open(QIODevice::ReadOnly | QIODevice::Text)) << "args.txt is missing";
+    QStringList args = QString::fromUtf8(argsFile.readAll()).split(QRegularExpression(QStringLiteral("\\s+")),
+                                                                   Qt::SkipEmptyParts);
+    ASSERT_FALSE(args.isEmpty()) << "args.txt names no window";
+    const QString windowId = args.takeFirst();
+
+    const CRenderResult result = Render(folder.filePath(QStringLiteral("input.xml")), windowId, args);
+    ASSERT_EQ(result.ExitCode, 0) << result.Output.toStdString();
+    ASSERT_FALSE(result.Image.isNull());
+
+    const QString expectedPath = folder.filePath(QStringLiteral("expected.png"));
+    const QString actualPath = folder.filePath(QStringLiteral("actual.png"));
+    if (qEnvironmentVariableIntValue("TESSARY_UPDATE_GOLDEN") == 1) {
+        ASSERT_TRUE(result.Image.save(expectedPath, "PNG"));
+        QFile::remove(actualPath);
+        return;
+    }
+    const QImage expected(expectedPath, "PNG");
+    const double share = DifferingShare(expected, result.Image);
+    if (share > kDifferingShare) {
+        result.Image.save(actualPath, "PNG");
+        FAIL() << "the picture differs from " << expectedPath.toStdString() << " (kept as actual.png): "
+               << expected.width() << " x " << expected.height() << " expected, " << result.Image.width() << " x "
+               << result.Image.height() << " rendered, " << share * 100.0 << " % of the pixels differ";
+    }
+    QFile::remove(actualPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RenderGolden, ::testing::ValuesIn(RenderCases()),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+// The dialog template always fills with the base colour: a definition that
+// also names a background colour looks exactly like one without it.
+TEST(RenderDialogTemplate, IgnoresTheBackgroundColour)
+{
+    const QString file = QString::fromLatin1(kRenderData) + QStringLiteral("/dialog_template/input.xml");
+    const CRenderResult coloured = Render(file, QStringLiteral("Dlg"), {});
+    const CRenderResult plain = Render(file, QStringLiteral("DlgPlain"), {});
+    ASSERT_EQ(coloured.ExitCode, 0) << coloured.Output.toStdString();
+    ASSERT_EQ(plain.ExitCode, 0) << plain.Output.toStdString();
+    ASSERT_FALSE(plain.Image.isNull());
+    EXPECT_EQ(coloured.Image.convertToFormat(QImage::Format_ARGB32), plain.Image.convertToFormat(QImage::Format_ARGB32));
+    // And the window is not red: the middle is the light base-colour fill.
+    const QColor middle = plain.Image.pixelColor(plain.Image.width() / 2, plain.Image.height() / 2);
+    EXPECT_GT(middle.blue(), middle.red());
+}
+
+// A 40-pixel footer in a dialog-template window that cannot be resized is
+// drawn full height only from 120 pixels on, three quarters of it from 80
+// and two thirds below. The footer picture starts with a darker edge line,
+// the strongest darkening of the window's middle column below its middle.
+TEST(RenderDialogTemplate, FooterHeightFollowsTheWindowHeight)
+{
+    struct CRow
+    {
+        const char* Case;
+        int FooterHeight;
+    };
+    for (const CRow& row : {CRow {"footer_dialog_70", 26}, CRow {"footer_dialog_100", 30}, CRow {"footer_dialog_120", 40}}) {
+        SCOPED_TRACE(row.Case);
+        const QString file = QString::fromLatin1(kRenderData) + u'/' + QLatin1String(row.Case) + QStringLiteral("/input.xml");
+        const CRenderResult result = Render(file, QStringLiteral("Dlg"), {});
+        ASSERT_EQ(result.ExitCode, 0) << result.Output.toStdString();
+        const QImage& image = result.Image;
+        ASSERT_FALSE(image.isNull());
+        const int x = image.width() / 2;
+        int edge = -1;
+        int strongest = 0;
+        // The bottom rows belong to the border, which is darker still.
+        for (int y = image.height() / 2; y < image.height() - 4; ++y) {
+            const int drop = qGray(image.pixel(x, y - 1)) - qGray(image.pixel(x, y));
+            if (drop > strongest) {
+                strongest = drop;
+                edge = y;
+            }
+        }
+        // The footer sits 3 pixels above the bottom edge, inside the frame.
+        EXPECT_EQ(edge, image.height() - 3 - row.FooterHeight);
+    }
+}
+
+} // namespace
