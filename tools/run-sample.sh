@@ -25,7 +25,8 @@ export TESSARY_SETTINGS_DIR="$settings"
 showcase="$root/samples/interfaces/Showcase.xml"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$build/app/tessary" "/InterfaceFile=$showcase"
+  # The tester shows the showcase's main window directly; closing it ends the run.
+  exec "$build/app/tessary" "/InterfaceFile=$showcase" "/WindowId=MainWindow"
 else
   "$build/app/tessary-cli" list "$showcase"
   out="$build/sample-render"
