@@ -59,47 +59,52 @@ int Usage()
     return kExitUsage;
 }
 
-// Loads the file as the tester would; on failure prints what the tester
-// shows and returns false.
-bool Load(CInterfaceLoader& loader, const QString& path, CWindowIndex& index)
+// One interface file loaded as the tester would load it, with the
+// diagnostics going to standard error.
+struct CCliSession
 {
-    const CLoadOutcome outcome = LoadInterfaceFile(loader, path, index);
-    if (!outcome.Loaded) {
-        PrintLine(outcome.StatusText);
-        PrintLine(outcome.Message.Text);
-        return false;
+    CFileResources Resources;
+    CStderrDiagnostics Diagnostics;
+    std::unique_ptr<CInterfaceLoader> Loader;
+    CWindowIndex Index;
+    CLoadOutcome Outcome;
+
+    CCliSession(const QString& path, bool validate) : Resources(MakeResourcesForFile(path))
+    {
+        Loader = std::make_unique<CInterfaceLoader>(Resources.Locator.get(), validate);
+        Loader->SetDiagnostics(&Diagnostics);
+        Outcome = LoadInterfaceFile(*Loader, path, Index);
     }
-    return true;
-}
+
+    // On failure prints what the tester shows and returns false.
+    bool LoadedOrReport() const
+    {
+        if (!Outcome.Loaded) {
+            PrintLine(Outcome.StatusText);
+            PrintLine(Outcome.Message.Text);
+        }
+        return Outcome.Loaded;
+    }
+};
 
 int RunList(const QString& path, bool validate)
 {
-    CFileResources resources = MakeResourcesForFile(path);
-    CStderrDiagnostics diagnostics;
-    CInterfaceLoader loader(resources.Locator.get(), validate);
-    loader.SetDiagnostics(&diagnostics);
-    CWindowIndex index;
-    const CLoadOutcome outcome = LoadInterfaceFile(loader, path, index);
-    PrintLine(outcome.StatusText);
-    if (!outcome.Loaded) {
-        PrintLine(outcome.Message.Text);
+    const CCliSession session(path, validate);
+    if (!session.LoadedOrReport())
         return kExitFailure;
-    }
-    for (const auto& entry : index)
+    PrintLine(session.Outcome.StatusText);
+    for (const auto& entry : session.Index)
         PrintLine(WindowListItemText(entry.first));
     return 0;
 }
 
 int RunDump(const QString& path)
 {
-    CFileResources resources = MakeResourcesForFile(path);
-    CStderrDiagnostics diagnostics;
-    CInterfaceLoader loader(resources.Locator.get());
-    loader.SetDiagnostics(&diagnostics);
-    CWindowIndex index;
-    if (!Load(loader, path, index))
+    const CCliSession session(path, false);
+    if (!session.LoadedOrReport())
         return kExitFailure;
-    const QByteArray json = QJsonDocument(DescribeInterface(loader.Info(), index)).toJson(QJsonDocument::Indented);
+    const QByteArray json =
+        QJsonDocument(DescribeInterface(session.Loader->Info(), session.Index)).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
     return 0;
 }
@@ -142,13 +147,11 @@ std::optional<QString> RenderWindow(const CInterfaceWindowInfoPtr& definition, c
 int RunRender(const QString& path, const QString& windowId, const QString& out, bool all,
               const CRenderOptions& options)
 {
-    CFileResources resources = MakeResourcesForFile(path);
-    CStderrDiagnostics diagnostics;
-    CInterfaceLoader loader(resources.Locator.get());
-    loader.SetDiagnostics(&diagnostics);
-    CWindowIndex index;
-    if (!Load(loader, path, index))
+    const CCliSession session(path, false);
+    if (!session.LoadedOrReport())
         return kExitFailure;
+    const CWindowIndex& index = session.Index;
+    const CResourceLocator* locator = session.Resources.Locator.get();
     RegisterDialogFonts();
     CDefaultFont::Create();
 
@@ -170,7 +173,7 @@ int RunRender(const QString& path, const QString& windowId, const QString& out, 
     }
     int result = 0;
     for (const auto& [definition, target] : jobs) {
-        if (const std::optional<QString> error = RenderWindow(definition, resources.Locator.get(), options, target)) {
+        if (const std::optional<QString> error = RenderWindow(definition, locator, options, target)) {
             PrintLine(*error);
             result = kExitFailure;
         }
