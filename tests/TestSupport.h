@@ -5,6 +5,8 @@
 // with Qt's resource compiler, and a temporary installation of the add-on
 // that the settings layer finds through TESSARY_SETTINGS_DIR.
 
+#include "loader/Placement.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -13,6 +15,23 @@
 #include <optional>
 
 namespace TestSupport {
+
+// A placement whose rectangle is already in pixels (-1 leaves an edge not
+// given), with the anchors given.
+inline CPlacement PixelPlacement(int left, int top, int right, int bottom, int horizontal = kAnchorNear,
+                                 int vertical = kAnchorNear)
+{
+    CPlacement placement;
+    placement.Left = left;
+    placement.Top = top;
+    placement.Right = right;
+    placement.Bottom = bottom;
+    placement.PositionInPixels = true;
+    placement.SizeInPixels = true;
+    placement.HorizontalAnchor = horizontal;
+    placement.VerticalAnchor = vertical;
+    return placement;
+}
 
 // The text as UTF-16 little-endian bytes behind the byte-order mark FF FE.
 QByteArray Utf16WithBom(const QString& text);

@@ -1,6 +1,7 @@
 #include "elements/InterfaceArrowElmt.h"
 #include "elements/InterfaceLineElmt.h"
 #include "elements/InterfacePlaceHolderElmt.h"
+#include "tests/TestSupport.h"
 #include "platform/Graphics.h"
 #include "tests/elements/ElementTestHost.h"
 #include "tests/platform/DrawingTestSupport.h"
@@ -17,13 +18,7 @@ constexpr quint32 kBlack = 0xFF000000u;
 // Places an element's rectangle in pixels; -1 leaves an edge not given.
 void PlaceInPixels(CInterfaceElement& element, int left, int top, int right, int bottom)
 {
-    CPlacement& placement = element.GetInfo().Placement;
-    placement.Left = left;
-    placement.Top = top;
-    placement.Right = right;
-    placement.Bottom = bottom;
-    placement.PositionInPixels = true;
-    placement.SizeInPixels = true;
+    element.GetInfo().Placement = TestSupport::PixelPlacement(left, top, right, bottom);
 }
 
 QRect PaintedBounds(const QImage& canvas)

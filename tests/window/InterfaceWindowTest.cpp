@@ -50,19 +50,7 @@ CInterfaceWindowInfoPtr MakeDefinition(int width = 200, int height = 100)
     return definition;
 }
 
-CPlacement PixelPlacement(int left, int top, int right, int bottom, int horizontal, int vertical)
-{
-    CPlacement placement;
-    placement.Left = left;
-    placement.Top = top;
-    placement.Right = right;
-    placement.Bottom = bottom;
-    placement.PositionInPixels = true;
-    placement.SizeInPixels = true;
-    placement.HorizontalAnchor = horizontal;
-    placement.VerticalAnchor = vertical;
-    return placement;
-}
+using TestSupport::PixelPlacement;
 
 void SendKey(QWidget& widget, int key)
 {
