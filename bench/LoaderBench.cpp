@@ -141,12 +141,15 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
                 Seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+                CpuSeconds[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> Seconds;
+    std::map<std::string, double> CpuSeconds;
 };
 
 } // namespace
@@ -165,17 +168,26 @@ int main(int argc, char** argv)
         const auto it = reporter.Seconds.find(name);
         return it != reporter.Seconds.end() ? it->second : 0.0;
     };
+    const auto cpu = [&](const char* name) {
+        const auto it = reporter.CpuSeconds.find(name);
+        return it != reporter.CpuSeconds.end() ? it->second : 0.0;
+    };
+    // A paint ratio by wall time and by CPU time.
+    const auto paintRatio = [&](const char* label, const char* name, const char* goal) {
+        const double copyWall = time("BM_PlainCopy");
+        const double copyCpu = cpu("BM_PlainCopy");
+        if (copyWall > 0.0 && copyCpu > 0.0 && time(name) > 0.0)
+            std::printf("%s: wall %.2f, CPU %.2f%s\n", label, time(name) / copyWall, cpu(name) / copyCpu, goal);
+    };
     const double plain = time("BM_PlainLibxml2Parse");
     if (plain > 0.0) {
         std::printf("(b)/(a) LoadFile / plain parse: %.2f\n", time("BM_LoadFile") / plain);
         std::printf("(c)/(a) LoadFile + ReadAllWindows / plain parse: %.2f (goal <= 2.0)\n",
                     time("BM_LoadFileAndReadAllWindows") / plain);
     }
-    const double copy = time("BM_PlainCopy");
-    if (copy > 0.0) {
-        std::printf("(a)/(c) cached repaint / plain copy: %.2f (goal <= 1.5)\n", time("BM_CachedRepaint") / copy);
-        std::printf("(b)/(c) full rebuild / plain copy: %.2f\n", time("BM_FullRebuild") / copy);
-    }
+    paintRatio("(a)/(c) cached repaint / plain copy", "BM_CachedRepaint", " (goal <= 1.5)");
+    paintRatio("      the same, clipped to the round-corner mask", "BM_CachedRepaintMaskClipped", "");
+    paintRatio("(b)/(c) full rebuild / plain copy", "BM_FullRebuild", "");
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("Peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);

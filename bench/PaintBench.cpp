@@ -8,7 +8,8 @@
 //       then title and border on the composed surface),
 //   (c) a plain QPainter copy of an 800 x 600 image into another,
 //   (d) LoadDefinition + Create + the first paint of a new window.
-// The program prints (a)/(c) (the goal is at most 1.5) and (b)/(c).
+// The program prints (a)/(c) (the goal is at most 1.5) and (b)/(c), by wall
+// time and by CPU time: on a shared machine the CPU figures are the steadier.
 
 #include "loader/InterfaceLoader.h"
 #include "resources/DefaultFont.h"
@@ -150,13 +151,18 @@ std::unique_ptr<CInterfaceWindow> MakeWindow()
 }
 
 // The widget's own paint into a picture of its size: the same paint event,
-// PrepareLayers and copy that the screen gets.
-void PaintOnce(CInterfaceWindow& window, QImage& target)
+// PrepareLayers and copy that the screen gets. On screen the window system
+// cuts the round corners off by the window's shape; QWidget::render instead
+// clips the painter to the mask, which sends the copy through Qt's slower
+// region-clipped path. The main figure therefore leaves the mask out, and a
+// second line shows the cost of the clipped path.
+void PaintOnce(CInterfaceWindow& window, QImage& target,
+               QWidget::RenderFlags flags = QWidget::RenderFlags(QWidget::IgnoreMask))
 {
-    window.render(&target, QPoint(), QRegion(), QWidget::RenderFlags());
+    window.render(&target, QPoint(), QRegion(), flags);
 }
 
-void BM_CachedRepaint(benchmark::State& state)
+void MeasureCachedRepaint(benchmark::State& state, QWidget::RenderFlags flags)
 {
     const std::unique_ptr<CInterfaceWindow> window = MakeWindow();
     if (!window) {
@@ -164,15 +170,25 @@ void BM_CachedRepaint(benchmark::State& state)
         return;
     }
     QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    PaintOnce(*window, target);
+    PaintOnce(*window, target, flags);
     const int builds = window->BackgroundBuilds();
     for (auto _ : state) {
-        PaintOnce(*window, target);
+        PaintOnce(*window, target, flags);
         benchmark::DoNotOptimize(target.constBits());
     }
     // A repaint that rebuilt or recomposed would measure something else.
     if (window->BackgroundBuilds() != builds || window->Compositions() != builds)
         state.SkipWithError("a cached repaint rebuilt a layer");
+}
+
+void BM_CachedRepaint(benchmark::State& state)
+{
+    MeasureCachedRepaint(state, QWidget::IgnoreMask);
+}
+
+void BM_CachedRepaintMaskClipped(benchmark::State& state)
+{
+    MeasureCachedRepaint(state, QWidget::RenderFlags());
 }
 
 void BM_FullRebuild(benchmark::State& state)
@@ -223,6 +239,7 @@ void BM_LoadCreateFirstPaint(benchmark::State& state)
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_CachedRepaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_CachedRepaintMaskClipped)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_FullRebuild)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_LoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
