@@ -18,11 +18,18 @@
 // and pushed pictures. Every picture is 32-bit ARGB, because the colourisation
 // refuses other formats.
 //
+// It also writes an animated picture, Spinner.gif, into the interface
+// folder's Images only: interfaces use it to show animation, the engine never
+// asks for it.
+//
 // The output is deterministic: no randomness, no time stamps and no text
 // chunks, so running the program twice gives identical files.
 
+#include "GifWriter.h"
+
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QLinearGradient>
@@ -413,6 +420,45 @@ bool WritePicture(const QImage& drawn, const QString& path)
     return true;
 }
 
+// Four frames of 24 x 24 pixels: a ring of eight dots of which one is dark,
+// moving on by a quarter turn each frame; the first frame shows it at the
+// top. Drawn without anti-aliasing so that the few colours fit a GIF palette.
+std::vector<GifFrame> SpinnerFrames()
+{
+    static const int kDelays[] = {20, 20, 20, 40};
+    std::vector<GifFrame> frames;
+    for (int frame = 0; frame < 4; ++frame) {
+        QImage picture = NewPicture(24, 24);
+        QPainter painter(&picture);
+        painter.setPen(Qt::NoPen);
+        for (int dot = 0; dot < 8; ++dot) {
+            painter.save();
+            painter.translate(12, 12);
+            painter.rotate(45.0 * dot);
+            const bool lead = dot == frame * 2;
+            painter.setBrush(lead ? QColor(30, 70, 140) : QColor(170, 190, 215));
+            painter.drawRect(-2, -11, 4, 5);
+            painter.restore();
+        }
+        painter.end();
+        frames.push_back({picture, kDelays[frame]});
+    }
+    return frames;
+}
+
+bool WriteSpinner(const QString& folder)
+{
+    const QByteArray encoded = EncodeAnimatedGif(SpinnerFrames());
+    QFile file(QDir(folder).filePath(QStringLiteral("Spinner.gif")));
+    if (encoded.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(encoded) != encoded.size()) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(QDir::toNativeSeparators(file.fileName())));
+        return false;
+    }
+    std::printf("Spinner.gif 24x24, 4 frames\n");
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -443,5 +489,5 @@ int main(int argc, char* argv[])
         }
         std::printf("%s %dx%d\n", qPrintable(picture.name), drawn.width(), drawn.height());
     }
-    return 0;
+    return WriteSpinner(targets.front()) ? 0 : 1;
 }
