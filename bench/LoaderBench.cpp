@@ -188,6 +188,12 @@ int main(int argc, char** argv)
     paintRatio("(a)/(c) cached repaint / plain copy", "BM_CachedRepaint", " (goal <= 1.5)");
     paintRatio("      the same, clipped to the round-corner mask", "BM_CachedRepaintMaskClipped", "");
     paintRatio("(b)/(c) full rebuild / plain copy", "BM_FullRebuild", "");
+    paintRatio("(a)/(c) figures and texts, cached repaint / plain copy", "BM_FigureTextCachedRepaint", " (goal <= 1.5)");
+    paintRatio("(b)/(c) figures and texts, full rebuild / plain copy", "BM_FigureTextFullRebuild", "");
+    // One iteration is two resizes, and the time is in microseconds.
+    if (time("BM_AnchoredRelayout") > 0.0)
+        std::printf("Relayout of 200 anchored buttons: wall %.1f us, CPU %.1f us per resize\n",
+                    time("BM_AnchoredRelayout") / 2.0, cpu("BM_AnchoredRelayout") / 2.0);
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("Peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);

@@ -1,15 +1,19 @@
-// Paint benchmark: an 800 x 600 pixel window with 300 image, line and arrow
-// elements, built in memory as an interface text, is measured in the same
-// run as the loader benchmark:
+// Paint benchmark: two 800 x 600 pixel windows, built in memory as interface
+// texts, are measured in the same run as the loader benchmark. The first has
+// 300 image, line and arrow elements, the second 300 figures and 300 texts:
 //   (a) a cached repaint: the widget's own paint through QWidget::render,
 //       which finds both layers valid and only copies the composed surface,
 //   (b) a full rebuild: the same paint after an invalidation that asks for
-//       the background layer to be rebuilt (frame, pictures, lines, arrows,
-//       then title and border on the composed surface),
+//       the background layer to be rebuilt (frame, elements, then title and
+//       border on the composed surface),
 //   (c) a plain QPainter copy of an 800 x 600 image into another,
 //   (d) LoadDefinition + Create + the first paint of a new window.
-// The program prints (a)/(c) (the goal is at most 1.5) and (b)/(c), by wall
-// time and by CPU time: on a shared machine the CPU figures are the steadier.
+// The program prints (a)/(c) (the goal is at most 1.5) and (b)/(c) for each
+// window, by wall time and by CPU time: on a shared machine the CPU figures
+// are the steadier.
+//
+// A third window with 200 anchored buttons measures a relayout: the hidden
+// window is resized back and forth, and each resize re-places the controls.
 
 #include "loader/InterfaceLoader.h"
 #include "resources/DefaultFont.h"
@@ -18,12 +22,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,21 +40,34 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr quint32 kBaseColor = 0xFF83C0D9u;
 
+// The other size the relayout window takes on every second resize.
+constexpr int kGrownWidth = 1000;
+constexpr int kGrownHeight = 720;
+
+// The text of an interface file with one window of the paint size: its
+// frame, title and position (with any extra position settings), then the
+// element or control list given.
+QString WindowInterface(const QString& id, const QString& title, const QString& position, const QString& body)
+{
+    return QStringLiteral("<Interfaces Name='PaintBench' Version='1' "
+                          "xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>\n"
+                          "<Window Id='%1'>\n"
+                          "  <WindowTmpl><Corners Shape='Round'/><Borders Type='Dialog'/></WindowTmpl>\n"
+                          "  <TitleBar><Title><Prefix>Full</Prefix><Text>%2</Text></Title></TitleBar>\n"
+                          "  <Position Width='%3' Height='%4'><IsAbsolute>true</IsAbsolute>")
+               .arg(id, title)
+               .arg(kWidth)
+               .arg(kHeight)
+           + position + QStringLiteral("</Position>\n") + body + QStringLiteral("</Window>\n</Interfaces>\n");
+}
+
 // 100 pictures in every mosaic mode (every third one colourised), 100 lines
 // of several widths and caps and 100 arrows, spread over the window.
-QString PaintInterface()
+QString PaintElements()
 {
     static const char* const kMosaics[] = {"Normal", "HRepeat", "VRepeat", "HVRepeat", "ResizeToFit", "CenterResize"};
     static const char* const kCaps[] = {"Flat", "Square", "Round", "Triangle"};
-    QString text = QStringLiteral(
-        "<Interfaces Name='PaintBench' Version='1' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>\n"
-        "<Window Id='Bench'>\n"
-        "  <WindowTmpl><Corners Shape='Round'/><Borders Type='Dialog'/></WindowTmpl>\n"
-        "  <TitleBar><Title><Prefix>Full</Prefix><Text>Paint benchmark</Text></Title></TitleBar>\n"
-        "  <Position Width='%1' Height='%2'><IsAbsolute>true</IsAbsolute></Position>\n"
-        "  <Elements>\n")
-                       .arg(kWidth)
-                       .arg(kHeight);
+    QString text = QStringLiteral("  <Elements>\n");
     for (int i = 0; i < 100; ++i) {
         const int left = 10 + (i % 10) * 78;
         const int top = 50 + (i / 10) * 54;
@@ -79,17 +101,179 @@ QString PaintInterface()
                     .arg(top + 4)
                     .arg(i % 2 ? QStringLiteral("Left") : QStringLiteral("Right"));
     }
-    text += QStringLiteral("  </Elements>\n</Window>\n</Interfaces>\n");
-    return text;
+    return text + QStringLiteral("  </Elements>\n");
+}
+
+// The figure of a cell: the four kinds in turn. A custom figure has no size
+// of its own; its path is given relative to its corner.
+QString FigureShape(int i)
+{
+    switch (i % 4) {
+    case 0:
+        return QStringLiteral("<Figure><Rectangle/></Figure>");
+    case 1:
+        return QStringLiteral("<Figure><RoundRect><Radius>%1</Radius></RoundRect></Figure>").arg(3 + i % 5);
+    case 2:
+        return QStringLiteral("<Figure><Ellipse/></Figure>");
+    default:
+        if (i % 8 == 3)
+            return QStringLiteral(
+                "<Figure><Custom><PathChunk xsi:type='LineChunk'><X1>38</X1><Y1>0</Y1><X2>76</X2><Y2>8</Y2></PathChunk>"
+                "<PathChunk xsi:type='LineChunk'><X1>76</X1><Y1>8</Y1><X2>38</X2><Y2>16</Y2></PathChunk>"
+                "<PathChunk xsi:type='LineChunk'><X1>38</X1><Y1>16</Y1><X2>0</X2><Y2>8</Y2></PathChunk>"
+                "</Custom></Figure>");
+        return QStringLiteral(
+            "<Figure><Custom><PathChunk xsi:type='ArcChunk'><Left>0</Left><Top>0</Top><Width>30</Width><Height>16"
+            "</Height><StartAngle>90</StartAngle><SweepAngle>180</SweepAngle></PathChunk>"
+            "<PathChunk xsi:type='LineChunk'><X1>15</X1><Y1>16</Y1><X2>76</X2><Y2>16</Y2></PathChunk>"
+            "<PathChunk xsi:type='BezierChunk'><X1>76</X1><Y1>16</Y1><X2>70</X2><Y2>4</Y2><X3>60</X3><Y3>0</Y3>"
+            "<X4>15</X4><Y4>0</Y4></PathChunk></Custom></Figure>");
+    }
+}
+
+// The fill of a cell: plain, linear gradient at the five angles, path
+// gradient (some with focus scales) and the two pictures with and without
+// margins. The fill changes every fourth cell so that every kind of figure
+// meets every kind of fill.
+QString FigureFill(int i)
+{
+    static const char* const kAngles[] = {"0", "-90", "-45", "45", "90"};
+    const int n = i / 4;
+    switch (n % 4) {
+    case 0:
+        return QStringLiteral("<Fill><PlainColor><Red>%1</Red><Green>200</Green><Blue>80</Blue><Alpha>%2</Alpha>"
+                              "</PlainColor></Fill>")
+            .arg(120 + (i * 7) % 120)
+            .arg(i % 3 ? 255 : 180);
+    case 1:
+        return QStringLiteral("<Fill><LinearGradient Angle='%1'><Color1><Red>250</Red><Green>160</Green><Blue>40</Blue>"
+                              "</Color1><Color2><Red>40</Red><Green>90</Green><Blue>200</Blue></Color2>"
+                              "</LinearGradient></Fill>")
+            .arg(QLatin1String(kAngles[n % 5]));
+    case 2:
+        return QStringLiteral("<Fill><PathGradient><CenterColor><Red>255</Red><Green>255</Green><Blue>255</Blue>"
+                              "</CenterColor><SurroundColor><BaseColor><Brightness>0.7</Brightness></BaseColor>"
+                              "</SurroundColor>%1</PathGradient></Fill>")
+            .arg(n % 2 ? QStringLiteral("<FocusScale x='0.4' y='0.4'/>") : QString());
+    default:
+        return QStringLiteral("<Fill><Image MarginX='%1' MarginY='%2'><Name>%3</Name><Format>png</Format></Image></Fill>")
+            .arg(n % 2 ? 3 : 0)
+            .arg(n % 2 ? 2 : 0)
+            .arg(n % 3 ? QStringLiteral("Tile") : QStringLiteral("Mark"));
+    }
+}
+
+// A text of a cell: classic (opaque colour) and anti-aliased (not quite
+// opaque) in turn, the nine alignments, the five trimmings on one line and
+// wrapped, and now and then a bold or larger font.
+QString TextElement(int i, int left, int top)
+{
+    static const char* const kHorizontal[] = {"Left", "Center", "Right"};
+    static const char* const kVertical[] = {"Top", "Center", "Bottom"};
+    static const char* const kTrimmings[] = {"Character", "Word", "EllipsisChar", "EllipsisWord", "EllipsisPath"};
+    const int trimming = (i / 18) % 5;
+    const bool wrap = i % 7 == 0;
+    const QString text = trimming == 4 ? QStringLiteral("C:\\Program Files\\Interfaces\\Bench %1\\Sample.xml").arg(i)
+                                       : QStringLiteral("Label %1: the quick brown fox jumps over the lazy dog").arg(i);
+    QString font;
+    if (i % 5 == 0)
+        font = QStringLiteral("<Font><Bold>true</Bold></Font>");
+    else if (i % 11 == 0)
+        font = QStringLiteral("<Font><Size>10</Size></Font>");
+    return QStringLiteral("    <Element xsi:type='TextElement' Id='T%1'><Position Left='%2' Top='%3' Width='76' "
+                          "Height='16'><Units>AllPixels</Units></Position><Color><Red>20</Red><Green>30</Green>"
+                          "<Blue>40</Blue><Alpha>%4</Alpha></Color><Align><Horizontal>%5</Horizontal><Vertical>%6"
+                          "</Vertical></Align><Attributes><WrapText>%7</WrapText><Trimming>%8</Trimming></Attributes>"
+                          "%9<Text>%10</Text></Element>\n")
+        .arg(i)
+        .arg(left)
+        .arg(top)
+        .arg(i % 2 ? 254 : 255)
+        .arg(QLatin1String(kHorizontal[(i / 2) % 3]))
+        .arg(QLatin1String(kVertical[(i / 6) % 3]))
+        .arg(wrap ? QStringLiteral("true") : QStringLiteral("false"))
+        .arg(QLatin1String(kTrimmings[trimming]))
+        .arg(font, text);
+}
+
+// 300 cells of 80 x 18 pixels in ten columns, each with a figure and a text
+// over it, as a window of labelled panels would have them.
+QString FigureTextElements()
+{
+    QString text = QStringLiteral("  <Elements>\n");
+    for (int i = 0; i < 300; ++i) {
+        const int left = 2 + (i % 10) * 80;
+        const int top = 36 + (i / 10) * 18;
+        const QString size = i % 4 == 3 ? QString() : QStringLiteral(" Width='76' Height='16'");
+        text += QStringLiteral("    <Element xsi:type='FigureElement' Id='F%1'><Position Left='%2' Top='%3'%4><Units>"
+                               "AllPixels</Units></Position>%5%6%7</Element>\n")
+                    .arg(i)
+                    .arg(left)
+                    .arg(top)
+                    .arg(size, FigureShape(i), FigureFill(i))
+                    .arg(i % 2 ? QStringLiteral("<Border><Size>%1</Size><Color><Red>30</Red><Green>30</Green>"
+                                                "<Blue>30</Blue></Color></Border>")
+                                     .arg(1 + i % 3)
+                               : QString());
+        text += TextElement(i, left, top);
+    }
+    return text + QStringLiteral("  </Elements>\n");
+}
+
+// 200 buttons of 70 x 22 pixels in ten columns, with the nine anchor pairs
+// in turn, so that a resize moves, stretches or keeps each of them.
+QString RelayoutControls()
+{
+    static const char* const kHorizontal[] = {"LeftFixed", "RightFixed", "LeftRightFixed"};
+    static const char* const kVertical[] = {"TopFixed", "BottomFixed", "TopBottomFixed"};
+    QString text = QStringLiteral("  <Controls>\n");
+    for (int i = 0; i < 200; ++i)
+        text += QStringLiteral("    <Control xsi:type='ButtonControl' Id='B%1'><Position Left='%2' Top='%3' Width='70' "
+                               "Height='22'><Units>AllPixels</Units><Anchor Horizontal='%4' Vertical='%5'/></Position>"
+                               "<Caption>Button &amp;%1</Caption></Control>\n")
+                    .arg(i)
+                    .arg(5 + (i % 10) * 79)
+                    .arg(36 + (i / 10) * 27)
+                    .arg(QLatin1String(kHorizontal[i % 3]))
+                    .arg(QLatin1String(kVertical[(i / 3) % 3]));
+    return text + QStringLiteral("  </Controls>\n");
+}
+
+// A window definition and what a window made from it must hold, so that a
+// figure measured on a window that lost some of its items is not reported.
+struct CBenchWindow
+{
+    CInterfaceWindowInfoPtr Definition;
+    size_t Elements = 0;
+    size_t Controls = 0;
+};
+
+// The window read from a generated interface text, or an empty definition.
+CBenchWindow ReadBenchWindow(CResourceLocator& locator, const QString& id, const QString& text, size_t elements,
+                             size_t controls)
+{
+    CBenchWindow window;
+    window.Elements = elements;
+    window.Controls = controls;
+    CInterfaceLoader loader(&locator);
+    CWindowIndex index;
+    if (loader.LoadText(reinterpret_cast<const char16_t*>(text.utf16()), text.size()) && loader.ReadAllWindows(index)) {
+        const auto it = index.find(id);
+        if (it != index.end())
+            window.Definition = it->second;
+    }
+    return window;
 }
 
 // The pictures the elements name, drawn into a temporary image folder, and
-// the window definition read from the generated text.
+// the window definitions read from the generated texts.
 struct CPaintFixture
 {
     QTemporaryDir Folder;
     std::unique_ptr<CResourceLocator> Locator;
-    CInterfaceWindowInfoPtr Definition;
+    CBenchWindow Paint;
+    CBenchWindow FigureText;
+    CBenchWindow Relayout;
     QImage PlainSource;
 
     CPaintFixture()
@@ -117,14 +301,19 @@ struct CPaintFixture
         Locator = std::make_unique<CResourceLocator>(Folder.path(), nullptr);
         RegisterDialogFonts();
         CDefaultFont::Create();
-        CInterfaceLoader loader(Locator.get());
-        const QString text = PaintInterface();
-        CWindowIndex index;
-        if (loader.LoadText(reinterpret_cast<const char16_t*>(text.utf16()), text.size()) && loader.ReadAllWindows(index)) {
-            const auto it = index.find(QStringLiteral("Bench"));
-            if (it != index.end() && it->second->Elements.size() == 300)
-                Definition = it->second;
-        }
+        Paint = ReadBenchWindow(
+            *Locator, QStringLiteral("Bench"),
+            WindowInterface(QStringLiteral("Bench"), QStringLiteral("Paint benchmark"), QString(), PaintElements()), 300, 0);
+        FigureText = ReadBenchWindow(*Locator, QStringLiteral("FigureText"),
+                                     WindowInterface(QStringLiteral("FigureText"),
+                                                     QStringLiteral("Figure and text benchmark"), QString(),
+                                                     FigureTextElements()),
+                                     600, 0);
+        Relayout = ReadBenchWindow(*Locator, QStringLiteral("Relayout"),
+                                   WindowInterface(QStringLiteral("Relayout"), QStringLiteral("Relayout benchmark"),
+                                                   QStringLiteral("<Resizeable Allowed='BothSides'/>"),
+                                                   RelayoutControls()),
+                                   0, 200);
 
         PlainSource = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
         PlainSource.fill(QColor(131, 192, 217));
@@ -137,16 +326,43 @@ CPaintFixture& Fixture()
     return fixture;
 }
 
-// A hidden window made as the tester makes it, or null.
-std::unique_ptr<CInterfaceWindow> MakeWindow()
+// The widgets of the definition's own controls, in definition order, null
+// where the window made none. The window adds its system buttons to its
+// controls, so its own list is not the definition's.
+std::vector<QWidget*> DefinedControlWidgets(const CInterfaceWindow& window, const CInterfaceWindowInfo& definition)
 {
-    if (!Fixture().Definition)
+    std::vector<QWidget*> widgets;
+    for (const CControlInfoPtr& info : definition.Controls) {
+        const CInterfaceControlPtr control = window.FindControl(info->Id);
+        widgets.push_back(control ? control->Widget() : nullptr);
+    }
+    return widgets;
+}
+
+// A hidden window made as the tester makes it and checked against what its
+// definition promised; null, with the benchmark marked as failed, otherwise.
+std::unique_ptr<CInterfaceWindow> MakeWindow(benchmark::State& state, const CBenchWindow& bench)
+{
+    if (!bench.Definition) {
+        state.SkipWithError("the window definition could not be read");
         return nullptr;
+    }
     auto window = std::make_unique<CInterfaceWindow>(Fixture().Locator.get(), true, kBaseColor);
-    if (!window->LoadDefinition(Fixture().Definition)
+    if (!window->LoadDefinition(bench.Definition)
         || !window->Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden, false)
-        || window->size() != QSize(kWidth, kHeight))
+        || window->size() != QSize(kWidth, kHeight)) {
+        state.SkipWithError("the window could not be made");
         return nullptr;
+    }
+    const std::vector<QWidget*> widgets = DefinedControlWidgets(*window, *bench.Definition);
+    const size_t controls = widgets.size() - std::count(widgets.begin(), widgets.end(), nullptr);
+    if (window->Elements().size() != bench.Elements || controls != bench.Controls) {
+        const std::string message = "the window has " + std::to_string(window->Elements().size()) + " elements and "
+                                    + std::to_string(controls) + " controls instead of "
+                                    + std::to_string(bench.Elements) + " and " + std::to_string(bench.Controls);
+        state.SkipWithError(message.c_str());
+        return nullptr;
+    }
     return window;
 }
 
@@ -162,13 +378,11 @@ void PaintOnce(CInterfaceWindow& window, QImage& target,
     window.render(&target, QPoint(), QRegion(), flags);
 }
 
-void MeasureCachedRepaint(benchmark::State& state, QWidget::RenderFlags flags)
+void MeasureCachedRepaint(benchmark::State& state, const CBenchWindow& bench, QWidget::RenderFlags flags)
 {
-    const std::unique_ptr<CInterfaceWindow> window = MakeWindow();
-    if (!window) {
-        state.SkipWithError("the window could not be made");
+    const std::unique_ptr<CInterfaceWindow> window = MakeWindow(state, bench);
+    if (!window)
         return;
-    }
     QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     PaintOnce(*window, target, flags);
     const int builds = window->BackgroundBuilds();
@@ -181,23 +395,11 @@ void MeasureCachedRepaint(benchmark::State& state, QWidget::RenderFlags flags)
         state.SkipWithError("a cached repaint rebuilt a layer");
 }
 
-void BM_CachedRepaint(benchmark::State& state)
+void MeasureFullRebuild(benchmark::State& state, const CBenchWindow& bench)
 {
-    MeasureCachedRepaint(state, QWidget::IgnoreMask);
-}
-
-void BM_CachedRepaintMaskClipped(benchmark::State& state)
-{
-    MeasureCachedRepaint(state, QWidget::RenderFlags());
-}
-
-void BM_FullRebuild(benchmark::State& state)
-{
-    const std::unique_ptr<CInterfaceWindow> window = MakeWindow();
-    if (!window) {
-        state.SkipWithError("the window could not be made");
+    const std::unique_ptr<CInterfaceWindow> window = MakeWindow(state, bench);
+    if (!window)
         return;
-    }
     QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     PaintOnce(*window, target);
     const int before = window->BackgroundBuilds();
@@ -208,6 +410,31 @@ void BM_FullRebuild(benchmark::State& state)
     }
     if (window->BackgroundBuilds() - before != int(state.iterations()))
         state.SkipWithError("a paint after the invalidation did not rebuild the background layer");
+}
+
+void BM_CachedRepaint(benchmark::State& state)
+{
+    MeasureCachedRepaint(state, Fixture().Paint, QWidget::IgnoreMask);
+}
+
+void BM_CachedRepaintMaskClipped(benchmark::State& state)
+{
+    MeasureCachedRepaint(state, Fixture().Paint, QWidget::RenderFlags());
+}
+
+void BM_FullRebuild(benchmark::State& state)
+{
+    MeasureFullRebuild(state, Fixture().Paint);
+}
+
+void BM_FigureTextCachedRepaint(benchmark::State& state)
+{
+    MeasureCachedRepaint(state, Fixture().FigureText, QWidget::IgnoreMask);
+}
+
+void BM_FigureTextFullRebuild(benchmark::State& state)
+{
+    MeasureFullRebuild(state, Fixture().FigureText);
 }
 
 void BM_PlainCopy(benchmark::State& state)
@@ -227,20 +454,84 @@ void BM_LoadCreateFirstPaint(benchmark::State& state)
 {
     QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        const std::unique_ptr<CInterfaceWindow> window = MakeWindow();
-        if (!window) {
-            state.SkipWithError("the window could not be made");
+        const std::unique_ptr<CInterfaceWindow> window = MakeWindow(state, Fixture().Paint);
+        if (!window)
             break;
-        }
         PaintOnce(*window, target);
         benchmark::DoNotOptimize(target.constBits());
     }
+}
+
+// The places of the definition's buttons, in definition order.
+std::vector<QRect> ButtonPlaces(const CInterfaceWindow& window, const CInterfaceWindowInfo& definition)
+{
+    std::vector<QRect> places;
+    for (const QWidget* widget : DefinedControlWidgets(window, definition))
+        places.push_back(widget != nullptr ? widget->geometry() : QRect());
+    return places;
+}
+
+// Whether growing the window moved or stretched exactly the buttons with a
+// right or bottom anchor; the others keep their places.
+bool GrowingMovedTheAnchoredButtons(const std::vector<QRect>& before, const std::vector<QRect>& grown,
+                                    const CInterfaceWindowInfo& definition)
+{
+    for (size_t i = 0; i < definition.Controls.size(); ++i) {
+        const CPlacement& placement = definition.Controls[i]->Placement;
+        const bool followsTheFarSide = placement.HorizontalAnchor != kAnchorNear || placement.VerticalAnchor != kAnchorNear;
+        if ((grown[i] != before[i]) != followsTheFarSide)
+            return false;
+    }
+    return true;
+}
+
+// Resizes the hidden window and delivers the resize event at once. Qt only
+// marks a hidden widget's resize event as pending until the widget is
+// shown, so without the event the window would never re-place its
+// controls; a visible window gets the same event from QWidget::resize.
+void ResizeHidden(CInterfaceWindow& window, QSize size)
+{
+    const QSize old = window.size();
+    window.resize(size);
+    QResizeEvent event(size, old);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+// One iteration grows the hidden window and shrinks it back: two resizes,
+// each of which re-places the 200 anchored buttons in the resize event.
+void BM_AnchoredRelayout(benchmark::State& state)
+{
+    const std::unique_ptr<CInterfaceWindow> window = MakeWindow(state, Fixture().Relayout);
+    if (!window)
+        return;
+    const QSize grownSize(kGrownWidth, kGrownHeight);
+    const QSize firstSize(kWidth, kHeight);
+    const CInterfaceWindowInfo& definition = *Fixture().Relayout.Definition;
+    const std::vector<QRect> before = ButtonPlaces(*window, definition);
+    ResizeHidden(*window, grownSize);
+    const std::vector<QRect> grown = ButtonPlaces(*window, definition);
+    ResizeHidden(*window, firstSize);
+    // A resize that left the anchored buttons alone, or did not bring them
+    // back, would measure something else.
+    if (!GrowingMovedTheAnchoredButtons(before, grown, definition) || ButtonPlaces(*window, definition) != before) {
+        state.SkipWithError("a resize did not re-place the anchored buttons");
+        return;
+    }
+    for (auto _ : state) {
+        ResizeHidden(*window, grownSize);
+        ResizeHidden(*window, firstSize);
+    }
+    if (ButtonPlaces(*window, definition) != before)
+        state.SkipWithError("the buttons did not come back to their places");
 }
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_CachedRepaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_CachedRepaintMaskClipped)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_FullRebuild)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_FigureTextCachedRepaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_FigureTextFullRebuild)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_LoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_AnchoredRelayout)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace

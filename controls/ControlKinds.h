@@ -7,6 +7,7 @@
 #include "controls/InterfaceControl.h"
 
 #include <QString>
+#include <optional>
 #include <span>
 
 class CInterfaceLoader;
@@ -54,3 +55,24 @@ struct CControlKind
 const CControlKind* FindControlKind(const QString& typeName);
 // Every kind, in table order (which is the order of EControlKind).
 std::span<const CControlKind> AllControlKinds();
+
+// The live side of a kind: how the window recognises a definition record
+// and makes its live control.
+struct CLiveControlKind
+{
+    EControlKind Kind;
+    // Whether a definition record is of this kind.
+    bool (*IsKind)(const CInterfaceControl::CControlInfo&);
+    // A new live control of this kind; null while the kind has no live class.
+    CInterfaceControlPtr (*MakeLive)();
+};
+
+// The kind of a definition record, tested in table order; nothing for a
+// record of no known kind.
+std::optional<EControlKind> KindOfDefinition(const CInterfaceControl::CControlInfo& info);
+// Whether the control's definition is of the given kind.
+bool IsControlOfKind(const CInterfaceControl& control, EControlKind kind);
+// The live row of a kind.
+const CLiveControlKind& LiveControlKind(EControlKind kind);
+// The type name of a kind, as interface files spell it.
+const char* ControlTypeName(EControlKind kind);

@@ -1,8 +1,329 @@
 #include "controls/InterfaceButtonCtrl.h"
 
+#include "controls/ButtonPainter.h"
 #include "elements/KindDescription.h"
+#include "loader/InterfaceLoader.h"
+#include "loader/ValueReaders.h"
+#include "resources/DefaultFont.h"
+#include "resources/HostHelpers.h"
 
+#include <QAbstractButton>
+#include <QEnterEvent>
+#include <QFocusEvent>
 #include <QJsonArray>
+#include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace {
+
+using CButtonInfo = CInterfaceButtonCtrl::CButtonInfo;
+using CButtonGradient = CInterfaceButtonCtrl::CButtonGradient;
+
+constexpr CEnumWord kTextAlignWords[] = {
+    {"Left", CInterfaceTextElmt::kAlignLeft},
+    {"Center", CInterfaceTextElmt::kAlignCenter},
+    {"Right", CInterfaceTextElmt::kAlignRight},
+};
+
+constexpr CEnumWord kImageAlignWords[] = {
+    {"Left", CInterfaceButtonCtrl::kImageLeft},
+    {"Right", CInterfaceButtonCtrl::kImageRight},
+};
+
+constexpr CEnumWord kInterpolationWords[] = {
+    {"Smooth", CInterfaceButtonCtrl::kInterpolationSmooth},
+    {"Average", CInterfaceButtonCtrl::kInterpolationAverage},
+    {"Strong", CInterfaceButtonCtrl::kInterpolationStrong},
+};
+
+// The gradient states of a custom gradient, in gradient order.
+constexpr const char* kGradientStateNames[] = {"Normal", "Hot", "Pushed"};
+
+// The lists of a custom look that hold elements, with the list each fills
+// (-1: the base list).
+struct CLookList
+{
+    const char* Name;
+    int State;
+};
+constexpr CLookList kLookLists[] = {
+    {"Base", -1},
+    {"Normal", CInterfaceButtonCtrl::kStateNormal},
+    {"Hot", CInterfaceButtonCtrl::kStateHot},
+    {"Pushed", CInterfaceButtonCtrl::kStatePushed},
+    {"Disabled", CInterfaceButtonCtrl::kStateDisabled},
+};
+
+CSharedColorPtr MakeColor(quint32 argb)
+{
+    return std::make_shared<CSharedColor>(CSharedColor{argb});
+}
+
+constexpr quint32 Rgb(quint32 red, quint32 green, quint32 blue, quint32 alpha = 255)
+{
+    return (alpha << 24) | (red << 16) | (green << 8) | blue;
+}
+
+// The colours of one state of a standard look.
+struct CLookColors
+{
+    quint32 Color1;
+    quint32 Color2;
+    quint32 Border;
+};
+
+void SetColors(CButtonGradient& gradient, const CLookColors& colors)
+{
+    gradient.Color1 = MakeColor(colors.Color1);
+    gradient.Color2 = MakeColor(colors.Color2);
+    gradient.BorderColor = MakeColor(colors.Border);
+}
+
+// The hot and pushed colours that "Grey" and "Blue" share.
+constexpr CLookColors kLightHot{Rgb(200, 232, 240), Rgb(176, 216, 232), Rgb(32, 88, 160)};
+constexpr CLookColors kLightPushed{Rgb(176, 216, 232), Rgb(144, 200, 232), Rgb(32, 88, 160)};
+// The hot and pushed colours of the see-through looks, tinted by the accent colour.
+constexpr CLookColors kGlassHot{Rgb(255, 255, 255, 32), Rgb(255, 255, 255, 103), Rgb(255, 255, 255, 255)};
+constexpr CLookColors kGlassPushed{Rgb(255, 255, 255, 103), Rgb(255, 255, 255, 103), Rgb(255, 255, 255, 255)};
+
+void SetGlass(CButtonGradient& gradient, const CLookColors& colors)
+{
+    SetColors(gradient, colors);
+    gradient.Interpolation = CInterfaceButtonCtrl::kInterpolationStrong;
+    gradient.TintColor1 = true;
+    gradient.TintColor2 = true;
+    gradient.TintBorder = true;
+}
+
+// Reads one state of a custom gradient. False, leaving the colours alone,
+// when the state has no valid `Color1` and `Color2`.
+bool ReadGradientState(const CInterfaceLoader& loader, CButtonInfo& info, const CXmlNode& state,
+                       CButtonGradient& gradient)
+{
+    if (!state)
+        return false;
+    QString word;
+    if (state.Attribute("Interpolation", word))
+        MatchEnumWord(word, kInterpolationWords, gradient.Interpolation);
+    const CXmlNode color1 = state.FirstChildElement("Color1");
+    const CXmlNode color2 = state.FirstChildElement("Color2");
+    quint32 probe = 0;
+    if (!loader.ReadColor(color1, &probe, nullptr, nullptr, nullptr)
+        || !loader.ReadColor(color2, &probe, nullptr, nullptr, nullptr))
+        return false;
+    loader.ReadColorEx(info, color1, nullptr, nullptr, &gradient.Color1);
+    loader.ReadColorEx(info, color2, nullptr, nullptr, &gradient.Color2);
+    if (const CXmlNode border = state.FirstChildElement("ColorBorder"))
+        loader.ReadColorEx(info, border, nullptr, nullptr, &gradient.BorderColor);
+    ReadElementBool(state, "Shadow", gradient.Shadow);
+    return true;
+}
+
+// Reads the elements of one list of a custom look. False when an id is
+// used twice within this one list element.
+bool ReadLookList(const CInterfaceLoader& loader, const CXmlNode& list, CInterfaceButtonCtrl::CElementList& out)
+{
+    std::vector<QString> ids;
+    for (CXmlNode item = list.FirstChild(); item; item = item.Next()) {
+        CInterfaceElementPtr element;
+        if (!item.NameIsNoCase("Element") || !loader.ReadElement(item, element))
+            continue;
+        CInterfaceElement::CElementInfo& elementInfo = element->GetInfo();
+        if (std::find(ids.begin(), ids.end(), elementInfo.Id) != ids.end()) {
+            loader.Diagnose(item, QStringLiteral("The element id \"%1\" is used twice in \"%2\" of a custom look")
+                                      .arg(elementInfo.Id, list.Name()));
+            return false;
+        }
+        ids.push_back(elementInfo.Id);
+        // The rectangle is taken relative to the button's client area.
+        elementInfo.RelativeToGroup = true;
+        out.push_back(std::move(element));
+    }
+    return true;
+}
+
+// Reads a custom look into the record. False for a stretched button or an
+// id used twice in one list.
+bool ReadCustomLook(const CInterfaceLoader& loader, const CXmlNode& look, CButtonInfo& info, bool animationsGiven)
+{
+    // The elements are laid out once for the button's defined size, so a
+    // button whose size follows the window cannot have a custom look.
+    if (info.Placement.HorizontalAnchor == kAnchorBoth || info.Placement.VerticalAnchor == kAnchorBoth) {
+        loader.Diagnose(look, QStringLiteral("A button with a custom look cannot be stretched by its anchors"));
+        return false;
+    }
+    info.CustomLook = true;
+    if (!animationsGiven)
+        info.DwmAnimations = false;
+    for (CXmlNode child = look.FirstChild(); child; child = child.Next()) {
+        if (child.NameIsNoCase("FocusRect")) {
+            ReadElementInt(child, "Left", info.FocusRect.Left);
+            ReadElementInt(child, "Top", info.FocusRect.Top);
+            ReadElementInt(child, "Right", info.FocusRect.Right);
+            ReadElementInt(child, "Bottom", info.FocusRect.Bottom);
+            continue;
+        }
+        for (const CLookList& list : kLookLists) {
+            if (!child.NameIsNoCase(list.Name))
+                continue;
+            auto& elements = list.State < 0 ? info.BaseElements : info.StateElements[std::size_t(list.State)];
+            if (!ReadLookList(loader, child, elements))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+CFontSpec DefaultControlFont()
+{
+    CFontSpec font;
+    if (const CDefaultFont* host = CDefaultFont::Instance()) {
+        font.FaceName = host->FaceName();
+        font.Size = RoundToInt(host->Size());
+        font.Bold = (host->Style() & kFontStyleBold) != 0;
+        font.Italic = (host->Style() & kFontStyleItalic) != 0;
+        font.Underlined = (host->Style() & kFontStyleUnderline) != 0;
+        font.Strikeout = (host->Style() & kFontStyleStrikeout) != 0;
+    }
+    return font;
+}
+
+void ReadControlFont(const CXmlNode& node, std::optional<CFontSpec>& font)
+{
+    const CFontSpec defaults = DefaultControlFont();
+    CFontSpec spec = defaults;
+    ReadElementString(node, "FaceName", spec.FaceName);
+    ReadElementBool(node, "Bold", spec.Bold);
+    ReadElementBool(node, "Italic", spec.Italic);
+    ReadElementBool(node, "Underlined", spec.Underlined);
+    ReadElementBool(node, "Strikeout", spec.Strikeout);
+    ReadElementInt(node, "Size", spec.Size);
+    const bool sameFace = spec.FaceName.compare(defaults.FaceName, Qt::CaseInsensitive) == 0;
+    CFontSpec styleAndSize = spec;
+    styleAndSize.FaceName = defaults.FaceName;
+    if (sameFace && styleAndSize == defaults)
+        return;
+    // A font that cannot be made leaves the item without a font of its own.
+    if (spec.Size <= 0 || spec.FaceName.isEmpty())
+        font.reset();
+    else
+        font = spec;
+}
+
+bool CInterfaceButtonCtrl::ApplyStandardLook(const QString& name, CButtonInfo& info)
+{
+    const auto is = [&name](const char* look) { return name.compare(QLatin1String(look), Qt::CaseInsensitive) == 0; };
+    auto& gradients = info.Gradients;
+    if (is("Grey") || is("Blue")) {
+        if (is("Grey"))
+            SetColors(gradients[kStateNormal], {Rgb(240, 240, 240), Rgb(216, 216, 216), Rgb(96, 96, 96)});
+        else
+            SetColors(gradients[kStateNormal], {Rgb(200, 232, 248), Rgb(176, 216, 232), Rgb(77, 144, 200)});
+        SetColors(gradients[kStateHot], kLightHot);
+        SetColors(gradients[kStatePushed], kLightPushed);
+        return true;
+    }
+    const bool transparent = is("Transparent");
+    const bool clear = is("Clear");
+    if (!transparent && !clear && !is("Transparent2"))
+        return false;
+
+    if (clear) {
+        SetGlass(gradients[kStateNormal], {Rgb(255, 255, 255, 16), Rgb(255, 255, 255, 55), Rgb(255, 255, 255, 176)});
+    } else {
+        // Invisible until the mouse is over it; the tint flags of this state stay as they were.
+        SetColors(gradients[kStateNormal], {Rgb(0, 0, 0, 0), Rgb(0, 0, 0, 0), Rgb(0, 0, 0, 0)});
+    }
+    SetGlass(gradients[kStateHot], kGlassHot);
+    SetGlass(gradients[kStatePushed], kGlassPushed);
+
+    auto disabled = std::make_shared<CButtonGradient>();
+    disabled->Interpolation = kInterpolationStrong;
+    SetColors(*disabled, {Rgb(0, 0, 0, 0), Rgb(0, 0, 0, 0), Rgb(0, 0, 0, 48)});
+    info.DisabledGradient = std::move(disabled);
+    info.InnerHighlight = false;
+    info.FollowsWindowColor = true;
+    for (CButtonGradient& gradient : gradients)
+        gradient.Shadow = false;
+    if (transparent)
+        info.ExtraMargin = true;
+    info.TextColor = MakeColor(Rgb(90, 90, 90, 254));
+    info.Font = DefaultControlFont();
+    return true;
+}
+
+bool CInterfaceButtonCtrl::ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CButtonInfo& info)
+{
+    bool hasLook = false;
+    // Whether the file said "Allow" or "Disallow" before a custom look,
+    // which otherwise switches animations off.
+    bool animationsGiven = false;
+    for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
+        if (child.NameIsNoCase("Attributes")) {
+            QString word;
+            if (ReadElementString(child, "Align", word))
+                MatchEnumWord(word, kTextAlignWords, info.Align);
+            ReadElementBool(child, "IsDefault", info.IsDefault);
+            ReadElementInt(child, "MoveWhenPushed", info.MoveWhenPushed);
+            if (ReadElementString(child, "DwmAnimations", word)) {
+                if (word.compare(QLatin1String("Allow"), Qt::CaseInsensitive) == 0) {
+                    info.DwmAnimations = true;
+                    animationsGiven = true;
+                } else if (word.compare(QLatin1String("Disallow"), Qt::CaseInsensitive) == 0) {
+                    info.DwmAnimations = false;
+                    animationsGiven = true;
+                }
+            }
+        } else if (child.NameIsNoCase("Image")) {
+            loader.ReadImageRef(child, info.Image);
+            const CXmlAttributes attributes(child);
+            ReadAttributeInt(attributes, "Margin", info.ImageMargin);
+            QString word;
+            if (ReadAttributeString(attributes, "Align", word))
+                MatchEnumWord(word, kImageAlignWords, info.ImageAlign);
+            ReadElementBool(child, "AllowAutoMirror", info.ImageAllowAutoMirror);
+        } else if (child.NameIsNoCase("TextColor")) {
+            loader.ReadColorEx(info, child, nullptr, nullptr, &info.TextColor);
+        } else if (child.NameIsNoCase("Caption")) {
+            if (!loader.TranslateText(info.Caption, QStringLiteral("Btn"), info.Id))
+                child.Text(info.Caption);
+            loader.ProcessText(info.Caption, QStringLiteral("Btn"), info.Id);
+        } else if (child.NameIsNoCase("Font")) {
+            ReadControlFont(child, info.Font);
+        } else if (child.NameIsNoCase("StandardLook")) {
+            QString name;
+            if (!child.Attribute("Template", name))
+                continue;
+            if (!ApplyStandardLook(name, info)) {
+                loader.Diagnose(child, QStringLiteral("The standard look \"%1\" is unknown").arg(name));
+                return false;
+            }
+            hasLook = true;
+        } else if (child.NameIsNoCase("CustomGradient")) {
+            hasLook = true;
+            for (std::size_t state = 0; state < std::size(kGradientStateNames); ++state) {
+                const CXmlNode stateNode = child.FirstChildElement(kGradientStateNames[state]);
+                if (!ReadGradientState(loader, info, stateNode, info.Gradients[state])) {
+                    loader.Diagnose(stateNode ? stateNode : child,
+                                    QStringLiteral("The custom gradient needs \"Color1\" and \"Color2\" in \"%1\"")
+                                        .arg(QLatin1String(kGradientStateNames[state])));
+                    return false;
+                }
+            }
+        } else if (child.NameIsNoCase("CustomLook")) {
+            hasLook = true;
+            if (!ReadCustomLook(loader, child, info, animationsGiven))
+                return false;
+        }
+    }
+    if (!hasLook)
+        ApplyStandardLook(QStringLiteral("Grey"), info);
+    return true;
+}
 
 QJsonObject DescribeButtonGradient(const CInterfaceButtonCtrl::CButtonGradient& gradient)
 {
@@ -57,4 +378,186 @@ void CInterfaceButtonCtrl::CButtonInfo::DescribeKind(QJsonObject& out) const
     for (const CElementList& list : StateElements)
         states.append(DescribeElementList(list));
     out[QStringLiteral("StateElements")] = states;
+}
+
+// The widget of a live button: a button that paints nothing by itself and
+// tells its control when the mouse enters or leaves, when the focus comes
+// or goes and when its size changes. Pressing, releasing, clicking and
+// keyboard activation stay the button's own.
+class CButtonWidget : public QAbstractButton
+{
+public:
+    CButtonWidget(CInterfaceButtonCtrl& control, QWidget* parent) : QAbstractButton(parent), m_control(control)
+    {
+        setAttribute(Qt::WA_Hover);
+        // The look is drawn over a copy of the window under the button.
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAutoFillBackground(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        // The window normally routes painting to the control before this
+        // is reached; a button outside such a window still paints.
+        QPainter painter(this);
+        m_control.OnCustomDraw(painter, event->rect());
+    }
+    void enterEvent(QEnterEvent* event) override
+    {
+        m_control.SetHot(true);
+        QAbstractButton::enterEvent(event);
+    }
+    void leaveEvent(QEvent* event) override
+    {
+        m_control.SetHot(false);
+        QAbstractButton::leaveEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        m_control.SetFocused(true, event->reason());
+        QAbstractButton::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        m_control.SetFocused(false, event->reason());
+        QAbstractButton::focusOutEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QAbstractButton::resizeEvent(event);
+        m_control.OnResized();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QAbstractButton::changeEvent(event);
+        if (event->type() == QEvent::EnabledChange)
+            update();
+    }
+
+private:
+    CInterfaceButtonCtrl& m_control;
+};
+
+CInterfaceButtonCtrl::CInterfaceButtonCtrl() : m_painter(std::make_unique<CButtonPainter>()) {}
+
+CInterfaceButtonCtrl::~CInterfaceButtonCtrl() = default;
+
+bool CInterfaceButtonCtrl::SetDefinition(const CControlInfo& info)
+{
+    const auto* button = dynamic_cast<const CButtonInfo*>(&info);
+    return button != nullptr && m_painter->CompleteDefinition(*button);
+}
+
+CInterfaceControl::CControlInfo& CInterfaceButtonCtrl::GetInfo()
+{
+    return m_painter->Definition();
+}
+
+QWidget* CInterfaceButtonCtrl::CreateWidget(QWidget* parent)
+{
+    return new CButtonWidget(*this, parent);
+}
+
+quint32 CInterfaceButtonCtrl::GetStyle(IControlHost& /*window*/)
+{
+    return kStyleTabStop;
+}
+
+int CInterfaceButtonCtrl::Initialize()
+{
+    if (CInterfaceControl::Initialize() == -1)
+        return -1;
+    IControlHost* window = Window();
+    QWidget* widget = Widget();
+    if (window == nullptr || widget == nullptr)
+        return -1;
+    QString text;
+    if (!m_painter->PrepareElements(*window, text))
+        return -1;
+    // The see-through looks take the window's colour, also after it changes.
+    if (m_painter->Definition().FollowsWindowColor)
+        SetFrame(0);
+    m_painter->SetFallbackFont(window->DefaultGdipFont());
+    if (const int room = m_painter->Enlargement(); room != 0)
+        widget->resize(widget->width() + room, widget->height() + room);
+    m_painter->BuildPaths(widget->size());
+    if (!text.isEmpty())
+        static_cast<QAbstractButton*>(widget)->setText(text);
+    QObject::connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
+                     [this]() { NotifyCommand(0); });
+    return 0;
+}
+
+void CInterfaceButtonCtrl::OnResized()
+{
+    m_painter->BuildPaths(Widget()->size());
+    Widget()->update();
+}
+
+void CInterfaceButtonCtrl::OnBaseColorChanged()
+{
+    CInterfaceControl::OnBaseColorChanged();
+    if (QWidget* widget = Widget())
+        widget->update();
+}
+
+void CInterfaceButtonCtrl::SetHot(bool hot)
+{
+    if (m_hot == hot)
+        return;
+    m_hot = hot;
+    Widget()->update();
+}
+
+void CInterfaceButtonCtrl::SetFocused(bool focused, Qt::FocusReason reason)
+{
+    m_focused = focused;
+    if (focused)
+        m_focusByKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ShortcutFocusReason;
+    Widget()->update();
+}
+
+CButtonPaintState CInterfaceButtonCtrl::PaintState() const
+{
+    CButtonPaintState state;
+    const auto* button = static_cast<const QAbstractButton*>(Widget());
+    if (button == nullptr)
+        return state;
+    if (!button->isEnabled())
+        state.State = kStateDisabled;
+    else if (button->isDown())
+        state.State = kStatePushed;
+    else if (m_hot)
+        state.State = kStateHot;
+    state.Focused = m_focused;
+    // As in the platform's dialogs, the focus rectangle shows once the
+    // keyboard has been used in the window, and mnemonics follow the
+    // window's own keyboard cues.
+    const QWidget* top = button->window();
+    state.HideFocus = !(m_focusByKeyboard || (top != nullptr && top->testAttribute(Qt::WA_KeyboardFocusChange)));
+    state.HideAccel = Window() != nullptr && Window()->KeyboardCuesHidden();
+    state.DefaultButton = m_painter->Definition().IsDefault;
+    return state;
+}
+
+bool CInterfaceButtonCtrl::OnCustomDraw(QPainter& painter, const QRect& /*rect*/)
+{
+    auto* button = static_cast<QAbstractButton*>(Widget());
+    if (button == nullptr)
+        return true;
+    m_painter->SetAccentColor(AccentColor());
+    const QImage* surface = nullptr;
+    QPoint origin;
+    if (IControlHost* window = Window()) {
+        const QImage& composed = window->ComposedSurface();
+        if (!composed.isNull()) {
+            surface = &composed;
+            origin = button->mapTo(window->HostWidget(), QPoint(0, 0));
+        }
+    }
+    const QImage face = m_painter->Render(button->size(), surface, origin, button->text(), PaintState());
+    painter.drawImage(QPoint(0, 0), face);
+    return true;
 }

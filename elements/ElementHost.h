@@ -5,9 +5,11 @@
 
 #include "loader/Placement.h"
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QtGlobal>
+#include <optional>
 
 class IElementHost
 {
@@ -26,4 +28,16 @@ public:
     // The resolution of the window's screen in dots per inch.
     virtual double ScreenDpiX() const = 0;
     virtual double ScreenDpiY() const = 0;
+
+    // Text elements. Hosts without fonts of their own answer none, and the
+    // element then uses the process-wide default font.
+    // The window's current font, used by the opaque text path.
+    virtual std::optional<QFont> DialogFont() const { return std::nullopt; }
+    // The window's default font for anti-aliased text.
+    virtual std::optional<QFont> DefaultGdipFont() const { return std::nullopt; }
+    // True while the window hides keyboard mnemonics (the underlines under
+    // hot-key letters) until the keyboard is used.
+    virtual bool KeyboardCuesHidden() const { return false; }
+    // The width of the window's outer rectangle in pixels.
+    virtual int OuterWidth() const { return 0; }
 };

@@ -35,12 +35,14 @@ constexpr CElementKind kElementKinds[] = {
     {EElementKind::Image, "ImageElement", &CreateElement<CInterfaceImageElmt>, true,
      &ReadAs<CImageInfo, &CInterfaceImageElmt::ReadDefinition>},
     {EElementKind::PlaceHolder, "PlaceHolderElement", &CreateElement<CInterfacePlaceHolderElmt>, true, nullptr},
-    {EElementKind::Figure, "FigureElement", &CreateElement<CInterfaceFigureElmt>, false, nullptr},
+    {EElementKind::Figure, "FigureElement", &CreateElement<CInterfaceFigureElmt>, true,
+     &ReadAs<CInterfaceFigureElmt::CFigureInfo, &CInterfaceFigureElmt::ReadDefinition>},
     {EElementKind::Line, "LineElement", &CreateElement<CInterfaceLineElmt>, true,
      &ReadAs<CLineInfo, &CInterfaceLineElmt::ReadDefinition>},
     {EElementKind::Arrow, "ArrowElement", &CreateElement<CInterfaceArrowElmt>, true,
      &ReadAs<CArrowInfo, &CInterfaceArrowElmt::ReadDefinition>},
-    {EElementKind::Text, "TextElement", &CreateElement<CInterfaceTextElmt>, false, nullptr},
+    {EElementKind::Text, "TextElement", &CreateElement<CInterfaceTextElmt>, true,
+     &ReadAs<CInterfaceTextElmt::CTextInfo, &CInterfaceTextElmt::ReadDefinition>},
 };
 
 constexpr bool RowsFollowEnumOrder()

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "elements/InterfaceElement.h"
+#include "platform/Brushes.h"
+#include "platform/GraphicsPath.h"
+#include "platform/Pen.h"
 
 #include <QImage>
+#include <QRect>
 #include <limits>
 #include <memory>
 #include <vector>
+
+class CInterfaceLoader;
+class CXmlNode;
 
 // A filled and/or outlined rectangle, rounded rectangle, ellipse or custom
 // path. The fill is a plain colour, a linear or path gradient or a tiled picture.
@@ -72,16 +79,20 @@ public:
     {
         qint32 X = kPointNotSet;
         qint32 Y = kPointNotSet;
+
+        bool IsSet() const { return X != kPointNotSet && Y != kPointNotSet; }
     };
     struct CFocusScale
     {
         float X = kScaleNotSet;
         float Y = kScaleNotSet;
+
+        bool IsSet() const { return X != kScaleNotSet && Y != kScaleNotSet; }
     };
 
-    // The border pen, the gradient and texture brushes and the figure path
-    // are built from these fields by the figure's reader and layout; they
-    // are added together with them.
+    // The border pen and the texture brush are made by the reader; the
+    // gradient brushes and the figure path depend on the rectangle and are
+    // made by the layout.
     struct CFigureInfo : CElementInfo
     {
         void DescribeKind(QJsonObject& out) const override;
@@ -92,6 +103,8 @@ public:
         quint32 Radius = 8;
         // `Border`/`Size`: the width of the border pen.
         quint32 BorderSize = 1;
+        // Made when the border colour is read; empty means no outline.
+        CSharedPen BorderPen;
         // The PlainColor fill.
         CSharedColorPtr PlainColor;
         // Direction of the linear gradient, degrees.
@@ -107,16 +120,55 @@ public:
         std::vector<CPathElementPtr> PathChunks;
         // The Image fill: the picture and the margins cut from its top-left
         // corner before it is tiled.
+        // Both are kept only when the margins leave some of the picture.
         std::shared_ptr<QImage> FillImage;
         qint32 FillImageMarginX = 0;
         qint32 FillImageMarginY = 0;
+        // The tile: the picture less its margins.
+        std::shared_ptr<CTextureBrush> TextureBrush;
         // ARGB colour of the border pen.
         quint32 BorderColor = 0;
     };
 
+    // Reads the figure's own children of an `Element` node in document
+    // order. Fails without a known `Figure`, for an unknown path chunk type,
+    // for a custom figure with a `Width` or `Height`, for a fill of a
+    // non-custom figure (as read so far) without both, and when neither a
+    // fill nor a border was read.
+    static bool ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CFigureInfo& info);
+
     CElementInfo& GetInfo() override { return m_info; }
-    std::shared_ptr<CInterfaceElement> Clone() const override { return CloneAs(*this); }
+    const CFigureInfo& FigureInfo() const { return m_info; }
+    // The copy shares the brushes and the path but has a pen and a plain
+    // colour of its own, so that colouring it for its window leaves the
+    // definition and other windows alone. It remembers which colours follow
+    // the base colour.
+    std::shared_ptr<CInterfaceElement> Clone() const override;
+
+    bool Draw(CGraphics& graphics) override;
+    // Scales a centre point given in dialog units, colours the border pen
+    // and builds the layout. Fails when the layout cannot be built, which
+    // includes a linear gradient at an angle other than 0, 45, 90, -45, -90.
+    bool Attach(IElementHost& window) override;
+    // Rebuilds the figure path and the gradient brushes for the current rectangle.
+    bool UpdateLayout() override;
+    // Recomputes the colours given as the base colour from the window's
+    // current one and rebuilds what uses them.
+    void OnBaseColorChanged() override;
+
+    // Built by UpdateLayout; empty before it or when the kind needs none.
+    const CSharedGraphicsPath& FigurePath() const { return m_figurePath; }
 
 private:
+    // The element's rectangle, or an empty one when `Width` or `Height` was
+    // not given (only a custom figure, whose path sets its extent, draws then).
+    QRect FigureRect() const;
+
     CFigureInfo m_info;
+    std::shared_ptr<CLinearGradientBrush> m_linearBrush;
+    std::shared_ptr<CPathGradientBrush> m_pathBrush;
+    CSharedGraphicsPath m_figurePath;
+    // A window's copy has no pending colours left; these are the
+    // definition's, kept so that a change of base colour can recompute them.
+    std::vector<CPendingBaseColor> m_baseDerived;
 };

@@ -2,8 +2,12 @@
 
 #include "controls/FontSpec.h"
 #include "elements/InterfaceElement.h"
+#include "platform/TextLayout.h"
 
 #include <optional>
+
+class CInterfaceLoader;
+class CXmlNode;
 
 // A translatable label drawn directly on the window, with its own
 // alignment, wrapping, trimming, colour and font.
@@ -32,9 +36,9 @@ public:
         kTrimEllipsisPath = 4,
     };
 
-    // The drawing font (of either text path) is made from `Font` by the
-    // text element's reader and is added together with it; so is the
-    // string format built at attach.
+    // The fonts of both drawing paths are made from `Font` by the reader,
+    // for the path chosen at that moment; the string format and the
+    // text-output flags are built at attach.
     struct CTextInfo : CElementInfo
     {
         void DescribeKind(QJsonObject& out) const override;
@@ -44,8 +48,14 @@ public:
         bool UseGdip = false;
         // Text colour of the anti-aliased path; empty means the host's default text colour.
         CSharedColorPtr GdipColor;
-        // The font the file gives; empty when it equals the host's default
-        // font, which the window's own font then stands for.
+        // Font of the anti-aliased path, in points; empty means the
+        // window's default font.
+        CSharedFont GdipFont;
+        // Font of the opaque path, in pixels; empty means the window's
+        // current font.
+        CSharedFont GdiFont;
+        // The font the file gives, kept when it differs from the host's
+        // default font and one of the two fonts above was made from it.
         std::optional<CRealFontSpec> Font;
         // Colour reference of the opaque path; FFFFFFFF (-1) means the
         // host's default text colour.
@@ -58,9 +68,37 @@ public:
         QString Text;
     };
 
+    // The height of a text element whose file gives none, in pixels.
+    static constexpr int kDefaultHeight = 21;
+
+    // Reads the text's own children of an `Element` node. Always true: an
+    // unreadable child leaves its defaults.
+    static bool ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CTextInfo& info);
+    // The anti-aliased path's format for a definition (prefix mode None; the
+    // drawing sets Show or Hide when mnemonics are processed).
+    static CStringFormat BuildStringFormat(const CTextInfo& info);
+    // The opaque path's text-output flags for a definition.
+    static quint32 BuildDrawTextFlags(const CTextInfo& info);
+
     CElementInfo& GetInfo() override { return m_info; }
     std::shared_ptr<CInterfaceElement> Clone() const override { return CloneAs(*this); }
 
+    // The common attach, then the default height and width, then the format
+    // or the flags of the path the element draws with.
+    bool Attach(IElementHost& window) override;
+    bool Draw(CGraphics& graphics) override;
+
+    // Switches the element to the anti-aliased path, which is the only one
+    // that can be drawn with a group's transparency: its opaque font and
+    // colour are carried over.
+    void UseGdipDrawing();
+
+    quint32 DrawTextFlags() const { return m_drawTextFlags; }
+    const CSharedStringFormat& StringFormat() const { return m_stringFormat; }
+
 private:
     CTextInfo m_info;
+    // Shared with clones, like the fonts and colour objects.
+    CSharedStringFormat m_stringFormat;
+    quint32 m_drawTextFlags = 0;
 };

@@ -1,20 +1,21 @@
 #include "platform/TextLayout.h"
 
 #include "platform/Graphics.h"
+#include "resources/DefaultFont.h"
 #include "resources/HostHelpers.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QTextBoundaryFinder>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace
 {
 
-const QChar kEllipsis(0x2026);
+const QChar kEllipsisCharacter(0x2026);
+// The classic text output writes its ellipsis as three full stops.
+const QString kClassicEllipsis = QStringLiteral("...");
 
 // Positions after which a string may be cut without splitting a character
 // made of several code points; ascending, without 0.
@@ -27,64 +28,95 @@ std::vector<qsizetype> CutPositions(const QString& text)
     return positions;
 }
 
-// The line shortened to the width as the trimming says. `continued` marks a
-// line after which text was left out, so that an ellipsis shows the cut even
-// when the line itself fits.
-QString TrimLine(const QString& line, double width, EStringTrimming trimming, bool continued,
-                 const QFontMetricsF& metrics)
+// Positions at which a line may break between words (after the spaces that
+// follow a word); ascending, without 0, with the end of the text.
+std::vector<qsizetype> BreakPositions(const QString& text)
 {
-    if (trimming == EStringTrimming::None || width <= 0.0)
-        return line;
-    const bool fits = metrics.horizontalAdvance(line) <= width;
-    if (fits && !(continued && trimming == EStringTrimming::EllipsisCharacter))
-        return line;
+    std::vector<qsizetype> positions;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+        positions.push_back(at);
+    return positions;
+}
 
-    const QString suffix = trimming == EStringTrimming::EllipsisCharacter ? QString(kEllipsis) : QString();
-    auto candidate = [&](qsizetype length) {
-        QString head = line.left(length);
-        // Spaces before the cut carry no meaning once the rest is gone.
-        while (!head.isEmpty() && head.back().isSpace())
-            head.chop(1);
-        return head + suffix;
-    };
-    // Widths grow with the length, so the longest prefix that fits is found
-    // by bisection over the cut positions.
-    const std::vector<qsizetype> positions = CutPositions(line);
+qsizetype WithoutTrailingSpaces(const QString& text, qsizetype start, qsizetype end)
+{
+    while (end > start && text.at(end - 1).isSpace())
+        --end;
+    return end - start;
+}
+
+// The largest count in 0..limit for which `fits` holds, where `fits` holds
+// for every count below one for which it holds and is taken to hold for 0.
+// Text widths grow with the length, so the search first doubles its step
+// from the start (a line holds few characters even of a very long text)
+// and then bisects.
+template <typename TFits>
+qsizetype LongestFitting(qsizetype limit, const TFits& fits)
+{
     qsizetype low = 0;
-    qsizetype high = static_cast<qsizetype>(positions.size());
+    qsizetype high = limit;
+    for (qsizetype step = 1; low < limit; step *= 2)
+    {
+        const qsizetype probe = std::min(limit, low + step);
+        if (!fits(probe))
+        {
+            high = probe - 1;
+            break;
+        }
+        low = probe;
+    }
     while (low < high)
     {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(candidate(positions[static_cast<size_t>(middle - 1)])) <= width)
+        const qsizetype middle = low + (high - low + 1) / 2;
+        if (fits(middle))
             low = middle;
         else
             high = middle - 1;
     }
-    // When not even one character fits, the ellipsis alone still shows that
-    // there was text.
-    return candidate(low == 0 ? 0 : positions[static_cast<size_t>(low - 1)]);
+    return low;
 }
 
-QStringList WrapParagraph(const QString& paragraph, const CFont& font, double width, const QPaintDevice* device)
+// Breaks one paragraph (without line feeds) into lines no wider than the
+// width, until there are `maxLines` lines in all (no limit when negative).
+void WrapParagraph(const QString& text, qsizetype start, qsizetype end, bool splitLongWords, double width,
+                   const CMeasureText& measure, qsizetype maxLines, std::vector<CLineSpan>& spans)
 {
-    if (paragraph.isEmpty() || width <= 0.0)
-        return {paragraph};
-    QStringList lines;
-    QTextLayout layout(paragraph, font.QtFont(), device);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+    const QString paragraph = text.mid(start, end - start);
+    const std::vector<qsizetype> breaks = BreakPositions(paragraph);
+    const std::vector<qsizetype> cuts = CutPositions(paragraph);
+    qsizetype lineStart = 0;
+    size_t nextBreak = 0;
+    size_t nextCut = 0;
+    while (lineStart < paragraph.size() && (maxLines < 0 || static_cast<qsizetype>(spans.size()) < maxLines))
     {
-        line.setLineWidth(width);
-        QString text = paragraph.mid(line.textStart(), line.textLength());
-        while (!text.isEmpty() && text.back().isSpace())
-            text.chop(1);
-        lines.push_back(text);
+        while (nextBreak < breaks.size() && breaks[nextBreak] <= lineStart)
+            ++nextBreak;
+        while (nextCut < cuts.size() && cuts[nextCut] <= lineStart)
+            ++nextCut;
+        if (nextBreak == breaks.size() || nextCut == cuts.size())
+            break;
+        // The furthest character the line could reach; only the line's own
+        // length is measured, however long the paragraph is.
+        const qsizetype count = LongestFitting(static_cast<qsizetype>(cuts.size() - nextCut), [&](qsizetype n) {
+            const qsizetype to = cuts[nextCut + static_cast<size_t>(n - 1)];
+            return measure(paragraph.mid(lineStart, to - lineStart)) <= width;
+        });
+        const qsizetype reach = count == 0 ? lineStart : cuts[nextCut + static_cast<size_t>(count - 1)];
+        // The last break whose line, without its trailing spaces, ends there.
+        qsizetype lineEnd = -1;
+        for (size_t i = nextBreak;
+             i < breaks.size() && lineStart + WithoutTrailingSpaces(paragraph, lineStart, breaks[i]) <= reach; ++i)
+            lineEnd = breaks[i];
+        if (lineEnd < 0)
+        {
+            // Not even the first word fits. A split line holds at least one
+            // character, or the text would never end.
+            lineEnd = !splitLongWords ? breaks[nextBreak] : count == 0 ? cuts[nextCut] : reach;
+        }
+        spans.push_back({start + lineStart, WithoutTrailingSpaces(paragraph, lineStart, lineEnd)});
+        lineStart = lineEnd;
     }
-    layout.endLayout();
-    return lines;
 }
 
 double EmSize(const QFont& font, const QPaintDevice* device)
@@ -92,6 +124,84 @@ double EmSize(const QFont& font, const QPaintDevice* device)
     if (font.pointSizeF() > 0.0)
         return font.pointSizeF() * (device != nullptr ? device->logicalDpiY() : 96) / 72.0;
     return font.pixelSize();
+}
+
+// The distance between the baselines of two lines as the add-on's platform
+// sets them: the font's character height from its Windows metrics, at the
+// device's resolution. Qt follows the typographic metrics of fonts that ask
+// for them, which for the dialog font gives lines closer than its glyphs
+// are tall (10 pixels for an 11-pixel font); that line height is kept only
+// when it is the larger one.
+double PlatformLineHeight(const QFont& font, const QFontMetricsF& metrics, const QPaintDevice* device)
+{
+    QFont pixels = font;
+    if (font.pointSizeF() > 0.0)
+        pixels.setPixelSize(std::max(1, qRound(EmSize(font, device))));
+    return std::max<double>(metrics.lineSpacing(), DialogUnitsForFont(pixels).BaseHeight());
+}
+
+// The line's text to draw: with a single line, line feeds are shown as spaces.
+QString LineText(const QString& text, const CLineSpan& span)
+{
+    QString line = text.mid(span.Start, span.Length);
+    for (QChar& c : line)
+    {
+        if (c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return line;
+}
+
+// Lays out the given spans, trimmed, with their mnemonics.
+void AddTrimmedLines(const CPrefixedText& prefixed, const std::vector<CLineSpan>& spans, double width,
+                     EStringTrimming trimming, const QString& ellipsis, bool lastContinued,
+                     const CMeasureText& measure, CTextLayoutResult& result)
+{
+    double widest = 0.0;
+    for (size_t i = 0; i < spans.size(); ++i)
+    {
+        const CLineSpan& span = spans[i];
+        const CTrimmedLine trimmed = TrimLine(LineText(prefixed.Text, span), width, trimming, ellipsis,
+                                              lastContinued && i + 1 == spans.size(), measure);
+        std::vector<qsizetype> underlines;
+        for (const qsizetype at : prefixed.Underlined)
+        {
+            if (at < span.Start || at >= span.Start + span.Length)
+                continue;
+            const qsizetype mapped = trimmed.MapPosition(at - span.Start);
+            if (mapped >= 0)
+                underlines.push_back(mapped);
+        }
+        widest = std::max(widest, measure(trimmed.Text));
+        result.Lines.push_back(trimmed.Text);
+        result.Underlines.push_back(std::move(underlines));
+    }
+    result.Size.setWidth(widest);
+}
+
+// Underlines the mnemonics of a line drawn with its baseline at `baseline`.
+void DrawUnderlines(QPainter& painter, const QFontMetricsF& metrics, const QString& line,
+                    const std::vector<qsizetype>& positions, QPointF baseline, const QColor& color)
+{
+    const double thickness = std::max(1.0, std::round(metrics.lineWidth()));
+    const double y = baseline.y() + std::max(1.0, std::round(metrics.underlinePos()));
+    for (const qsizetype at : positions)
+    {
+        const double x = baseline.x() + metrics.horizontalAdvance(line.left(at));
+        const double w = metrics.horizontalAdvance(line.mid(at, 1));
+        painter.fillRect(QRectF(x, y, w, thickness), color);
+    }
+}
+
+// The font as the classic text output draws it: without anti-aliasing,
+// kerning or ligatures, on whole pixels.
+QFont ClassicFont(const CFont& font)
+{
+    QFont drawn = font.QtFont();
+    drawn.setStyleStrategy(QFont::StyleStrategy(drawn.styleStrategy() | QFont::NoAntialias | QFont::PreferNoShaping));
+    drawn.setHintingPreference(QFont::PreferFullHinting);
+    drawn.setKerning(false);
+    return drawn;
 }
 
 } // namespace
@@ -120,6 +230,182 @@ int CFont::Style() const
     return FontStyleBits(m_font);
 }
 
+CPrefixedText ParseHotkeyPrefix(const QString& text, EHotkeyPrefix mode)
+{
+    CPrefixedText result;
+    if (mode == EHotkeyPrefix::None)
+    {
+        result.Text = text;
+        return result;
+    }
+    result.Text.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+    {
+        const QChar c = text.at(i);
+        if (c != u'&' || i + 1 == text.size())
+        {
+            result.Text += c;
+            continue;
+        }
+        const QChar marked = text.at(++i);
+        // A line feed or another control character has nothing to underline.
+        if (marked != u'&' && mode == EHotkeyPrefix::Show && marked.category() != QChar::Other_Control)
+            result.Underlined.push_back(result.Text.size());
+        result.Text += marked;
+    }
+    return result;
+}
+
+std::vector<CLineSpan> BreakLines(const QString& text, ELineBreaking breaking, double width,
+                                  const CMeasureText& measure, qsizetype maxLines)
+{
+    if (breaking == ELineBreaking::SingleLine)
+        return {{0, text.size()}};
+    std::vector<CLineSpan> spans;
+    const bool wrap = breaking != ELineBreaking::LineFeeds && width > 0.0;
+    qsizetype start = 0;
+    while (maxLines < 0 || static_cast<qsizetype>(spans.size()) < maxLines)
+    {
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != u'\r' && text.at(end) != u'\n')
+            ++end;
+        const size_t before = spans.size();
+        if (wrap)
+            WrapParagraph(text, start, end, breaking == ELineBreaking::WordsAndCharacters, width, measure, maxLines,
+                          spans);
+        // An empty paragraph (or one of spaces only) is still a line.
+        if (spans.size() == before)
+            spans.push_back({start, wrap ? 0 : end - start});
+        if (end == text.size())
+            break;
+        start = end + (text.at(end) == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n' ? 2 : 1);
+    }
+    return spans;
+}
+
+qsizetype CTrimmedLine::MapPosition(qsizetype position) const
+{
+    if (position >= 0 && position < HeadLength)
+        return position;
+    if (position >= TailStart && position < TailStart + TailLength)
+        return HeadLength + EllipsisLength + (position - TailStart);
+    return -1;
+}
+
+CTrimmedLine TrimLine(const QString& line, double width, EStringTrimming trimming, const QString& ellipsis,
+                      bool continued, const CMeasureText& measure)
+{
+    CTrimmedLine result;
+    result.Text = line;
+    result.HeadLength = line.size();
+    result.TailStart = line.size();
+    if (trimming == EStringTrimming::None || width <= 0.0)
+        return result;
+    const bool withEllipsis = trimming == EStringTrimming::EllipsisCharacter
+        || trimming == EStringTrimming::EllipsisWord || trimming == EStringTrimming::EllipsisPath;
+    if (measure(line) <= width && !(continued && withEllipsis))
+        return result;
+
+    const QString suffix = withEllipsis ? ellipsis : QString();
+    // Cuts the line after `length` characters; spaces before the cut carry
+    // no meaning once the rest is gone.
+    const auto cutAt = [&](qsizetype length) {
+        result.HeadLength = WithoutTrailingSpaces(line, 0, length);
+        result.EllipsisLength = suffix.size();
+        result.TailStart = line.size();
+        result.TailLength = 0;
+        result.Text = line.left(result.HeadLength) + suffix;
+        return result;
+    };
+    const auto headFits = [&](qsizetype length) {
+        return measure(line.left(WithoutTrailingSpaces(line, 0, length)) + suffix) <= width;
+    };
+    // The longest cut at one of the positions that fits, or 0.
+    const auto longestCut = [&](const std::vector<qsizetype>& positions) {
+        const qsizetype count = LongestFitting(static_cast<qsizetype>(positions.size()), [&](qsizetype n) {
+            return headFits(positions[static_cast<size_t>(n - 1)]);
+        });
+        return count == 0 ? qsizetype(0) : positions[static_cast<size_t>(count - 1)];
+    };
+
+    const std::vector<qsizetype> characters = CutPositions(line);
+    // A line that continues past what is shown ends at its cut, so even
+    // path trimming cuts it at the end: the text left out is not a path's
+    // last segment worth keeping.
+    if (trimming == EStringTrimming::EllipsisPath && !continued)
+    {
+        const qsizetype separator = std::max(line.lastIndexOf(u'\\'), line.lastIndexOf(u'/'));
+        result.EllipsisLength = suffix.size();
+        if (separator > 0)
+        {
+            const QString tail = line.mid(separator);
+            if (measure(suffix + tail) <= width)
+            {
+                // As much of the start as fits before the last segment.
+                std::vector<qsizetype> heads;
+                for (const qsizetype at : characters)
+                {
+                    if (at < separator)
+                        heads.push_back(at);
+                }
+                const qsizetype count = LongestFitting(static_cast<qsizetype>(heads.size()), [&](qsizetype n) {
+                    return measure(line.left(heads[static_cast<size_t>(n - 1)]) + suffix + tail) <= width;
+                });
+                result.HeadLength = count == 0 ? 0 : heads[static_cast<size_t>(count - 1)];
+                result.TailStart = separator;
+                result.TailLength = tail.size();
+            }
+            else
+            {
+                // Not even the last segment fits: as much of its start as does.
+                const std::vector<qsizetype> tailCuts = CutPositions(tail);
+                const qsizetype count = LongestFitting(static_cast<qsizetype>(tailCuts.size()), [&](qsizetype n) {
+                    return measure(suffix + tail.left(tailCuts[static_cast<size_t>(n - 1)])) <= width;
+                });
+                result.HeadLength = 0;
+                result.TailStart = separator;
+                result.TailLength = count == 0 ? 0 : tailCuts[static_cast<size_t>(count - 1)];
+            }
+        }
+        else
+        {
+            // No path: as many characters as fit, half from the start and
+            // half from the end.
+            std::vector<qsizetype> bounds {0};
+            bounds.insert(bounds.end(), characters.begin(), characters.end());
+            const qsizetype graphemes = static_cast<qsizetype>(characters.size());
+            const auto split = [&](qsizetype kept) {
+                const qsizetype headCount = (kept + 1) / 2;
+                return std::pair(bounds[static_cast<size_t>(headCount)],
+                                 bounds[static_cast<size_t>(graphemes - (kept - headCount))]);
+            };
+            const qsizetype kept = LongestFitting(graphemes, [&](qsizetype n) {
+                const auto [head, tailStart] = split(n);
+                return measure(line.left(head) + suffix + line.mid(tailStart)) <= width;
+            });
+            const auto [head, tailStart] = split(kept);
+            result.HeadLength = head;
+            result.TailStart = tailStart;
+            result.TailLength = line.size() - tailStart;
+        }
+        result.Text = line.left(result.HeadLength) + suffix + line.mid(result.TailStart, result.TailLength);
+        return result;
+    }
+
+    if (trimming == EStringTrimming::Word || trimming == EStringTrimming::EllipsisWord)
+    {
+        std::vector<qsizetype> words = BreakPositions(line);
+        if (!words.empty() && words.back() == line.size())
+            words.pop_back();
+        if (const qsizetype at = longestCut(words); at > 0)
+            return cutAt(at);
+        // Not even the first word fits: it is cut between characters.
+    }
+    // When not even one character fits, the ellipsis alone still shows that
+    // there was text.
+    return cutAt(longestCut(characters));
+}
+
 CStringFormat CStringFormat::GenericDefault()
 {
     return CStringFormat();
@@ -132,48 +418,55 @@ CTextLayoutResult LayoutString(const QString& text, const CFont& font, const QSi
     if (text.isEmpty() || !font.IsValid())
         return result;
     const QFontMetricsF metrics(font.QtFont(), device);
-    result.LineHeight = metrics.lineSpacing();
+    const CMeasureText measure = [&metrics](const QString& s) { return metrics.horizontalAdvance(s); };
+    result.LineHeight = PlatformLineHeight(font.QtFont(), metrics, device);
     result.Ascent = metrics.ascent();
     result.Margin = EmSize(font.QtFont(), device) * format.SideMargin;
-    const double width = area.width() > 0.0 ? std::max(0.0, area.width() - 2.0 * result.Margin) : 0.0;
-    const bool wrap = (format.Flags & kStringFormatNoWrap) == 0;
+    // A rectangle narrower than its margins still limits the width.
+    const double width = area.width() > 0.0 ? std::max(1e-3, area.width() - 2.0 * result.Margin) : 0.0;
 
-    QString normalised = text;
-    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines;
-    for (const QString& paragraph : normalised.split(QLatin1Char('\n')))
-        lines += wrap ? WrapParagraph(paragraph, font, width, device) : QStringList{paragraph};
+    const CPrefixedText prefixed = ParseHotkeyPrefix(text, format.HotkeyPrefix);
+    // Lines below the rectangle are never shown; one more than fits is
+    // enough to know that text was left out.
+    const qsizetype maxLines = area.height() > 0.0 && result.LineHeight > 0.0
+        ? static_cast<qsizetype>(std::ceil(area.height() / result.LineHeight)) + 1
+        : -1;
+    std::vector<CLineSpan> spans =
+        BreakLines(prefixed.Text,
+                   (format.Flags & kStringFormatNoWrap) != 0 ? ELineBreaking::LineFeeds
+                                                             : ELineBreaking::WordsAndCharacters,
+                   width, measure, maxLines);
 
     // With trimming, only whole lines are shown and the last one marks what
-    // was left out; without it, a partly visible line is clipped.
+    // was left out; without it, a partly visible line is clipped. The line
+    // limit keeps whole lines only, and possibly none.
     bool continued = false;
     if (area.height() > 0.0 && result.LineHeight > 0.0)
     {
         const double fitting = area.height() / result.LineHeight;
-        const qsizetype shown = std::max<qsizetype>(
-            1, static_cast<qsizetype>(format.Trimming == EStringTrimming::None ? std::ceil(fitting) : std::floor(fitting)));
-        if (shown < lines.size())
+        const bool lineLimit = (format.Flags & kStringFormatLineLimit) != 0;
+        const qsizetype shown = lineLimit ? static_cast<qsizetype>(std::floor(fitting))
+                                          : std::max<qsizetype>(1, static_cast<qsizetype>(
+                                                                       format.Trimming == EStringTrimming::None
+                                                                           ? std::ceil(fitting)
+                                                                           : std::floor(fitting)));
+        if (shown < static_cast<qsizetype>(spans.size()))
         {
-            if (format.Trimming != EStringTrimming::None)
+            if (format.Trimming != EStringTrimming::None && shown > 0)
             {
                 // The last shown line carries on with the text that follows,
                 // so trimming cuts where the text really stops showing.
-                lines[shown - 1] += QLatin1Char(' ') + lines[shown];
+                CLineSpan& last = spans[static_cast<size_t>(shown - 1)];
+                const CLineSpan& following = spans[static_cast<size_t>(shown)];
+                last.Length = following.Start + following.Length - last.Start;
                 continued = true;
             }
-            lines = lines.mid(0, shown);
+            spans.resize(static_cast<size_t>(shown));
         }
     }
 
-    double widest = 0.0;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-    {
-        lines[i] = TrimLine(lines[i], width, format.Trimming, continued && i == lines.size() - 1, metrics);
-        widest = std::max(widest, metrics.horizontalAdvance(lines[i]));
-    }
-    result.Lines = lines;
-    result.Size = QSizeF(widest + 2.0 * result.Margin, result.LineHeight * lines.size());
+    AddTrimmedLines(prefixed, spans, width, format.Trimming, QString(kEllipsisCharacter), continued, measure, result);
+    result.Size = QSizeF(result.Size.width() + 2.0 * result.Margin, result.LineHeight * result.Lines.size());
     return result;
 }
 
@@ -203,15 +496,17 @@ bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, con
     // grey-level anti-aliasing keeps the colour on any background.
     QFont drawn = font.QtFont();
     drawn.setStyleStrategy(QFont::StyleStrategy(drawn.styleStrategy() | QFont::NoSubpixelAntialias));
+    const QColor color = QColor::fromRgba(argb);
     painter.setFont(drawn);
-    painter.setPen(QColor::fromRgba(argb));
+    painter.setPen(color);
     painter.setBrush(Qt::NoBrush);
     if (layout.width() > 0.0 && layout.height() > 0.0)
         painter.setClipRect(layout, Qt::IntersectClip);
     const double left = layout.left() + laid.Margin;
     const double room = layout.width() - 2.0 * laid.Margin;
-    for (const QString& line : laid.Lines)
+    for (qsizetype i = 0; i < laid.Lines.size(); ++i)
     {
+        const QString& line = laid.Lines[i];
         double x = left;
         if (layout.width() > 0.0)
         {
@@ -221,7 +516,9 @@ bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, con
             else if (format.Alignment == EStringAlignment::Far)
                 x += room - lineWidth;
         }
-        painter.drawText(QPointF(x, y + laid.Ascent), line);
+        const QPointF baseline(x, y + laid.Ascent);
+        painter.drawText(baseline, line);
+        DrawUnderlines(painter, metrics, line, laid.Underlines[static_cast<size_t>(i)], baseline, color);
         y += laid.LineHeight;
     }
     painter.restore();
@@ -232,4 +529,116 @@ QSizeF MeasureString(const CGraphics& graphics, const QString& text, const CFont
                      const CStringFormat& format)
 {
     return LayoutString(text, font, area, format, &graphics.Target()).Size;
+}
+
+CTextLayoutResult LayoutClassicText(const QString& text, const CFont& font, int width, quint32 flags,
+                                    const QPaintDevice* device)
+{
+    CTextLayoutResult result;
+    if (text.isEmpty() || !font.IsValid())
+        return result;
+    const QFont drawn = ClassicFont(font);
+    const QFontMetricsF metrics(drawn, device);
+    const CMeasureText measure = [&metrics](const QString& s) { return std::ceil(metrics.horizontalAdvance(s)); };
+    // Lines are as tall as the platform's character height, which is what
+    // dialog units are measured with too; the baseline sits above the
+    // descent.
+    result.LineHeight = std::max(DialogUnitsForFont(drawn).BaseHeight(), 1);
+    result.Ascent = result.LineHeight - std::round(metrics.descent());
+
+    const EHotkeyPrefix prefix = (flags & kDrawTextNoPrefix) != 0    ? EHotkeyPrefix::None
+                               : (flags & kDrawTextHidePrefix) != 0 ? EHotkeyPrefix::Hide
+                                                                    : EHotkeyPrefix::Show;
+    const ELineBreaking breaking = (flags & kDrawTextSingleLine) != 0 ? ELineBreaking::SingleLine
+                                 : (flags & kDrawTextWordBreak) != 0  ? ELineBreaking::Words
+                                                                      : ELineBreaking::LineFeeds;
+    EStringTrimming trimming = EStringTrimming::None;
+    if ((flags & kDrawTextPathEllipsis) != 0)
+        trimming = EStringTrimming::EllipsisPath;
+    else if ((flags & kDrawTextEndEllipsis) != 0)
+        trimming = EStringTrimming::EllipsisCharacter;
+    else if ((flags & kDrawTextWordEllipsis) != 0)
+        trimming = EStringTrimming::EllipsisWord;
+
+    const CPrefixedText prefixed = ParseHotkeyPrefix(text, prefix);
+    const std::vector<CLineSpan> spans = BreakLines(prefixed.Text, breaking, width, measure);
+    AddTrimmedLines(prefixed, spans, width, trimming, kClassicEllipsis, false, measure, result);
+    result.Size.setHeight(result.LineHeight * result.Lines.size());
+    return result;
+}
+
+int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font, QRect& rect, quint32 flags,
+                    quint32 argb)
+{
+    if (!graphics.IsValid() || !font.IsValid() || text.isEmpty())
+        return 0;
+    // The width limits the lines only when they are broken or trimmed; a
+    // rectangle of no width then still holds one character per line.
+    const bool limited = (flags & (kDrawTextWordBreak | kDrawTextEndEllipsis | kDrawTextWordEllipsis
+                                   | kDrawTextPathEllipsis)) != 0;
+    const int width = limited ? std::max(rect.width(), 1) : 0;
+    const CTextLayoutResult laid = LayoutClassicText(text, font, width, flags, &graphics.Target());
+    const int lineHeight = static_cast<int>(laid.LineHeight);
+    const int height = lineHeight * static_cast<int>(laid.Lines.size());
+    if ((flags & kDrawTextCalcRect) != 0)
+    {
+        rect.setWidth(static_cast<int>(std::ceil(laid.Size.width())));
+        rect.setHeight(height);
+        return height;
+    }
+
+    int y = rect.top();
+    if ((flags & kDrawTextSingleLine) != 0)
+    {
+        if ((flags & kDrawTextBottom) != 0)
+            y = rect.top() + rect.height() - lineHeight;
+        else if ((flags & kDrawTextVCenter) != 0)
+            y = rect.top() + (rect.height() - lineHeight) / 2;
+    }
+
+    const QFont drawn = ClassicFont(font);
+    const QFontMetricsF metrics(drawn, &graphics.Target());
+    const QColor color = QColor::fromRgba(argb);
+    QPainter& painter = graphics.Painter();
+    painter.save();
+    painter.setFont(drawn);
+    painter.setPen(color);
+    painter.setBrush(Qt::NoBrush);
+    const bool clip = (flags & kDrawTextNoClip) == 0;
+    if (clip)
+        painter.setClipRect(rect, Qt::IntersectClip);
+    for (qsizetype i = 0; i < laid.Lines.size(); ++i, y += lineHeight)
+    {
+        // A long text is mostly clipped away; its hidden lines are not drawn.
+        if (clip && (y + lineHeight <= rect.top() || y >= rect.top() + rect.height()))
+            continue;
+        const QString& line = laid.Lines[i];
+        const int lineWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(line)));
+        int x = rect.left();
+        if ((flags & kDrawTextRight) != 0)
+            x = rect.left() + rect.width() - lineWidth;
+        else if ((flags & kDrawTextCenter) != 0)
+            x = rect.left() + (rect.width() - lineWidth) / 2;
+        const QPointF baseline(x, y + laid.Ascent);
+        painter.drawText(baseline, line);
+        DrawUnderlines(painter, metrics, line, laid.Underlines[static_cast<size_t>(i)], baseline, color);
+    }
+    painter.restore();
+    return height;
+}
+
+QRect AlignClassicTextRect(CGraphics& graphics, const QString& text, const CFont& font, const QRect& rect,
+                           quint32 flags, EStringAlignment lineAlignment)
+{
+    if (lineAlignment == EStringAlignment::Near)
+        return rect;
+    QRect measured = rect;
+    if (DrawClassicText(graphics, text, font, measured, flags | kDrawTextCalcRect, 0) == 0)
+        return rect;
+    QRect aligned = rect;
+    if (lineAlignment == EStringAlignment::Center)
+        aligned.setTop(rect.top() + (rect.height() - measured.height()) / 2);
+    else
+        aligned.setTop(rect.top() + rect.height() - measured.height());
+    return aligned;
 }

@@ -1,21 +1,33 @@
 #pragma once
 
-// Text of the 2-D drawing service: fonts, string formats, and drawing and
-// measuring a string in a layout rectangle the way the add-on's drawing
-// platform lays it out. Lines break at line feeds and, unless the format
-// forbids it, at word boundaries to fit the width; a line that is still too
-// wide is trimmed as the format says; the lines are aligned horizontally and
-// as a block vertically.
+// Text of the 2-D drawing service, in the two behaviours the add-on's
+// platform offers:
 //
-// Formats hold their settings as plain fields so that further trimming and
-// prefix modes can join without changing the callers.
+//  - the anti-aliased one (string formats): lines break at line feeds and,
+//    unless the format forbids it, at word boundaries to fit the width; a
+//    line that is still too wide, or the last line shown when the text is
+//    taller than the rectangle, is trimmed as the format says; the lines are
+//    aligned horizontally and as a block vertically, inside side margins of
+//    a sixth of an em;
+//  - the classic one (text-output flags, drawn without anti-aliasing): one
+//    line or word-broken lines, an ellipsis at the end, at a word or in the
+//    middle of a path, no side margins, lines as tall as the platform's
+//    character height, and measuring (the calc-rect request) so that callers
+//    can centre the text vertically or set it on the bottom edge.
+//
+// Both share the pure steps below (hot-key prefixes, line breaking,
+// trimming), which take a measuring function instead of a font so that they
+// can be checked without drawing.
 
 #include <QFont>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class CGraphics;
 class QPaintDevice;
@@ -45,6 +57,125 @@ private:
 
 using CSharedFont = std::shared_ptr<CFont>;
 
+// ---------------------------------------------------------------------------
+// Pure steps shared by both behaviours.
+
+// The advance width of a piece of text, in pixels.
+using CMeasureText = std::function<double(const QString&)>;
+
+// What an ampersand in the text means.
+enum class EHotkeyPrefix
+{
+    // It is an ordinary character.
+    None,
+    // It marks the next character as the keyboard mnemonic, which is
+    // underlined; "&&" stands for one ampersand.
+    Show,
+    // As Show, but the mnemonic is not underlined.
+    Hide,
+};
+
+struct CPrefixedText
+{
+    // The text without its prefix characters.
+    QString Text;
+    // Positions in Text of the characters to underline, ascending.
+    std::vector<qsizetype> Underlined;
+};
+
+// Removes the prefix characters of the text as the mode says. An ampersand
+// at the very end marks nothing and is kept as a character, so no text is
+// ever lost.
+CPrefixedText ParseHotkeyPrefix(const QString& text, EHotkeyPrefix mode);
+
+enum class ELineBreaking
+{
+    // One line; line feeds do not break it.
+    SingleLine,
+    // Lines break at line feeds only.
+    LineFeeds,
+    // Lines also break between words to fit the width; a word wider than
+    // the width stays whole on a line of its own.
+    Words,
+    // As Words, but a word wider than the width is broken between
+    // characters.
+    WordsAndCharacters,
+};
+
+// One line as a part of the text it was broken from. Spaces at the end of a
+// broken line are not part of it.
+struct CLineSpan
+{
+    qsizetype Start = 0;
+    qsizetype Length = 0;
+};
+
+// Breaks the text into lines. A width of 0 or less sets no limit. "\r\n",
+// "\r" and "\n" each end a paragraph (except with SingleLine). With
+// `maxLines` of 0 or more, breaking stops after that many lines.
+std::vector<CLineSpan> BreakLines(const QString& text, ELineBreaking breaking, double width,
+                                  const CMeasureText& measure, qsizetype maxLines = -1);
+
+enum class EStringTrimming
+{
+    // Lines are not shortened; what does not fit is clipped.
+    None,
+    // A line is cut after the last character that fits.
+    Character,
+    // A line is cut after the last whole word that fits; a first word that
+    // does not fit is cut after its last character that fits.
+    Word,
+    // A line is cut after the last character that fits with an ellipsis
+    // after it.
+    EllipsisCharacter,
+    // A line is cut after the last whole word that fits with an ellipsis
+    // after it (after the last character when not even one word fits).
+    EllipsisWord,
+    // The middle of a line is replaced by an ellipsis so that as much as
+    // possible of its last segment (from the last "\" or "/") is kept; a
+    // line without a separator keeps as much of its start and end as fits.
+    EllipsisPath,
+};
+
+// A line after trimming: the first HeadLength characters of the line, then
+// the ellipsis (EllipsisLength characters, when one was added), then
+// TailLength characters of the line from TailStart on.
+struct CTrimmedLine
+{
+    QString Text;
+    qsizetype HeadLength = 0;
+    qsizetype EllipsisLength = 0;
+    qsizetype TailStart = 0;
+    qsizetype TailLength = 0;
+
+    // Where a character of the untrimmed line is in Text, or -1 when it was
+    // trimmed away.
+    qsizetype MapPosition(qsizetype position) const;
+};
+
+// Shortens the line to the width as the trimming says. A width of 0 or less
+// sets no limit. `continued` marks a line after which text was left out, so
+// that an ellipsis shows the cut even when the line itself fits; such a line
+// is always cut at its end, even with path trimming.
+CTrimmedLine TrimLine(const QString& line, double width, EStringTrimming trimming, const QString& ellipsis,
+                      bool continued, const CMeasureText& measure);
+
+// Lines laid out in a rectangle, ready to draw.
+struct CTextLayoutResult
+{
+    QStringList Lines;
+    // For each line, the positions in it of the mnemonics to underline.
+    std::vector<std::vector<qsizetype>> Underlines;
+    // The widest line plus the side margins, and the height of the lines.
+    QSizeF Size;
+    double LineHeight = 0.0;
+    double Ascent = 0.0;
+    double Margin = 0.0;
+};
+
+// ---------------------------------------------------------------------------
+// The anti-aliased behaviour: string formats.
+
 // Flag bits of a string format, with the values the add-on's platform uses.
 enum EStringFormatFlags : int
 {
@@ -54,6 +185,9 @@ enum EStringFormatFlags : int
     kStringFormatNoFitBlackBox = 0x0004,
     // Lines break only at line feeds.
     kStringFormatNoWrap = 0x1000,
+    // Only whole lines are shown: a line that the rectangle's height would
+    // cut is left out, even the first.
+    kStringFormatLineLimit = 0x2000,
 };
 
 enum class EStringAlignment
@@ -63,44 +197,30 @@ enum class EStringAlignment
     Far,
 };
 
-enum class EStringTrimming
-{
-    // Lines are not shortened; what does not fit is clipped.
-    None,
-    // A line is cut after the last character that fits.
-    Character,
-    // A line is cut after the last character that fits with an ellipsis
-    // character (U+2026) after it.
-    EllipsisCharacter,
-};
-
 struct CStringFormat
 {
     // The platform's generic default format: no flags, near alignment on
-    // both axes, character trimming, and a margin of one sixth of the font's
-    // em size at the left and the right of the layout rectangle.
+    // both axes, character trimming, no hot-key prefix, and a margin of one
+    // sixth of the font's em size at the left and the right of the layout
+    // rectangle.
     static CStringFormat GenericDefault();
 
     int Flags = 0;
     EStringAlignment Alignment = EStringAlignment::Near;
     EStringAlignment LineAlignment = EStringAlignment::Near;
     EStringTrimming Trimming = EStringTrimming::Character;
+    EHotkeyPrefix HotkeyPrefix = EHotkeyPrefix::None;
     // The margin at each side, in ems of the font.
     double SideMargin = 1.0 / 6.0;
 };
 
-// The lines of a string laid out in a rectangle (a width or height of 0 or
-// less means no limit on that axis) on a device of a resolution.
-struct CTextLayoutResult
-{
-    QStringList Lines;
-    // The widest line plus the side margins, and the height of the lines.
-    QSizeF Size;
-    double LineHeight = 0.0;
-    double Ascent = 0.0;
-    double Margin = 0.0;
-};
+using CSharedStringFormat = std::shared_ptr<CStringFormat>;
 
+// The lines of a string laid out in a rectangle (a width or height of 0 or
+// less means no limit on that axis) on a device of a resolution. Without
+// the line-limit flag and with trimming, only whole lines are shown and the
+// last one carries the cut; without trimming, a partly visible last line is
+// kept (and clipped when drawn).
 CTextLayoutResult LayoutString(const QString& text, const CFont& font, const QSizeF& area,
                                const CStringFormat& format, const QPaintDevice* device);
 
@@ -114,3 +234,54 @@ bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, con
 // unusable font.
 QSizeF MeasureString(const CGraphics& graphics, const QString& text, const CFont& font, const QSizeF& area,
                      const CStringFormat& format);
+
+// ---------------------------------------------------------------------------
+// The classic behaviour: text-output flags.
+
+// Flag bits of the classic text output, with the values the add-on's
+// platform uses.
+enum EDrawTextFlags : quint32
+{
+    kDrawTextLeft = 0x00000000u,
+    kDrawTextCenter = 0x00000001u,
+    kDrawTextRight = 0x00000002u,
+    // Vertical centring and bottom alignment of a single line.
+    kDrawTextVCenter = 0x00000004u,
+    kDrawTextBottom = 0x00000008u,
+    kDrawTextWordBreak = 0x00000010u,
+    kDrawTextSingleLine = 0x00000020u,
+    kDrawTextNoClip = 0x00000100u,
+    // Measure only: the rectangle is set to the text's extent.
+    kDrawTextCalcRect = 0x00000400u,
+    // Ampersands are ordinary characters.
+    kDrawTextNoPrefix = 0x00000800u,
+    kDrawTextPathEllipsis = 0x00004000u,
+    kDrawTextEndEllipsis = 0x00008000u,
+    kDrawTextWordEllipsis = 0x00040000u,
+    // Prefixes are processed but the mnemonic is not underlined.
+    kDrawTextHidePrefix = 0x00100000u,
+};
+
+// The lines of a text laid out by the classic flags for a width (0 or less:
+// no limit). Lines are not cut vertically; drawing clips them. Each line
+// wider than the width is shortened with "..." by the ellipsis flag given:
+// end ellipsis at its last character that fits, word ellipsis at its last
+// word, path ellipsis in its middle; without one it is clipped.
+CTextLayoutResult LayoutClassicText(const QString& text, const CFont& font, int width, quint32 flags,
+                                    const QPaintDevice* device);
+
+// Draws the text in the rectangle like the classic text output and returns
+// the height of the text; 0 for an unusable graphics or font, or an empty
+// text. With kDrawTextCalcRect nothing is drawn and the rectangle keeps its
+// corner and takes the text's extent: the widest line (which may be wider
+// than the rectangle when a word is) by the height of the lines.
+int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font, QRect& rect, quint32 flags,
+                    quint32 argb);
+
+// The rectangle to draw a multi-line classic text in so that it sits in the
+// middle (Center) or on the bottom edge (Far) of `rect`: the text is measured
+// with the same flags and the top moved down by half the free height (an
+// integer division) or set to the bottom less the text's height. Near, or a
+// text that cannot be measured, keeps the rectangle.
+QRect AlignClassicTextRect(CGraphics& graphics, const QString& text, const CFont& font, const QRect& rect,
+                           quint32 flags, EStringAlignment lineAlignment);

@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -151,6 +154,27 @@ bool CTestInstallation::WriteSettings(const std::map<QString, QString>& values) 
         settings.setValue(name, value);
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+double DifferingShare(const QImage& expected, const QImage& actual)
+{
+    if (expected.size() != actual.size() || expected.isNull())
+        return 1.0;
+    const QImage a = expected.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = actual.convertToFormat(QImage::Format_ARGB32);
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int d = std::max({std::abs(qRed(left[x]) - qRed(right[x])), std::abs(qGreen(left[x]) - qGreen(right[x])),
+                                    std::abs(qBlue(left[x]) - qBlue(right[x])),
+                                    std::abs(qAlpha(left[x]) - qAlpha(right[x]))});
+            if (d > kGoldenChannelTolerance)
+                ++differing;
+        }
+    }
+    return double(differing) / double(qint64(a.width()) * a.height());
 }
 
 } // namespace TestSupport

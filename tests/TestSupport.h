@@ -109,4 +109,16 @@ private:
     bool m_valid = false;
 };
 
+// The tolerance of golden pictures: anti-aliased text may come out slightly
+// differently with another build of the font rasteriser, so a pixel counts
+// as equal when no channel differs by more than kGoldenChannelTolerance,
+// and a picture matches while at most kGoldenDifferingShare of its pixels
+// differ by more.
+constexpr int kGoldenChannelTolerance = 8;
+constexpr double kGoldenDifferingShare = 0.005;
+
+// The share of pixels whose channels differ by more than the tolerance; 1
+// when the sizes differ or the expected picture is missing.
+double DifferingShare(const QImage& expected, const QImage& actual);
+
 } // namespace TestSupport

@@ -1,9 +1,13 @@
 #include "window/InterfaceWindow.h"
 
+#include "controls/ControlKinds.h"
+#include "elements/InterfaceImageElmt.h"
 #include "platform/Graphics.h"
 #include "resources/DefaultFont.h"
 #include "resources/ResourceLocator.h"
 #include "window/HostBaseColor.h"
+#include "window/SystemButtons.h"
+#include "window/WindowTooltip.h"
 #include "window/WindowGeometry.h"
 
 #include <QCloseEvent>
@@ -14,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 namespace {
@@ -50,7 +55,8 @@ CInterfaceWindow::CInterfaceWindow(const CResourceLocator* locator, bool cacheBa
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_locator(locator), m_cacheBackground(cacheBackground)
 {
     m_baseColor = baseColor ? (*baseColor | 0xFF000000u) : ReadHostBaseColor();
-    m_units = DialogUnitsForFont(MakeDialogFont(QStringLiteral("MS Shell Dlg 2"), 8.0f));
+    m_dialogFont = MakeDialogFont(QStringLiteral("MS Shell Dlg 2"), 8.0f);
+    m_units = DialogUnitsForFont(m_dialogFont);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -93,8 +99,25 @@ bool CInterfaceWindow::LoadDefinition(const CInterfaceWindowInfoPtr& definition)
         m_elementsById[copy->GetInfo().Id] = copy;
         m_elements.push_back(std::move(copy));
     }
-    for (const CInterfaceElementGroupPtr& group : definition->ElementGroups)
-        m_groups.push_back(std::make_shared<CInterfaceElementGroup>(*group));
+    for (const CInterfaceElementGroupPtr& group : definition->ElementGroups) {
+        CInterfaceElementGroupPtr copy = group->CloneForWindow(*this);
+        m_groupsById[copy->GetInfo().Id] = copy;
+        m_groups.push_back(std::move(copy));
+    }
+    for (const CControlInfoPtr& control : definition->Controls) {
+        const std::optional<EControlKind> kind = KindOfDefinition(*control);
+        if (!kind)
+            continue;
+        const CLiveControlKind& live = LiveControlKind(*kind);
+        if (live.MakeLive == nullptr) {
+            m_diagnostics << QStringLiteral("The control \"%1\" was left out: the type \"%2\" cannot be shown yet")
+                                 .arg(control->Id, QLatin1String(ControlTypeName(*kind)));
+            continue;
+        }
+        CInterfaceControlPtr made = live.MakeLive();
+        if (made && made->SetDefinition(*control))
+            RegisterControl(made);
+    }
     m_loaded = true;
     return true;
 }
@@ -151,12 +174,20 @@ void CInterfaceWindow::Initialise()
     const bool bottomBarHasControls =
         !m_definition.LeftBottomMargins.empty() || !m_definition.RightBottomMargins.empty();
     m_frame.LoadFramePictures(m_locator, m_definition, m_baseColor, bottomBarHasControls);
+    LayOutBottomBarControls();
+    MakeSystemButtons();
     ApplyRegion();
 
     for (const CInterfaceElementPtr& element : m_elements) {
         if (!element->Attach(*this))
             return;
     }
+    for (const CInterfaceElementGroupPtr& group : m_groups) {
+        if (!group->Attach(*this, *this))
+            return;
+    }
+    if (!CreateControls())
+        return;
     CaptureAnchors();
 }
 
@@ -226,6 +257,13 @@ double CInterfaceWindow::ScreenDpiY() const
     return s != nullptr ? s->logicalDotsPerInchY() : 96.0;
 }
 
+bool CInterfaceWindow::KeyboardCuesHidden() const
+{
+    // The style says whether the desktop hides mnemonics until the keyboard
+    // is used; once it is, they stay shown in this window.
+    return !m_keyboardCuesShown && style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) == 0;
+}
+
 void CInterfaceWindow::InvalidateRect(const QRect& rect, bool needsRepaint)
 {
     if (needsRepaint)
@@ -240,6 +278,25 @@ CInterfaceElementPtr CInterfaceWindow::FindElement(const QString& id) const
 {
     const auto it = m_elementsById.find(id);
     return id.isEmpty() || it == m_elementsById.end() ? nullptr : it->second;
+}
+
+CInterfaceElementGroupPtr CInterfaceWindow::FindGroup(const QString& id) const
+{
+    const auto it = m_groupsById.find(id);
+    return id.isEmpty() || it == m_groupsById.end() ? nullptr : it->second;
+}
+
+int CInterfaceWindow::ScreenColorDepth() const
+{
+    const QScreen* s = screen();
+    return s != nullptr ? s->depth() : 32;
+}
+
+void CInterfaceWindow::OnFadeFinished()
+{
+    if (m_runningFades > 0)
+        --m_runningFades;
+    m_needsRepaint = true;
 }
 
 CFrameState CInterfaceWindow::FrameState() const
@@ -281,12 +338,18 @@ void CInterfaceWindow::PrepareLayers()
             element->Draw(graphics);
         graphics.Flush();
         ++m_backgroundBuilds;
+        // Groups keep a picture of what lay under them; after a rebuild it
+        // may show an old background.
+        for (const CInterfaceElementGroupPtr& group : m_groups)
+            group->ReleaseCache();
     }
     if (recompose) {
         m_composed = m_background.copy();
         if (m_composed.isNull())
             return;
         CGraphics graphics(m_composed);
+        for (const CInterfaceElementGroupPtr& group : m_groups)
+            group->Draw(graphics);
         m_frame.PaintTitle(graphics, m_definition, state);
         m_frame.PaintBorder(graphics, m_definition, state);
         graphics.Flush();
@@ -317,6 +380,21 @@ QImage CInterfaceWindow::RenderToImage(bool active)
     if (m_composed.isNull())
         return {};
     QImage image = m_composed.convertToFormat(QImage::Format_ARGB32);
+    if (!m_controls.empty()) {
+        // Controls are widgets of their own; they are drawn over the
+        // composed surface as the screen shows them, with the activation
+        // asked for.
+        const bool wasActive = m_lastActive;
+        ReflectActivation(active);
+        QPainter painter(&image);
+        for (const CInterfaceControlPtr& control : m_controls) {
+            QWidget* widget = control->Widget();
+            if (widget != nullptr && !widget->isHidden())
+                widget->render(&painter, widget->pos(), QRegion(), QWidget::DrawChildren);
+        }
+        painter.end();
+        ReflectActivation(wasActive);
+    }
     const QRegion outline = mask();
     if (!outline.isEmpty()) {
         // Pixels outside the window's outline are not part of the window.
@@ -358,6 +436,23 @@ void CInterfaceWindow::CaptureAnchors()
         if (!placement.HasDefaultAnchors())
             m_elementAnchors[element.get()] = CaptureElementAnchors(placement, m_anchoredSize);
     }
+    m_groupAnchors.clear();
+    for (const CInterfaceElementGroupPtr& group : m_groups) {
+        const CPlacement& placement = group->GetInfo().Placement;
+        if (!placement.HasDefaultAnchors())
+            m_groupAnchors[group.get()] = CaptureGroupAnchors(placement, m_anchoredSize);
+    }
+    m_controlAnchors.clear();
+    const CRect client{0, 0, m_anchoredSize.width(), m_anchoredSize.height()};
+    for (const CInterfaceControlPtr& control : m_controls) {
+        const CPlacement& placement = control->GetInfo().Placement;
+        if (control->Widget() == nullptr || placement.HasDefaultAnchors())
+            continue;
+        const QRect r = control->Widget()->geometry();
+        m_controlAnchors[control.get()] =
+            CaptureControlAnchors({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, client,
+                                  placement.HorizontalAnchor, placement.VerticalAnchor);
+    }
 }
 
 void CInterfaceWindow::ReplaceAnchoredItems()
@@ -366,6 +461,23 @@ void CInterfaceWindow::ReplaceAnchoredItems()
         ReplaceElement(element->GetInfo().Placement, distances, size());
         element->UpdateLayout();
     }
+    for (const auto& [group, distances] : m_groupAnchors) {
+        ReplaceGroup(group->GetInfo().Placement, distances, size());
+        group->LayoutChildren();
+    }
+    for (const CInterfaceControlPtr& control : m_controls)
+        control->OnLayout(true);
+    for (const auto& [control, distances] : m_controlAnchors) {
+        QWidget* widget = control->Widget();
+        if (widget == nullptr)
+            continue;
+        const QRect r = widget->geometry();
+        const CRect placed =
+            ReplaceControl({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, distances, size());
+        widget->setGeometry(placed.Left, placed.Top, placed.Width(), placed.Height());
+    }
+    for (const CInterfaceControlPtr& control : m_controls)
+        control->OnLayout(false);
 }
 
 void CInterfaceWindow::resizeEvent(QResizeEvent* event)
@@ -373,6 +485,7 @@ void CInterfaceWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (isMinimized() || event->size() == event->oldSize())
         return;
+    UpdateSystemButtonsForSize();
     ReplaceAnchoredItems();
     ApplyRegion();
     m_needsRepaint = true;
@@ -385,8 +498,12 @@ void CInterfaceWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange) {
         // The title's colour follows the activation, and a maximised window
         // has no rounded outline.
-        if (event->type() == QEvent::WindowStateChange)
+        if (event->type() == QEvent::WindowStateChange) {
             ApplyRegion();
+            UpdateSystemButtonsForSize();
+        } else {
+            ReflectActivation(isActiveWindow());
+        }
         m_needsRepaint = true;
         update();
     }
@@ -406,6 +523,9 @@ int CInterfaceWindow::HitTestAt(QPoint clientPoint) const
 
 void CInterfaceWindow::mousePressEvent(QMouseEvent* event)
 {
+    // The background's mouse input reaches the tooltip too, so that moving
+    // off a control or clicking beside it hides its tip.
+    RelayToTooltip(this, *event);
     if (event->button() != Qt::LeftButton || windowHandle() == nullptr)
         return QWidget::mousePressEvent(event);
     const int code = HitTestAt(event->position().toPoint());
@@ -418,6 +538,7 @@ void CInterfaceWindow::mousePressEvent(QMouseEvent* event)
 
 void CInterfaceWindow::mouseMoveEvent(QMouseEvent* event)
 {
+    RelayToTooltip(this, *event);
     if (const std::optional<Qt::CursorShape> cursor = SizingCursor(HitTestAt(event->position().toPoint())))
         setCursor(*cursor);
     else
@@ -440,6 +561,12 @@ void CInterfaceWindow::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CInterfaceWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Alt && KeyboardCuesHidden()) {
+        // The mnemonics of texts are part of the background layer.
+        m_keyboardCuesShown = true;
+        m_needsRepaint = true;
+        update();
+    }
     if (event->key() == Qt::Key_Escape) {
         OnCancel();
         event->accept();
@@ -508,4 +635,239 @@ void CInterfaceWindow::CloseNow(int resultCode)
     hide();
     if (m_deleteWhenClosed)
         delete this;
+}
+
+// ---- Controls ------------------------------------------------------------------
+
+void CInterfaceWindow::RegisterControl(const CInterfaceControlPtr& control)
+{
+    if (!control)
+        return;
+    m_controlsById[control->GetInfo().Id] = control;
+    m_controls.push_back(control);
+}
+
+CInterfaceControlPtr CInterfaceWindow::FindControl(const QString& id) const
+{
+    const auto it = m_controlsById.find(id);
+    return id.isEmpty() || it == m_controlsById.end() ? nullptr : it->second;
+}
+
+int CInterfaceWindow::ControlNumericId(const QString& id, bool fromWidget) const
+{
+    const CInterfaceControlPtr control = FindControl(id);
+    if (!control)
+        return -1;
+    return fromWidget ? control->WidgetIdentifier() : control->GetInfo().NumericId;
+}
+
+void CInterfaceWindow::LayOutBottomBarControls()
+{
+    m_leftBottomControls.clear();
+    m_rightBottomControls.clear();
+    if (m_definition.LeftBottomMargins.empty() && m_definition.RightBottomMargins.empty())
+        return;
+    std::vector<CBottomBarControl> controls;
+    controls.reserve(m_controls.size());
+    for (const CInterfaceControlPtr& control : m_controls)
+        controls.push_back({control->GetInfo().Id, control->GetInfo().Placement});
+    const CBottomBarLayout layout =
+        LayOutBottomBar(controls, m_definition.LeftBottomMargins, m_definition.RightBottomMargins, ContentArea(),
+                        m_units, m_definition.BottomBarStyle);
+    auto apply = [this](const std::vector<CBottomBarItem>& items, std::vector<CInterfaceControl*>& side) {
+        for (const CBottomBarItem& item : items) {
+            CInterfaceControl& control = *m_controls[item.Index];
+            control.GetInfo().Placement = item.Placement;
+            // The layout worked in client coordinates already.
+            control.GetInfo().KeepWindowOrigin = true;
+            side.push_back(&control);
+        }
+    };
+    apply(layout.Left, m_leftBottomControls);
+    apply(layout.Right, m_rightBottomControls);
+}
+
+void CInterfaceWindow::MakeSystemButtons()
+{
+    const CSystemButtonFlags flags{m_definition.AllowClose, m_definition.AllowMaximize, m_definition.AllowMinimize};
+    const CLiveControlKind& buttonKind = LiveControlKind(EControlKind::Button);
+    std::map<ESystemButton, CSystemButtonImages> images;
+    for (ESystemButton button : {ESystemButton::Close, ESystemButton::Maximise, ESystemButton::Minimise}) {
+        const CSystemButtonPictureNames names = SystemButtonPictures(button, flags, m_definition.BorderType);
+        CSystemButtonImages& pictures = images[button];
+        if (m_locator == nullptr)
+            continue;
+        for (auto [name, target] : {std::pair{names.Normal, &pictures.Normal}, std::pair{names.Hot, &pictures.Hot},
+                                    std::pair{names.Pushed, &pictures.Pushed}}) {
+            *target = m_locator->LoadInterfaceImage(name, 1);
+            if (*target && !(*target)->isNull())
+                NormaliseResolution(**target, 96.0, 96.0);
+            else
+                target->reset();
+        }
+    }
+    const std::vector<CSystemButtonPlacement> placements = LayOutSystemButtons(
+        width(), flags, m_definition.BorderType, m_definition.CornerShape == kCornersRound,
+        [&images](ESystemButton button) -> std::optional<int> {
+            const std::shared_ptr<QImage>& normal = images[button].Normal;
+            return normal ? std::optional<int>(normal->width()) : std::nullopt;
+        });
+    for (const CSystemButtonPlacement& placement : placements) {
+        std::shared_ptr<CInterfaceImageElmt> tinted;
+        const auto info =
+            MakeSystemButtonInfo(placement.Button, placement.Rect, images[placement.Button], m_baseColor, &tinted);
+        if (buttonKind.MakeLive == nullptr) {
+            m_diagnostics << QStringLiteral("The system button \"%1\" was left out: buttons cannot be shown yet")
+                                 .arg(info->Id);
+            continue;
+        }
+        CInterfaceControlPtr button = buttonKind.MakeLive();
+        if (!button || !button->SetDefinition(*info))
+            continue;
+        if (tinted)
+            m_recolouredButtonPictures.push_back(tinted);
+        RegisterControl(button);
+    }
+}
+
+bool CInterfaceWindow::CreateControls()
+{
+    QWidget* previous = nullptr;
+    for (const CInterfaceControlPtr& control : m_controls) {
+        if (!control->Create(*this, &m_dialogFont))
+            return false;
+        // The Tab key visits the controls in creation order.
+        QWidget* widget = control->Widget();
+        if (previous != nullptr && widget != nullptr)
+            QWidget::setTabOrder(previous, widget);
+        if (widget != nullptr)
+            previous = widget;
+    }
+    return true;
+}
+
+quint32 CInterfaceWindow::ControlBackgroundColor()
+{
+    return ColorRefToArgb(CenterColor(false));
+}
+
+const QImage& CInterfaceWindow::ComposedSurface()
+{
+    if (m_composed.isNull() || m_composed.size() != size())
+        PrepareLayers();
+    return m_composed;
+}
+
+CInterfaceTooltip& CInterfaceWindow::Tooltip()
+{
+    if (!m_tooltip) {
+        m_tooltip = std::make_shared<CInterfaceTooltip>();
+        // Plain tips, never balloons.
+        m_tooltip->Create(this, false);
+    }
+    return *m_tooltip;
+}
+
+void CInterfaceWindow::RelayToTooltip(QWidget* source, const QMouseEvent& event)
+{
+    if (m_tooltip)
+        m_tooltip->Relay(source, event);
+}
+
+void CInterfaceWindow::OnControlCommand(CInterfaceControl& control, int code)
+{
+    if (code != 0)
+        return;
+    if (ControlRouting::TakesClick(control))
+        control.OnClicked();
+    // A click dismisses an open tip.
+    if (m_tooltip)
+        m_tooltip->Hide();
+    switch (control.WidgetIdentifier()) {
+    case 8000:
+        OnCancel();
+        break;
+    case 8001:
+        if (isMaximized())
+            showNormal();
+        else
+            showMaximized();
+        break;
+    case 8002:
+        showMinimized();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CInterfaceWindow::RouteCustomDraw(CInterfaceControl& control, QPaintEvent& event)
+{
+    if (!ControlRouting::TakesCustomDraw(control) || control.Widget() == nullptr)
+        return false;
+    QPainter painter(control.Widget());
+    return control.OnCustomDraw(painter, event.rect());
+}
+
+std::optional<quint32> CInterfaceWindow::RouteColorQuery(CInterfaceControl& control)
+{
+    return ControlRouting::ColorQuery(control);
+}
+
+void CInterfaceWindow::ReflectActivation(bool active)
+{
+    m_lastActive = active;
+    if (m_definition.DisableOnDeactivate) {
+        for (ESystemButton button : {ESystemButton::Close, ESystemButton::Maximise, ESystemButton::Minimise}) {
+            const CInterfaceControlPtr control = FindControl(SystemButtonId(button));
+            if (auto* info = control ? dynamic_cast<CInterfaceButtonCtrl::CButtonInfo*>(&control->GetInfo()) : nullptr) {
+                ReflectSystemButtonActivation(*info, active);
+                if (control->Widget() != nullptr)
+                    control->Widget()->update();
+            }
+        }
+    }
+    InvalidateRect(QRect(), true);
+}
+
+void CInterfaceWindow::UpdateSystemButtonsForSize()
+{
+    if (isMaximized()) {
+        const CSystemButtonFlags flags{m_definition.AllowClose, m_definition.AllowMaximize,
+                                       m_definition.AllowMinimize};
+        if (!m_hiddenSystemButtons.empty() || !HideSystemButtonsWhenMaximised(!m_definition.ShowInTaskbar, flags))
+            return;
+        for (ESystemButton button : {ESystemButton::Close, ESystemButton::Maximise, ESystemButton::Minimise}) {
+            const CInterfaceControlPtr control = FindControl(SystemButtonId(button));
+            if (control && control->Widget() != nullptr && !control->Widget()->isHidden()) {
+                control->Widget()->hide();
+                m_hiddenSystemButtons.push_back(control);
+            }
+        }
+        return;
+    }
+    for (const CInterfaceControlPtr& control : m_hiddenSystemButtons) {
+        if (control->Widget() != nullptr)
+            control->Widget()->show();
+    }
+    m_hiddenSystemButtons.clear();
+}
+
+void CInterfaceWindow::SetBaseColor(quint32 argb)
+{
+    m_baseColor = argb | 0xFF000000u;
+    if (m_backgroundFollowsBase)
+        m_definition.BackgroundColor = m_baseColor;
+    for (const CInterfaceElementPtr& element : m_elements)
+        element->OnBaseColorChanged();
+    for (const std::shared_ptr<CInterfaceImageElmt>& picture : m_recolouredButtonPictures) {
+        static_cast<CInterfaceImageElmt::CImageInfo&>(picture->GetInfo()).ColourisationColor = m_baseColor;
+        picture->OnBaseColorChanged();
+    }
+    for (const CInterfaceControlPtr& control : m_controls) {
+        control->OnBaseColorChanged();
+        if (control->Widget() != nullptr)
+            control->Widget()->update();
+    }
+    InvalidateRect(QRect(), true);
 }

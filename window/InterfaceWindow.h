@@ -6,21 +6,25 @@
 // surface. It owns copies of its elements and offers them the window's
 // services (dialog units, content origin, base colour, invalidation).
 
+#include "controls/InterfaceControl.h"
 #include "elements/ElementHost.h"
 #include "elements/InterfaceElementGroup.h"
 #include "loader/InterfaceWindowInfo.h"
 #include "window/WindowFrame.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
+class CInterfaceImageElmt;
+class CInterfaceTooltip;
 class CResourceLocator;
 
-class CInterfaceWindow : public QWidget, public IElementHost
+class CInterfaceWindow : public QWidget, public IControlHost, public IElementGroupHost
 {
     Q_OBJECT
 
@@ -67,13 +71,52 @@ public:
     void InvalidateRect(const QRect& rect, bool needsRepaint) override;
     double ScreenDpiX() const override;
     double ScreenDpiY() const override;
-    CFrameInsets FrameInsets() const;
-    CRect ContentArea() const;
+    std::optional<QFont> DialogFont() const override { return m_dialogFont; }
+    std::optional<QFont> DefaultGdipFont() const override { return m_dialogFont; }
+    bool KeyboardCuesHidden() const override;
+    int OuterWidth() const override { return frameGeometry().width(); }
+    CFrameInsets FrameInsets() const override;
+    CRect ContentArea() const override;
     float TitleHeight() const { return m_titleHeight; }
     CInterfaceElementPtr FindElement(const QString& id) const;
     const std::vector<CInterfaceElementPtr>& Elements() const { return m_elements; }
+    // Element groups: the window's own copies, in drawing order.
+    CInterfaceElementGroupPtr FindGroup(const QString& id) const;
+    const std::vector<CInterfaceElementGroupPtr>& Groups() const { return m_groups; }
+    int ScreenColorDepth() const override;
+    void OnFadeStarted() override { ++m_runningFades; }
+    void OnFadeFinished() override;
+    int RunningFades() const { return m_runningFades; }
     // The colour of the background layer's centre pixel (a colour reference).
     quint32 CenterColor(bool refresh);
+
+    // Controls: the window makes one live control per definition whose
+    // kind has a live class, in creation order, and owns them.
+    QWidget* HostWidget() override { return this; }
+    quint32 ControlBackgroundColor() override;
+    const QImage& ComposedSurface() override;
+    CInterfaceTooltip& Tooltip() override;
+    bool HasTooltip() const { return m_tooltip != nullptr; }
+    void OnControlCommand(CInterfaceControl& control, int code) override;
+    bool RouteCustomDraw(CInterfaceControl& control, QPaintEvent& event) override;
+    std::optional<quint32> RouteColorQuery(CInterfaceControl& control) override;
+    void RelayToTooltip(QWidget* source, const QMouseEvent& event) override;
+    CInterfaceControlPtr FindControl(const QString& id) const;
+    const std::vector<CInterfaceControlPtr>& Controls() const { return m_controls; }
+    // The numeric identifier of a control: the one its widget was made with
+    // (`fromWidget`) or its definition's; -1 for an unknown `Id`.
+    int ControlNumericId(const QString& id, bool fromWidget) const;
+    // Adds a live control after the others, in creation order.
+    void RegisterControl(const CInterfaceControlPtr& control);
+    // The bottom bar's controls, each side from its content edge inward.
+    const std::vector<CInterfaceControl*>& LeftBottomControls() const { return m_leftBottomControls; }
+    const std::vector<CInterfaceControl*>& RightBottomControls() const { return m_rightBottomControls; }
+    // The system buttons hidden while the window is maximised.
+    const std::vector<CInterfaceControlPtr>& HiddenSystemButtons() const { return m_hiddenSystemButtons; }
+    // Changes the base colour and passes it on to elements and controls.
+    void SetBaseColor(quint32 argb);
+    // What the window left out while loading, one sentence each.
+    const QStringList& Diagnostics() const { return m_diagnostics; }
     // Counts of what painting did, for tests of the caching rules.
     int BackgroundBuilds() const { return m_backgroundBuilds; }
     int Compositions() const { return m_compositions; }
@@ -95,6 +138,11 @@ private:
     void PlaceInitially(QWidget* owner);
     void ApplyRegion();
     void CaptureAnchors();
+    void LayOutBottomBarControls();
+    void MakeSystemButtons();
+    bool CreateControls();
+    void ReflectActivation(bool active);
+    void UpdateSystemButtonsForSize();
     void ReplaceAnchoredItems();
     int HitTestAt(QPoint clientPoint) const;
     CFrameState FrameState() const;
@@ -125,12 +173,29 @@ private:
     bool m_backgroundFollowsBase = false;
     bool m_treatAsWindowTemplate = false;
     CDialogUnits m_units;
+    // The 8-point dialog font; text elements draw with it unless they name another.
+    QFont m_dialogFont;
+    // Set once the keyboard was used, which shows hidden mnemonics for good.
+    bool m_keyboardCuesShown = false;
     CWindowFrame m_frame;
     ClosedNotification m_closedNotification;
     std::map<QString, CInterfaceElementPtr> m_elementsById;
     std::vector<CInterfaceElementPtr> m_elements;
     std::vector<CInterfaceElementGroupPtr> m_groups;
+    std::map<QString, CInterfaceElementGroupPtr> m_groupsById;
+    std::map<CInterfaceElementGroup*, CAnchorDistances> m_groupAnchors;
     std::map<CInterfaceElement*, CAnchorDistances> m_elementAnchors;
+    std::vector<CInterfaceControlPtr> m_controls;
+    std::map<QString, CInterfaceControlPtr> m_controlsById;
+    std::map<CInterfaceControl*, CAnchorDistances> m_controlAnchors;
+    std::vector<CInterfaceControl*> m_leftBottomControls;
+    std::vector<CInterfaceControl*> m_rightBottomControls;
+    std::vector<CInterfaceControlPtr> m_hiddenSystemButtons;
+    // Pushed pictures of the system buttons, tinted with the base colour.
+    std::vector<std::shared_ptr<CInterfaceImageElmt>> m_recolouredButtonPictures;
+    std::shared_ptr<CInterfaceTooltip> m_tooltip;
+    QStringList m_diagnostics;
+    bool m_lastActive = true;
     QSize m_anchoredSize;
     int m_backgroundBuilds = 0;
     int m_compositions = 0;

@@ -29,8 +29,16 @@ public:
     }
     double ScreenDpiX() const override { return DpiX; }
     double ScreenDpiY() const override { return DpiY; }
+    std::optional<QFont> DialogFont() const override { return Font; }
+    std::optional<QFont> DefaultGdipFont() const override { return Font; }
+    bool KeyboardCuesHidden() const override { return CuesHidden; }
+    int OuterWidth() const override { return Width; }
 
     CDialogUnits Units{6, 13};
+    // No font of its own: text elements take the process-wide default.
+    std::optional<QFont> Font;
+    bool CuesHidden = false;
+    int Width = 300;
     QPoint Origin{0, 0};
     quint32 Base = 0xFF83C0D9u;
     double DpiX = 96.0;

@@ -33,11 +33,11 @@ TEST(ElementKinds, FollowTheReadingOrderAndMakeDistinctRecords)
         const CInterfaceElementPtr element = kinds[i].Create();
         ASSERT_NE(element, nullptr);
         recordTypes.insert(typeid(element->GetInfo()).name());
-        // Figures and texts get their readers later; the placeholder needs none.
-        const EElementKind kind = kinds[i].Kind;
-        const bool hasReader = kind == EElementKind::Image || kind == EElementKind::Line || kind == EElementKind::Arrow;
+        // Every kind is supported; all but the placeholder, which has no
+        // fields of its own, have a reader.
+        const bool hasReader = kinds[i].Kind != EElementKind::PlaceHolder;
         EXPECT_EQ(kinds[i].Read != nullptr, hasReader);
-        EXPECT_EQ(kinds[i].Supported, hasReader || kind == EElementKind::PlaceHolder);
+        EXPECT_TRUE(kinds[i].Supported);
     }
     // A row that names another row's class would show up as a repeated record type.
     EXPECT_EQ(recordTypes.size(), kinds.size());
@@ -51,8 +51,8 @@ TEST(ControlKinds, FollowTheReadingOrderAndMakeDistinctRecords)
         "ComboBoxControl", "HotKeyControl",   "SpinControl",     "LinkControl",       "BrowserControl",
         "DateTimeControl", "ProgressControl", "SliderControl",   "ScrollBarControl",  "ListBoxControl",
         "CodeEditControl"};
-    const std::set<EControlKind> withReader = {EControlKind::Spin, EControlKind::Progress, EControlKind::Slider,
-                                               EControlKind::ScrollBar};
+    const std::set<EControlKind> withReader = {EControlKind::Button, EControlKind::Spin, EControlKind::Progress,
+                                               EControlKind::Slider, EControlKind::ScrollBar};
     const auto kinds = AllControlKinds();
     ASSERT_EQ(kinds.size(), std::size(expected));
     std::set<std::string> recordTypes;

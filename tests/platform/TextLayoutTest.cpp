@@ -213,3 +213,123 @@ TEST_F(TextLayoutTest, FontsCarryTheirStyleAndRefuseUnusableValues)
 }
 
 } // namespace
+
+namespace
+{
+
+class AntiAliasedTextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { RegisterDialogFonts(); }
+
+    CTextLayoutResult Layout(const QString& text, const QSizeF& area, const CStringFormat& format) const
+    {
+        return LayoutString(text, m_font, area, format, &m_canvas);
+    }
+
+    QImage Draw(const QString& text, EHotkeyPrefix prefix) const
+    {
+        QImage canvas = MakeCanvas(120, 30, 0xFFFFFFFFu);
+        CStringFormat format = CStringFormat::GenericDefault();
+        format.HotkeyPrefix = prefix;
+        CGraphics graphics(canvas);
+        DrawString(graphics, text, m_font, QRectF(0, 0, 120, 30), format, 0xFF000000u);
+        return canvas;
+    }
+
+    QImage m_canvas = MakeCanvas(10, 10);
+    CFont m_font{QStringLiteral("Tahoma"), 8.0f, 0};
+};
+
+// Lines are as far apart as the platform sets them for the dialog font (its
+// 13-pixel character height), not closer than the glyphs are tall.
+TEST_F(AntiAliasedTextTest, LinesTakeThePlatformsLineHeight)
+{
+    const CTextLayoutResult laid = Layout(QStringLiteral("one\ntwo"), QSizeF(), CStringFormat::GenericDefault());
+    EXPECT_EQ(laid.LineHeight, 13.0);
+    EXPECT_EQ(laid.Size.height(), 26.0);
+}
+
+TEST_F(AntiAliasedTextTest, LineLimitShowsWholeLinesOnly)
+{
+    const QString text = QStringLiteral("one\ntwo\nthree");
+    struct Row
+    {
+        const char* name;
+        int flags;
+        EStringTrimming trimming;
+        double lines;
+        QStringList expected;
+    };
+    const QString cut = QStringLiteral("one two") + QChar(0x2026);
+    const Row rows[] = {
+        {"a partly visible line is kept", 0, EStringTrimming::None, 1.5, {QStringLiteral("one"), QStringLiteral("two")}},
+        {"trimming marks the last whole line", 0, EStringTrimming::EllipsisCharacter, 1.5, {cut}},
+        {"the line limit keeps whole lines", kStringFormatLineLimit, EStringTrimming::None, 1.5, {QStringLiteral("one")}},
+        {"less than a line shows one without the limit", 0, EStringTrimming::None, 0.5, {QStringLiteral("one")}},
+        {"and none with it", kStringFormatLineLimit, EStringTrimming::Character, 0.5, {}},
+    };
+    for (const Row& row : rows)
+    {
+        CStringFormat format = CStringFormat::GenericDefault();
+        format.Flags = row.flags;
+        format.Trimming = row.trimming;
+        EXPECT_EQ(Layout(text, QSizeF(200, 13.0 * row.lines), format).Lines, row.expected) << row.name;
+    }
+}
+
+TEST_F(AntiAliasedTextTest, EachTrimmingModeFitsTheWidth)
+{
+    const QString path = QStringLiteral("C:\\Program Files\\Tessary\\Samples\\readme.txt");
+    const QString ellipsis(QChar(0x2026));
+    struct Row
+    {
+        const char* name;
+        EStringTrimming trimming;
+        QString text;
+        QString start;
+        QString end;
+    };
+    const Row rows[] = {
+        {"character", EStringTrimming::Character, kLongText, QStringLiteral("The quick"), QString()},
+        {"word", EStringTrimming::Word, kLongText, QStringLiteral("The quick"), QString()},
+        {"ellipsis character", EStringTrimming::EllipsisCharacter, kLongText, QStringLiteral("The quick"), ellipsis},
+        {"ellipsis word", EStringTrimming::EllipsisWord, kLongText, QStringLiteral("The quick"), ellipsis},
+        {"ellipsis path", EStringTrimming::EllipsisPath, path, QStringLiteral("C:\\"), ellipsis + QStringLiteral("\\readme.txt")},
+    };
+    for (const Row& row : rows)
+    {
+        CStringFormat format = CStringFormat::GenericDefault();
+        format.Flags = kStringFormatNoWrap;
+        format.Trimming = row.trimming;
+        const CTextLayoutResult laid = Layout(row.text, QSizeF(130, 20), format);
+        ASSERT_EQ(laid.Lines.size(), 1) << row.name;
+        const QString line = laid.Lines.front();
+        EXPECT_TRUE(line.startsWith(row.start) && line.endsWith(row.end)) << row.name << ": " << line.toStdString();
+        EXPECT_LE(laid.Size.width(), 130.0) << row.name;
+        // Word trimming ends after a whole word of the text.
+        if (row.trimming == EStringTrimming::Word || row.trimming == EStringTrimming::EllipsisWord)
+            EXPECT_TRUE(kLongText.startsWith(line.chopped(row.end.size()) + QLatin1Char(' '))) << row.name;
+    }
+}
+
+TEST_F(AntiAliasedTextTest, HotkeyPrefixUnderlinesOrHidesTheMnemonic)
+{
+    const QImage plain = Draw(QStringLiteral("Hi"), EHotkeyPrefix::None);
+    EXPECT_EQ(Draw(QStringLiteral("&Hi"), EHotkeyPrefix::Hide), plain);
+    EXPECT_NE(Draw(QStringLiteral("&Hi"), EHotkeyPrefix::None), plain);
+    // The underline is the only difference, below the letters.
+    const QImage shown = Draw(QStringLiteral("&Hi"), EHotkeyPrefix::Show);
+    int lowestPlain = -1, lowestShown = -1;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+        {
+            if (plain.pixel(x, y) != 0xFFFFFFFFu)
+                lowestPlain = y;
+            if (shown.pixel(x, y) != 0xFFFFFFFFu)
+                lowestShown = y;
+        }
+    EXPECT_GT(lowestShown, lowestPlain);
+}
+
+} // namespace

@@ -1,7 +1,9 @@
+#include "controls/ControlKinds.h"
 #include "elements/InterfacePlaceHolderElmt.h"
 #include "resources/DefaultFont.h"
 #include "resources/HostHelpers.h"
 #include "tests/TestSupport.h"
+#include "tests/controls/ControlBaseTestKind.h"
 #include "window/HostBaseColor.h"
 #include "window/InterfaceWindow.h"
 
@@ -410,6 +412,104 @@ TEST_F(InterfaceWindowTest, BaseColourIsGivenOrTheMessengers)
     }
     CInterfaceWindow host(nullptr);
     EXPECT_EQ(host.BaseColor(), 0xFF563412u);
+}
+
+// ---- Controls ------------------------------------------------------------------
+
+TEST_F(InterfaceWindowTest, ControlsKeepTheirAnchorDistancesAndTheBottomBarLinesUp)
+{
+    auto definition = MakeDefinition();
+    definition->Resizing = kResizeBoth;
+    definition->RightBottomMargins = {{"A", 8}, {"B", 12}, {"C", 20}};
+    auto window = std::make_unique<CInterfaceWindow>(nullptr);
+    ASSERT_TRUE(window->LoadDefinition(definition));
+    const auto anchored =
+        MakeTestControl(QStringLiteral("Anchored"), PixelPlacement(200, 100, 240, 120, kAnchorFar, kAnchorFar));
+    window->RegisterControl(anchored);
+    std::vector<std::shared_ptr<CTestControl<>>> bar;
+    for (const char* id : {"A", "B", "C"}) {
+        CPlacement units; // 40 x 14 dialog units, 3 below the bar's line
+        units.Left = 999;
+        units.Top = 3;
+        units.Right = 1039;
+        units.Bottom = 17;
+        bar.push_back(MakeTestControl(QString::fromLatin1(id), units));
+        window->RegisterControl(bar.back());
+    }
+    ASSERT_TRUE(window->Create(nullptr, CInterfaceWindow::kOptionHidden, false));
+    ASSERT_EQ(window->size(), QSize(300, 163));
+
+    // The line is 163 - 34; the right side starts 10 pixels in, C nearest
+    // the edge, then B's and A's margins.
+    const QRect expected[] = {{230, 134, 60, 23}, {158, 134, 60, 23}, {90, 134, 60, 23}};
+    ASSERT_EQ(window->RightBottomControls().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(window->RightBottomControls()[i], bar[2 - i].get());
+        EXPECT_EQ(bar[2 - i]->Widget()->geometry(), expected[i]);
+    }
+    EXPECT_TRUE(window->LeftBottomControls().empty());
+    // The Tab key follows the creation order.
+    EXPECT_EQ(anchored->Widget()->nextInFocusChain(), bar[0]->Widget());
+    EXPECT_EQ(bar[0]->Widget()->nextInFocusChain(), bar[1]->Widget());
+
+    window->show();
+    QApplication::processEvents();
+    window->resize(350, 193);
+    QApplication::processEvents();
+    EXPECT_EQ(anchored->Widget()->geometry(), QRect(250, 130, 40, 20));
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(bar[2 - i]->Widget()->geometry(), expected[i].translated(50, 30));
+    window->resize(300, 163);
+    QApplication::processEvents();
+    EXPECT_EQ(anchored->Widget()->geometry(), QRect(200, 100, 40, 20));
+}
+
+TEST_F(InterfaceWindowTest, SystemButtonCommandsCloseAndMaximise)
+{
+    auto definition = MakeDefinition();
+    definition->AllowMaximize = true;
+    auto window = std::make_unique<CInterfaceWindow>(nullptr);
+    ASSERT_TRUE(window->LoadDefinition(definition));
+    const auto close = MakeTestControl(QStringLiteral("Close"), PixelPlacement(0, 0, 10, 10), 8000);
+    const auto maximise = MakeTestControl(QStringLiteral("Max"), PixelPlacement(10, 0, 20, 10), 8001);
+    window->RegisterControl(close);
+    window->RegisterControl(maximise);
+    ASSERT_TRUE(window->Create(nullptr, 0, false));
+    EXPECT_EQ(window->ControlNumericId(QStringLiteral("Max"), true), 8001);
+    EXPECT_EQ(window->ControlNumericId(QStringLiteral("Nothing"), true), -1);
+
+    maximise->NotifyCommand(0);
+    EXPECT_TRUE(window->isMaximized());
+    maximise->NotifyCommand(0);
+    EXPECT_FALSE(window->isMaximized());
+    close->NotifyCommand(0);
+    EXPECT_TRUE(window->isHidden()) << "the close button cancels the window";
+}
+
+TEST_F(InterfaceWindowTest, KindsWithoutLiveClassAreLeftOutWithADiagnostic)
+{
+    const CControlKind* missing = nullptr;
+    for (const CControlKind& kind : AllControlKinds()) {
+        if (LiveControlKind(kind.Kind).MakeLive == nullptr) {
+            missing = &kind;
+            break;
+        }
+    }
+    if (missing == nullptr)
+        GTEST_SKIP() << "every kind has a live class";
+    auto definition = MakeDefinition();
+    // Without system buttons nothing else can be left out.
+    definition->AllowClose = false;
+    definition->AllowMinimize = false;
+    CControlInfoPtr control = missing->Create();
+    control->Id = QStringLiteral("Unshown");
+    definition->Controls.push_back(control);
+    const auto window = CreateHidden(definition);
+    EXPECT_EQ(window->FindControl(QStringLiteral("Unshown")), nullptr);
+    ASSERT_EQ(window->Diagnostics().size(), 1);
+    EXPECT_TRUE(window->Diagnostics().front().contains(QStringLiteral("\"Unshown\"")));
+    EXPECT_TRUE(window->Diagnostics().front().contains(QLatin1String(missing->TypeName)));
 }
 
 } // namespace

@@ -1,0 +1,468 @@
+#include "controls/ButtonPainter.h"
+
+#include "elements/ElementHost.h"
+#include "elements/InterfaceTextElmt.h"
+#include "platform/Brushes.h"
+#include "platform/Graphics.h"
+#include "platform/ImageAttributes.h"
+#include "platform/Pen.h"
+#include "platform/RoundRectPath.h"
+#include "resources/DefaultFont.h"
+#include "resources/HostHelpers.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using C = CInterfaceButtonCtrl;
+
+constexpr quint32 kHighlightColor = 0xFFF0F0F0u;
+constexpr quint32 kShadowColor = 0xFF554E44u;
+constexpr quint32 kDisabledShadowColor = 0x90554E44u;
+constexpr quint32 kDefaultShadowColor = 0xFF000E14u;
+constexpr quint32 kShadowSurroundColor = 0x10C8C8C8u;
+constexpr quint32 kBuiltInDisabledColor1 = 0xFFEEEEEEu;
+constexpr quint32 kBuiltInDisabledColor2 = 0xFFDEDEDEu;
+// See where the caption is drawn.
+constexpr double kLayoutSlack = 1.0 / 64.0;
+// Pictures of a disabled button are drawn at this share of their opacity.
+constexpr float kDisabledImageAlpha = 0.4f;
+
+quint32 ArgbOf(const CSharedColorPtr& color)
+{
+    return color ? color->Argb : 0u;
+}
+
+// The accent colour's red, green and blue with the colour's own alpha.
+quint32 Tinted(quint32 argb, quint32 accent)
+{
+    return (argb & 0xFF000000u) | (accent & 0x00FFFFFFu);
+}
+
+bool AnyShadow(const CInterfaceButtonCtrl::CButtonInfo& info)
+{
+    return std::any_of(info.Gradients.begin(), info.Gradients.end(),
+                       [](const CInterfaceButtonCtrl::CButtonGradient& g) { return g.Shadow; });
+}
+
+// The brush of the body: colour 1 at the top, colour 2 at `bottom`, with
+// the colour stops of the interpolation.
+CLinearGradientBrush BodyBrush(const CButtonPainter::CResolvedGradient& gradient, int bottom)
+{
+    CLinearGradientBrush brush(QPointF(0, 0), QPointF(0, bottom), gradient.Color1, gradient.Color2);
+    const quint32 c1 = gradient.Color1;
+    const quint32 c2 = gradient.Color2;
+    if (gradient.Interpolation == C::kInterpolationAverage) {
+        brush.SetInterpolationColors({c1, c1, c2, c2}, {0.0f, 0.25f, 0.75f, 1.0f});
+    } else if (gradient.Interpolation == C::kInterpolationStrong) {
+        // The two halves meet without a blend. Two stops at the same
+        // position would collapse into one in the gradient underneath, so
+        // the second one sits at the next representable position.
+        brush.SetInterpolationColors({c1, c1, c2, c2}, {0.0f, 0.5f, std::nextafter(0.5f, 1.0f), 1.0f});
+    }
+    return brush;
+}
+
+} // namespace
+
+void DrawFocusRectangle(CGraphics& graphics, const QRect& rect)
+{
+    if (!graphics.IsValid() || rect.isEmpty())
+        return;
+    QPainter& painter = graphics.Painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QColor(255, 255, 255));
+    // The dots lie on the pixels whose coordinates add up to an even
+    // number, as the platform's pattern brush aligned to the surface does,
+    // so the corners of a rectangle at even coordinates are dotted.
+    const auto dot = [&painter](int x, int y) {
+        if (((x + y) & 1) == 0)
+            painter.drawPoint(x, y);
+    };
+    const int right = rect.left() + rect.width() - 1;
+    const int bottom = rect.top() + rect.height() - 1;
+    for (int x = rect.left(); x <= right; ++x) {
+        dot(x, rect.top());
+        if (bottom != rect.top())
+            dot(x, bottom);
+    }
+    for (int y = rect.top() + 1; y < bottom; ++y) {
+        dot(rect.left(), y);
+        if (right != rect.left())
+            dot(right, y);
+    }
+    painter.restore();
+}
+
+bool CButtonPainter::CompleteDefinition(const CButtonInfo& info)
+{
+    m_info = info;
+    CPlacement& placement = m_info.Placement;
+    if (placement.Bottom == -1)
+        placement.Bottom = placement.Top + (placement.SizeInPixels ? kDefaultPixelHeight : kDefaultDialogHeight);
+
+    // The room for the shadow or the pushed offset: a custom look, or a
+    // look without shadow and extra margin, needs just the pushed offset.
+    m_shadowMargin = kDefaultShadowMargin;
+    m_enlargement = 0;
+    if (NeedsMargin()) {
+        if (m_info.CustomLook || (!AnyShadow(m_info) && !m_info.ExtraMargin))
+            m_shadowMargin = m_info.MoveWhenPushed;
+        m_enlargement = m_shadowMargin;
+    }
+
+    if (m_info.CustomLook)
+        return true;
+    for (const CButtonGradient& gradient : m_info.Gradients) {
+        if (!gradient.Color1 || !gradient.Color2)
+            return false;
+    }
+    m_builtInDisabled = CButtonGradient();
+    m_builtInDisabled.Color1 = std::make_shared<CSharedColor>(CSharedColor{kBuiltInDisabledColor1});
+    m_builtInDisabled.Color2 = std::make_shared<CSharedColor>(CSharedColor{kBuiltInDisabledColor2});
+    m_builtInDisabled.Shadow = m_info.Gradients[C::kStateNormal].Shadow;
+    m_builtInDisabled.Interpolation = C::kInterpolationStrong;
+    return true;
+}
+
+bool CButtonPainter::NeedsMargin() const
+{
+    return m_info.MoveWhenPushed != 0 || AnyShadow(m_info) || m_info.ExtraMargin;
+}
+
+bool CButtonPainter::PrepareElements(IElementHost& window, QString& buttonText)
+{
+    const auto lists = [this](const auto& visit) {
+        visit(m_info.BaseElements);
+        for (CInterfaceButtonCtrl::CElementList& list : m_info.StateElements)
+            visit(list);
+    };
+    // Each button draws and moves its own copies, which carry the colours
+    // computed from this window's base colour.
+    lists([&window](CInterfaceButtonCtrl::CElementList& list) {
+        for (CInterfaceElementPtr& element : list)
+            element = element->CloneForWindow(window);
+    });
+
+    if (!m_info.CustomLook) {
+        if (!m_info.Caption.isEmpty())
+            buttonText = m_info.Caption;
+        return true;
+    }
+    bool attached = true;
+    bool textTaken = false;
+    lists([&](CInterfaceButtonCtrl::CElementList& list) {
+        for (CInterfaceElementPtr& element : list) {
+            auto* text = dynamic_cast<CInterfaceTextElmt*>(element.get());
+            auto* textInfo = text != nullptr ? dynamic_cast<CInterfaceTextElmt::CTextInfo*>(&text->GetInfo()) : nullptr;
+            const bool hasText = textInfo != nullptr && !textInfo->Text.isEmpty();
+            // The text element asks the window's keyboard cues at each
+            // paint whether to underline its mnemonics.
+            if (hasText)
+                textInfo->ProcessHotkey = true;
+            if (!element->Attach(window))
+                attached = false;
+            if (hasText && !textTaken) {
+                buttonText = textInfo->Text;
+                textTaken = true;
+            }
+        }
+    });
+    return attached;
+}
+
+void CButtonPainter::BuildPaths(const QSize& clientSize)
+{
+    if (m_info.CustomLook)
+        return;
+    int right = clientSize.width() - 1;
+    int bottom = clientSize.height() - 1;
+    if (right >= 12 && bottom >= 12) {
+        m_shadow.Reset();
+        BuildRoundRectPath(0, 0, right, bottom, 4, m_shadow);
+    }
+    if (right < 8 || bottom < 8)
+        return;
+    if (NeedsMargin()) {
+        right -= m_shadowMargin;
+        bottom -= m_shadowMargin;
+    }
+    m_outline.Reset();
+    m_inner.Reset();
+    BuildRoundRectPath(0, 0, right, bottom, 2, m_outline);
+    BuildRoundRectPath(1, 1, right - 1, bottom - 1, 2, m_inner);
+}
+
+CButtonPainter::CResolvedGradient CButtonPainter::ResolveGradient(int state) const
+{
+    const CButtonGradient* source = nullptr;
+    if (state == C::kStateDisabled)
+        source = m_info.DisabledGradient ? m_info.DisabledGradient.get() : &m_builtInDisabled;
+    else
+        source = &m_info.Gradients[std::size_t(std::clamp(state, 0, 2))];
+    CResolvedGradient out;
+    out.Interpolation = source->Interpolation;
+    out.Shadow = source->Shadow;
+    out.Color1 = ArgbOf(source->Color1);
+    out.Color2 = ArgbOf(source->Color2);
+    out.Border = ArgbOf(source->BorderColor);
+    // Tinting works on the copy, never on the colours the definition shares.
+    if (state != C::kStateDisabled) {
+        if (source->TintColor1)
+            out.Color1 = Tinted(out.Color1, m_accentColor);
+        if (source->TintColor2)
+            out.Color2 = Tinted(out.Color2, m_accentColor);
+        if (source->TintBorder)
+            out.Border = Tinted(out.Border, m_accentColor);
+    }
+    // Without a border colour the outline takes colour 2, tinted or not.
+    if (!source->BorderColor)
+        out.Border = out.Color2;
+    return out;
+}
+
+const CFont& CButtonPainter::CaptionFont()
+{
+    if (!m_captionFont) {
+        if (m_info.Font)
+            m_captionFont = CFont(m_info.Font->FaceName, float(m_info.Font->Size),
+                                  (m_info.Font->Bold ? kFontStyleBold : 0) | (m_info.Font->Italic ? kFontStyleItalic : 0)
+                                      | (m_info.Font->Underlined ? kFontStyleUnderline : 0)
+                                      | (m_info.Font->Strikeout ? kFontStyleStrikeout : 0));
+        else if (m_fallbackFont)
+            m_captionFont = CFont(*m_fallbackFont);
+        else if (const CDefaultFont* host = CDefaultFont::Instance())
+            m_captionFont = CFont(host->GdipFont());
+        else
+            m_captionFont = CFont(QStringLiteral("MS Shell Dlg 2"), 8.0f, 0);
+    }
+    return *m_captionFont;
+}
+
+void CButtonPainter::Paint(CGraphics& graphics, const QSize& clientSize, const QString& text,
+                           const CButtonPaintState& state)
+{
+    if (!graphics.IsValid())
+        return;
+    if (m_info.CustomLook)
+        PaintCustomLook(graphics, clientSize, state);
+    else
+        PaintGradientLook(graphics, clientSize, text, state);
+    graphics.Flush();
+}
+
+void CButtonPainter::PaintGradientLook(CGraphics& graphics, const QSize& clientSize, const QString& text,
+                                       const CButtonPaintState& state)
+{
+    const CResolvedGradient gradient = ResolveGradient(state.State);
+    if (m_outline.IsEmpty() || m_inner.IsEmpty() || (gradient.Shadow && m_shadow.IsEmpty()))
+        return;
+    const int width = clientSize.width();
+    const int height = clientSize.height();
+    const int margin = m_shadowMargin;
+    const int move = m_info.MoveWhenPushed;
+    const int shift = (gradient.Shadow || move != 0 || m_info.ExtraMargin) ? margin : 0;
+    const bool disabled = state.State == C::kStateDisabled;
+    const bool pushed = state.State == C::kStatePushed;
+
+    graphics.SetSmoothingMode(ESmoothingMode::AntiAlias);
+    if (gradient.Shadow && (!pushed || move == 0)) {
+        CPathGradientBrush shadow(m_shadow);
+        shadow.SetCenterColor(disabled ? kDisabledShadowColor
+                                       : (state.DefaultButton ? kDefaultShadowColor : kShadowColor));
+        shadow.SetSurroundColor(kShadowSurroundColor);
+        if (width >= 4 * margin && height >= 4 * margin && width > 0 && height > 0)
+            shadow.SetFocusScales(float(width - 4 * margin) / float(width), float(height - 4 * margin) / float(height));
+        graphics.FillPath(shadow, m_shadow);
+    }
+    graphics.FillPath(BodyBrush(gradient, height - shift), m_outline);
+    if (m_info.InnerHighlight)
+        graphics.DrawPath(CPen(pushed ? gradient.Color2 : kHighlightColor, 1.0f), m_inner);
+    graphics.DrawPath(CPen(gradient.Border, 1.0f), m_outline);
+    graphics.SetSmoothingMode(ESmoothingMode::Default);
+
+    const CImageAttributes attributes =
+        disabled ? CImageAttributes::WithAlphaScale(kDisabledImageAlpha) : CImageAttributes();
+    // The text area leaves out the room for the shadow or the pushed offset.
+    const int areaWidth = width - shift;
+    const int areaHeight = height - shift;
+    const QImage* image = m_info.Image && !m_info.Image->isNull() ? m_info.Image.get() : nullptr;
+    const int imageWidth = image != nullptr ? image->width() : 0;
+    const int imageHeight = image != nullptr ? image->height() : 0;
+    const int imageMargin = m_info.ImageMargin;
+    const bool imageLeft = m_info.ImageAlign == C::kImageLeft;
+    double ix = 0.0;
+    double iy = 0.0;
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    bool imageDrawn = false;
+    // A centred picture is squeezed into what is left of the text area.
+    const auto cutToArea = [&]() {
+        drawnWidth = imageWidth;
+        drawnHeight = imageHeight;
+        if (ix + imageWidth > areaWidth)
+            drawnWidth = int(areaWidth - ix);
+        if (iy + imageHeight > areaHeight)
+            drawnHeight = int(areaHeight - iy);
+    };
+    const auto drawImage = [&]() {
+        const QRect destination(int(std::trunc(ix)), int(std::trunc(iy)), drawnWidth, drawnHeight);
+        if (destination.width() <= 0 || destination.height() <= 0)
+            return;
+        graphics.DrawImage(*image, destination, QRect(0, 0, imageWidth, imageHeight), &attributes);
+        imageDrawn = true;
+    };
+
+    bool textDrawn = false;
+    if (!text.isEmpty()) {
+        CStringFormat format = CStringFormat::GenericDefault();
+        format.Flags |= kStringFormatNoWrap;
+        format.HotkeyPrefix = state.HideAccel ? EHotkeyPrefix::Hide : EHotkeyPrefix::Show;
+        const CFont& font = CaptionFont();
+        quint32 color = CDefaultFont::kButtonTextColor;
+        if (disabled)
+            color = CDefaultFont::kDisabledButtonTextColor;
+        else if (m_info.TextColor)
+            color = m_info.TextColor->Argb;
+        double layoutWidth = areaWidth - 6;
+        const double layoutHeight = areaHeight - 4;
+        if (image != nullptr)
+            layoutWidth -= imageWidth + imageMargin;
+        const QSizeF measured = layoutWidth > 0 && layoutHeight > 0
+            ? MeasureString(graphics, text, font, QSizeF(layoutWidth, layoutHeight), format)
+            : QSizeF();
+        if (!measured.isEmpty()) {
+            const double w = measured.width();
+            const double h = measured.height();
+            const double y = std::ceil((areaHeight - h) / 2.0);
+            double x = 0.0;
+            switch (m_info.Align) {
+            case CInterfaceTextElmt::kAlignLeft:
+                x = 4 + (image != nullptr && imageLeft ? imageWidth + imageMargin : 0);
+                break;
+            case CInterfaceTextElmt::kAlignRight:
+                x = areaWidth - (w + 4);
+                break;
+            default:
+                x = (areaWidth - w) / 2.0;
+                if (image != nullptr)
+                    x += (imageLeft ? 1 : -1) * ((imageMargin + imageWidth) / 2);
+                break;
+            }
+            // The measured width holds the side margins added to the line's
+            // width; taking them off again can come out a hair short of the
+            // line and cut its last character, so the rectangle gets a
+            // sliver of room that no glyph can use.
+            DrawString(graphics, text, font, QRectF(x, y, w + kLayoutSlack, h), format, color);
+            textDrawn = true;
+
+            if (image != nullptr) {
+                iy = (areaHeight - imageHeight) / 2;
+                switch (m_info.Align) {
+                case CInterfaceTextElmt::kAlignLeft:
+                    ix = 4;
+                    break;
+                case CInterfaceTextElmt::kAlignRight:
+                    ix = std::trunc(x) - imageMargin - imageWidth;
+                    break;
+                default:
+                    ix = imageLeft ? std::trunc(x) - imageMargin - imageWidth : std::trunc(x) + w + imageMargin;
+                    break;
+                }
+                if (m_info.Align == CInterfaceTextElmt::kAlignLeft || m_info.Align == CInterfaceTextElmt::kAlignRight) {
+                    drawnWidth = imageWidth;
+                    drawnHeight = imageHeight;
+                } else {
+                    cutToArea();
+                }
+                drawImage();
+            }
+        }
+    }
+    if (!textDrawn && image != nullptr) {
+        ix = (areaWidth - imageWidth) / 2;
+        iy = (areaHeight - imageHeight) / 2;
+        cutToArea();
+        drawImage();
+    }
+
+    if (state.Focused && !state.HideFocus) {
+        // Left, top, right and bottom as edges (right and bottom exclusive).
+        int left = 4;
+        int top = 3;
+        int right = areaWidth - 4;
+        int bottom = areaHeight - 3;
+        if (imageDrawn) {
+            if (ix <= left)
+                left = std::max(1, int(std::trunc(ix)) - 1);
+            if (iy <= top)
+                top = std::max(1, int(std::trunc(iy)) - 1);
+            if (ix + drawnWidth >= right)
+                right = std::min(int(std::trunc(ix + drawnWidth)) + 1, areaWidth - 1);
+            if (iy + drawnHeight >= bottom)
+                bottom = std::min(int(std::trunc(iy + drawnHeight)) + 1, areaHeight - 1);
+        }
+        DrawFocusRectangle(graphics, QRect(left, top, right - left, bottom - top));
+    }
+}
+
+void CButtonPainter::PaintCustomLook(CGraphics& graphics, const QSize& clientSize, const CButtonPaintState& state)
+{
+    const int index = std::clamp(state.State, 0, 3);
+    const int move = state.State == C::kStatePushed ? m_info.MoveWhenPushed : 0;
+    const auto drawList = [&](const CInterfaceButtonCtrl::CElementList& list) {
+        for (const CInterfaceElementPtr& element : list) {
+            if (move != 0)
+                element->Offset(move, move);
+            element->Draw(graphics);
+            if (move != 0)
+                element->Offset(-move, -move);
+        }
+    };
+    drawList(m_info.BaseElements);
+    drawList(m_info.StateElements[std::size_t(index)]);
+
+    if (state.Focused && !state.HideFocus) {
+        const CFrameInsets& insets = m_info.FocusRect;
+        const int right = clientSize.width() - insets.Right;
+        const int bottom = clientSize.height() - insets.Bottom;
+        DrawFocusRectangle(graphics, QRect(insets.Left, insets.Top, right - insets.Left, bottom - insets.Top));
+    }
+}
+
+QImage CButtonPainter::Render(const QSize& clientSize, const QImage* surface, const QPoint& origin,
+                              const QString& text, const CButtonPaintState& state)
+{
+    QImage face(clientSize, QImage::Format_ARGB32_Premultiplied);
+    if (face.isNull())
+        return face;
+    face.fill(Qt::transparent);
+    const int move = m_info.MoveWhenPushed;
+    const bool shifted = surface != nullptr && !surface->isNull() && state.State == C::kStatePushed && move != 0
+        && !m_info.CustomLook;
+    const auto copySurface = [&](QImage& target, const QPoint& from) {
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), *surface, QRect(from, clientSize));
+    };
+    if (surface != nullptr && !surface->isNull())
+        copySurface(face, shifted ? origin + QPoint(move, move) : origin);
+    {
+        CGraphics graphics(face);
+        Paint(graphics, clientSize, text, state);
+    }
+    if (!shifted)
+        return face;
+
+    QImage out(clientSize, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    copySurface(out, origin);
+    QPainter painter(&out);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(move, move), face, QRect(0, 0, clientSize.width() - move, clientSize.height() - move));
+    return out;
+}

@@ -1,0 +1,187 @@
+// The pure steps of text layout, measured with a fixed-pitch stand-in for a
+// font (every character one unit wide), so that each expected line can be
+// written down exactly.
+
+#include "platform/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const CMeasureText kFixedPitch = [](const QString& text) { return static_cast<double>(text.size()); };
+const QString kEllipsis(QChar(0x2026));
+
+std::string Describe(const std::vector<qsizetype>& positions)
+{
+    std::string out;
+    for (const qsizetype at : positions)
+        out += std::to_string(at) + " ";
+    return out;
+}
+
+TEST(HotkeyPrefix, RemovesPrefixesAndFindsMnemonics)
+{
+    struct Row
+    {
+        const char* name;
+        QString text;
+        EHotkeyPrefix mode;
+        QString expected;
+        std::vector<qsizetype> underlined;
+    };
+    const Row rows[] = {
+        {"first letter", QStringLiteral("&File"), EHotkeyPrefix::Show, QStringLiteral("File"), {0}},
+        {"inside", QStringLiteral("Save &As"), EHotkeyPrefix::Show, QStringLiteral("Save As"), {5}},
+        {"doubled is literal", QStringLiteral("Tom && Jerry"), EHotkeyPrefix::Show, QStringLiteral("Tom & Jerry"), {}},
+        {"several", QStringLiteral("&a&b"), EHotkeyPrefix::Show, QStringLiteral("ab"), {0, 1}},
+        {"trailing is kept", QStringLiteral("Up&"), EHotkeyPrefix::Show, QStringLiteral("Up&"), {}},
+        {"before a line feed", QStringLiteral("x&\ny"), EHotkeyPrefix::Show, QStringLiteral("x\ny"), {}},
+        {"hidden", QStringLiteral("&File"), EHotkeyPrefix::Hide, QStringLiteral("File"), {}},
+        {"hidden doubled", QStringLiteral("A&&B"), EHotkeyPrefix::Hide, QStringLiteral("A&B"), {}},
+        {"off", QStringLiteral("&File && more"), EHotkeyPrefix::None, QStringLiteral("&File && more"), {}},
+    };
+    for (const Row& row : rows)
+    {
+        const CPrefixedText parsed = ParseHotkeyPrefix(row.text, row.mode);
+        EXPECT_EQ(parsed.Text, row.expected) << row.name;
+        EXPECT_EQ(parsed.Underlined, row.underlined) << row.name << ": " << Describe(parsed.Underlined);
+    }
+}
+
+TEST(LineBreaking, BreaksAtLineFeedsAndWords)
+{
+    struct Row
+    {
+        const char* name;
+        QString text;
+        ELineBreaking breaking;
+        double width;
+        QStringList expected;
+    };
+    const Row rows[] = {
+        {"words", QStringLiteral("one two three"), ELineBreaking::Words, 7,
+         {QStringLiteral("one two"), QStringLiteral("three")}},
+        {"spaces at a break are dropped", QStringLiteral("hello   world"), ELineBreaking::Words, 8,
+         {QStringLiteral("hello"), QStringLiteral("world")}},
+        {"every line feed", QStringLiteral("a\r\nb\rc\n\nd"), ELineBreaking::LineFeeds, 0,
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QString(), QStringLiteral("d")}},
+        {"line feeds only", QStringLiteral("one two three"), ELineBreaking::LineFeeds, 3,
+         {QStringLiteral("one two three")}},
+        {"a long word stays whole", QStringLiteral("abcdefghij xy"), ELineBreaking::Words, 4,
+         {QStringLiteral("abcdefghij"), QStringLiteral("xy")}},
+        {"a long word is split", QStringLiteral("abcdefghij xy"), ELineBreaking::WordsAndCharacters, 4,
+         {QStringLiteral("abcd"), QStringLiteral("efgh"), QStringLiteral("ij"), QStringLiteral("xy")}},
+        {"no width, no wrapping", QStringLiteral("one two"), ELineBreaking::Words, 0, {QStringLiteral("one two")}},
+        {"single line keeps line feeds in", QStringLiteral("one\ntwo"), ELineBreaking::SingleLine, 2,
+         {QStringLiteral("one\ntwo")}},
+        {"empty text is one empty line", QString(), ELineBreaking::Words, 5, {QString()}},
+    };
+    for (const Row& row : rows)
+    {
+        QStringList lines;
+        for (const CLineSpan& span : BreakLines(row.text, row.breaking, row.width, kFixedPitch))
+            lines << row.text.mid(span.Start, span.Length);
+        EXPECT_EQ(lines, row.expected) << row.name << ": " << lines.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST(LineTrimming, ShortensAsTheModeSays)
+{
+    const QString path = QStringLiteral("C:\\Program Files\\App\\file.txt");
+    struct Row
+    {
+        const char* name;
+        QString line;
+        EStringTrimming trimming;
+        double width;
+        QString expected;
+        QString ellipsis = kEllipsis;
+        bool continued = false;
+    };
+    const Row rows[] = {
+        {"character", QStringLiteral("abcdefghij"), EStringTrimming::Character, 4, QStringLiteral("abcd")},
+        {"ellipsis character", QStringLiteral("abcdefghij"), EStringTrimming::EllipsisCharacter, 4,
+         QStringLiteral("abc") + kEllipsis},
+        {"three-dot ellipsis", QStringLiteral("abcdefghij"), EStringTrimming::EllipsisCharacter, 6,
+         QStringLiteral("abc..."), QStringLiteral("...")},
+        {"spaces before the cut go", QStringLiteral("one   two"), EStringTrimming::EllipsisCharacter, 5,
+         QStringLiteral("one") + kEllipsis},
+        {"word", QStringLiteral("one two three"), EStringTrimming::Word, 9, QStringLiteral("one two")},
+        {"word falls back to characters", QStringLiteral("abcdefghij"), EStringTrimming::Word, 4,
+         QStringLiteral("abcd")},
+        {"ellipsis word", QStringLiteral("one two three"), EStringTrimming::EllipsisWord, 8,
+         QStringLiteral("one two") + kEllipsis},
+        {"ellipsis word, shorter", QStringLiteral("one two three"), EStringTrimming::EllipsisWord, 7,
+         QStringLiteral("one") + kEllipsis},
+        {"ellipsis word falls back", QStringLiteral("abcdefghij"), EStringTrimming::EllipsisWord, 4,
+         QStringLiteral("abc") + kEllipsis},
+        {"path keeps the last segment", path, EStringTrimming::EllipsisPath, 16,
+         QStringLiteral("C:\\Pro") + kEllipsis + QStringLiteral("\\file.txt")},
+        {"path with a long last segment", QStringLiteral("C:\\verylongname.txt"), EStringTrimming::EllipsisPath, 8,
+         kEllipsis + QStringLiteral("\\verylo")},
+        {"no path: both ends", QStringLiteral("abcdefghij"), EStringTrimming::EllipsisPath, 5,
+         QStringLiteral("ab") + kEllipsis + QStringLiteral("ij")},
+        {"a line that fits stays", path, EStringTrimming::EllipsisPath, 40, path},
+        {"no trimming", QStringLiteral("abcdefghij"), EStringTrimming::None, 4, QStringLiteral("abcdefghij")},
+        {"no width", QStringLiteral("abcdefghij"), EStringTrimming::Character, 0, QStringLiteral("abcdefghij")},
+        {"a continued line shows the cut", QStringLiteral("abc"), EStringTrimming::EllipsisCharacter, 5,
+         QStringLiteral("abc") + kEllipsis, kEllipsis, true},
+        {"a continued path is cut at its end", QStringLiteral("a\\bcdefgh"), EStringTrimming::EllipsisPath, 5,
+         QStringLiteral("a\\bc") + kEllipsis, kEllipsis, true},
+        {"nothing fits but the ellipsis", QStringLiteral("abc"), EStringTrimming::EllipsisCharacter, 0.5, kEllipsis},
+    };
+    for (const Row& row : rows)
+    {
+        const CTrimmedLine trimmed = TrimLine(row.line, row.width, row.trimming, row.ellipsis, row.continued, kFixedPitch);
+        EXPECT_EQ(trimmed.Text, row.expected) << row.name << ": " << trimmed.Text.toStdString();
+    }
+}
+
+TEST(LineTrimming, MapsCharactersIntoTheTrimmedLine)
+{
+    // "C:\Pro" + ellipsis + "\file.txt": the middle is gone, the tail moved.
+    const QString path = QStringLiteral("C:\\Program Files\\App\\file.txt");
+    const CTrimmedLine trimmed = TrimLine(path, 16, EStringTrimming::EllipsisPath, kEllipsis, false, kFixedPitch);
+    ASSERT_EQ(trimmed.Text.size(), 16);
+    const qsizetype lastSeparator = path.lastIndexOf(u'\\');
+    EXPECT_EQ(trimmed.MapPosition(0), 0);
+    EXPECT_EQ(trimmed.MapPosition(5), 5);
+    EXPECT_EQ(trimmed.MapPosition(6), -1);
+    EXPECT_EQ(trimmed.MapPosition(lastSeparator - 1), -1);
+    EXPECT_EQ(trimmed.MapPosition(lastSeparator), 7);
+    EXPECT_EQ(trimmed.Text.at(trimmed.MapPosition(path.size() - 1)), u't');
+
+    const CTrimmedLine cut = TrimLine(QStringLiteral("abcdef"), 3, EStringTrimming::EllipsisCharacter, kEllipsis,
+                                      false, kFixedPitch);
+    EXPECT_EQ(cut.MapPosition(1), 1);
+    EXPECT_EQ(cut.MapPosition(2), -1);
+}
+
+// A very long text is laid out in steps that grow with the length of the
+// lines, not with the length of the text; a fixed-pitch measure that counts
+// the characters it is shown makes that visible without timing anything.
+TEST(LineTrimming, MeasuresLittleOfAVeryLongLine)
+{
+    const QString line(100000, u'x');
+    qint64 measured = 0;
+    const CMeasureText counting = [&measured](const QString& text) {
+        measured += text.size();
+        return static_cast<double>(text.size());
+    };
+    const CTrimmedLine trimmed = TrimLine(line, 20, EStringTrimming::EllipsisCharacter, kEllipsis, false, counting);
+    EXPECT_EQ(trimmed.Text, QString(19, u'x') + kEllipsis);
+    // The whole line once, to learn that it does not fit, and then short
+    // starts of it only.
+    EXPECT_LT(measured, 110000);
+
+    measured = 0;
+    const std::vector<CLineSpan> spans = BreakLines(QString(2000, u'y'), ELineBreaking::WordsAndCharacters, 20, counting);
+    EXPECT_EQ(spans.size(), 100u);
+    EXPECT_LT(measured, 50000);
+
+    // Breaking stops once the lines asked for are there.
+    EXPECT_EQ(BreakLines(QString(2000, u'y'), ELineBreaking::WordsAndCharacters, 20, kFixedPitch, 3).size(), 3u);
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+#include "controls/InterfaceButtonCtrl.h"
+#include "controls/InterfaceCheckBoxCtrl.h"
+#include "controls/InterfaceComboBoxCtrl.h"
+#include "controls/InterfaceEditCtrl.h"
+#include "controls/InterfaceLinkCtrl.h"
+#include "controls/InterfaceMenuButtonCtrl.h"
+#include "controls/InterfaceRadioCtrl.h"
+#include "controls/InterfaceSliderCtrl.h"
+#include "controls/InterfaceStaticCtrl.h"
+#include "tests/TestSupport.h"
+#include "tests/controls/ControlBaseTestKind.h"
+#include "window/InterfaceWindow.h"
+#include "window/WindowTooltip.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using TestSupport::PixelPlacement;
+
+QMouseEvent Mouse(QEvent::Type type, QWidget& widget, QPoint point)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    return QMouseEvent(type, QPointF(point), widget.mapToGlobal(QPointF(point)), button,
+                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+}
+
+class TooltipTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        owner.resize(200, 100);
+        first.setGeometry(0, 0, 50, 20);
+        second.setGeometry(60, 0, 50, 20);
+        first.show();
+        second.show();
+    }
+
+    QWidget owner;
+    QWidget first{&owner};
+    QWidget second{&owner};
+    CInterfaceTooltip tooltip;
+};
+
+TEST_F(TooltipTest, LookAndToolNumbers)
+{
+    EXPECT_EQ(tooltip.AddTool(QStringLiteral("x"), &first, true), 0) << "no tools before the tip exists";
+    ASSERT_TRUE(tooltip.Create(&owner, false));
+    EXPECT_FALSE(tooltip.Create(&owner, false));
+    QLabel* tip = tooltip.TipWidget();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->maximumWidth(), 500);
+    EXPECT_EQ(tip->margin(), 2);
+    EXPECT_TRUE(tip->windowFlags() & Qt::ToolTip);
+    EXPECT_EQ(tooltip.AddTool(QStringLiteral("one"), &first, true), 1);
+    EXPECT_EQ(tooltip.AddTool(QStringLiteral("two"), &second, true), 2);
+    EXPECT_EQ(tooltip.AddTool(QStringLiteral("none"), nullptr, true), 0);
+    EXPECT_EQ(tooltip.AddTool(QStringLiteral("three"), &first, true), 3) << "numbers are never reused";
+}
+
+TEST_F(TooltipTest, HoverShowsClickOrLeavingHides)
+{
+    ASSERT_TRUE(tooltip.Create(&owner, false));
+    const int one = tooltip.AddTool(QStringLiteral("First help"), &first, true);
+    int asked = 0;
+    const int two = tooltip.AddTool(QString(), &second, true, [&asked]() {
+        ++asked;
+        return QStringLiteral("Asked for");
+    });
+
+    tooltip.Relay(&first, Mouse(QEvent::MouseMove, first, {5, 5}));
+    EXPECT_EQ(tooltip.CurrentTool(), one);
+    EXPECT_FALSE(tooltip.IsTipVisible()) << "the tip waits for the hover delay";
+    tooltip.ShowCurrentTip();
+    EXPECT_EQ(tooltip.ShownText(), QStringLiteral("First help"));
+
+    tooltip.Relay(&first, Mouse(QEvent::MouseButtonPress, first, {5, 5}));
+    EXPECT_FALSE(tooltip.IsTipVisible()) << "a click hides the tip";
+
+    tooltip.Relay(&second, Mouse(QEvent::MouseMove, second, {5, 5}));
+    EXPECT_EQ(tooltip.CurrentTool(), two);
+    tooltip.ShowCurrentTip();
+    EXPECT_EQ(tooltip.ShownText(), QStringLiteral("Asked for"));
+    EXPECT_EQ(asked, 1) << "a tool without text asks for it when shown";
+
+    tooltip.Relay(&owner, Mouse(QEvent::MouseMove, owner, {150, 80}));
+    EXPECT_EQ(tooltip.CurrentTool(), 0);
+    EXPECT_FALSE(tooltip.IsTipVisible()) << "leaving the tool hides the tip";
+
+    // A tool's rectangle can shrink to part of its widget.
+    tooltip.SetToolRect(one, QRect(0, 0, 10, 10));
+    tooltip.Relay(&first, Mouse(QEvent::MouseMove, first, {20, 5}));
+    EXPECT_EQ(tooltip.CurrentTool(), 0);
+    tooltip.SetToolRect(one);
+    tooltip.Relay(&first, Mouse(QEvent::MouseMove, first, {20, 5}));
+    EXPECT_EQ(tooltip.CurrentTool(), one);
+
+    // A shown tip takes a new text at once.
+    tooltip.ShowCurrentTip();
+    tooltip.UpdateToolText(one, QStringLiteral("Changed"));
+    EXPECT_EQ(tooltip.ShownText(), QStringLiteral("Changed"));
+    tooltip.Destroy();
+    EXPECT_FALSE(tooltip.IsCreated());
+}
+
+// ---- Routing -----------------------------------------------------------------
+
+struct RoutingRow
+{
+    const char* Name;
+    std::function<std::shared_ptr<CInterfaceControl>()> Make;
+    bool CustomDraw;
+    bool Click;
+};
+
+template <typename TInfo>
+std::function<std::shared_ptr<CInterfaceControl>()> Kind()
+{
+    return []() { return MakeTestControl<TInfo>(QStringLiteral("Ctl"), PixelPlacement(0, 0, 40, 20)); };
+}
+
+TEST(ControlRoutingRules, CustomDrawAndClicksByKind)
+{
+    const RoutingRow rows[] = {
+        {"check box", Kind<CInterfaceCheckBoxCtrl::CCheckBoxInfo>(), true, true},
+        {"radio", Kind<CInterfaceRadioCtrl::CRadioInfo>(), true, true},
+        {"menu button", Kind<CInterfaceMenuButtonCtrl::CMenuButtonInfo>(), true, true},
+        {"button", Kind<CInterfaceButtonCtrl::CButtonInfo>(), true, false},
+        {"link", Kind<CInterfaceLinkCtrl::CLinkInfo>(), true, false},
+        {"slider", Kind<CInterfaceSliderCtrl::CSliderInfo>(), true, false},
+        {"edit", Kind<CInterfaceEditCtrl::CEditInfo>(), false, false},
+        {"static", Kind<CInterfaceStaticCtrl::CStaticInfo>(), false, false},
+    };
+    for (const RoutingRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const auto control = row.Make();
+        EXPECT_EQ(ControlRouting::TakesCustomDraw(*control), row.CustomDraw);
+        EXPECT_EQ(ControlRouting::TakesClick(*control), row.Click);
+    }
+}
+
+class RoutingOnWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto definition = std::make_shared<CInterfaceWindowInfo>();
+        definition->Template = kTemplateWindow;
+        definition->BorderType = kBorderNone;
+        definition->Width = 200;
+        definition->Height = 100;
+        definition->IsAbsolute = true;
+        definition->BackgroundColor = 0xFF445566u;
+        ASSERT_TRUE(window.LoadDefinition(definition));
+        ASSERT_TRUE(window.Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden,
+                                  false));
+    }
+    CInterfaceWindow window{nullptr, true, 0xFF2060C0u};
+};
+
+TEST_F(RoutingOnWindow, ColourQueryGivesEditAndComboBoxesTheirBackground)
+{
+    struct Row
+    {
+        const char* Name;
+        std::function<std::shared_ptr<CInterfaceControl>()> Make;
+        bool Enabled;
+        bool Expected;
+    };
+    // Only a disabled control that asks for the window colour has one here.
+    const Row rows[] = {
+        {"disabled edit", Kind<CInterfaceEditCtrl::CEditInfo>(), false, true},
+        {"enabled edit", Kind<CInterfaceEditCtrl::CEditInfo>(), true, false},
+        {"disabled combo box", Kind<CInterfaceComboBoxCtrl::CComboBoxInfo>(), false, true},
+        {"disabled static", Kind<CInterfaceStaticCtrl::CStaticInfo>(), false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const auto control = row.Make();
+        control->GetInfo().Enabled = row.Enabled;
+        control->SetDisabledBackgroundIsWindowColor(true);
+        ASSERT_TRUE(control->Create(window, nullptr));
+        const std::optional<quint32> color = window.RouteColorQuery(*control);
+        EXPECT_EQ(color.has_value(), row.Expected);
+        if (row.Expected) {
+            EXPECT_EQ(*color, window.ControlBackgroundColor());
+            EXPECT_EQ(control->Widget()->palette().color(QPalette::Base).rgba(), *color)
+                << "the widget takes the answer as its background";
+        }
+    }
+}
+
+TEST_F(RoutingOnWindow, PaintingAndClicksReachTheControl)
+{
+    auto button = MakeTestControl<CInterfaceCheckBoxCtrl::CCheckBoxInfo>(QStringLiteral("Check"),
+                                                                          PixelPlacement(10, 10, 50, 30));
+    button->CustomDrawFills = true;
+    ASSERT_TRUE(button->Create(window, nullptr));
+    window.RegisterControl(button);
+    const QImage image = window.RenderToImage(true);
+    EXPECT_GE(button->CustomDraws, 1);
+    EXPECT_EQ(image.pixel(20, 20), QColor(Qt::magenta).rgba()) << "the control's own drawing shows";
+
+    button->NotifyCommand(0);
+    EXPECT_EQ(button->Clicks, 1);
+    button->NotifyCommand(5);
+    EXPECT_EQ(button->Clicks, 1) << "only clicks are routed back";
+
+    auto edit = MakeTestControl<CInterfaceEditCtrl::CEditInfo>(QStringLiteral("Edit"), PixelPlacement(60, 10, 100, 30));
+    ASSERT_TRUE(edit->Create(window, nullptr));
+    window.RegisterControl(edit);
+    window.RenderToImage(true);
+    EXPECT_EQ(edit->CustomDraws, 0) << "edit boxes paint themselves";
+    edit->NotifyCommand(0);
+    EXPECT_EQ(edit->Clicks, 0);
+}
+
+TEST_F(RoutingOnWindow, AClickHidesTheOpenTip)
+{
+    auto control = MakeTestControl(QStringLiteral("Ctl"), PixelPlacement(10, 10, 50, 30));
+    control->GetInfo().HelpText = QStringLiteral("Help");
+    ASSERT_TRUE(control->Create(window, nullptr));
+    QMouseEvent move = Mouse(QEvent::MouseMove, *control->Widget(), {3, 3});
+    QApplication::sendEvent(control->Widget(), &move);
+    window.Tooltip().ShowCurrentTip();
+    ASSERT_TRUE(window.Tooltip().IsTipVisible());
+    control->NotifyCommand(0);
+    EXPECT_FALSE(window.Tooltip().IsTipVisible());
+}
+
+} // namespace
