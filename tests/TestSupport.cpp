@@ -177,4 +177,16 @@ double DifferingShare(const QImage& expected, const QImage& actual)
     return double(differing) / double(qint64(a.width()) * a.height());
 }
 
+CInterfaceWindowInfoPtr PlainWindowDefinition(int width, int height, bool absolute)
+{
+    auto definition = std::make_shared<CInterfaceWindowInfo>();
+    definition->Id = QStringLiteral("Main");
+    definition->Template = kTemplateWindow;
+    definition->BorderType = kBorderNone;
+    definition->Width = width;
+    definition->Height = height;
+    definition->IsAbsolute = absolute;
+    return definition;
+}
+
 } // namespace TestSupport

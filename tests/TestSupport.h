@@ -5,6 +5,7 @@
 // with Qt's resource compiler, and a temporary installation of the add-on
 // that the settings layer finds through TESSARY_SETTINGS_DIR.
 
+#include "loader/InterfaceWindowInfo.h"
 #include "loader/Placement.h"
 
 #include <QByteArray>
@@ -120,5 +121,9 @@ constexpr double kGoldenDifferingShare = 0.005;
 // The share of pixels whose channels differ by more than the tolerance; 1
 // when the sizes differ or the expected picture is missing.
 double DifferingShare(const QImage& expected, const QImage& actual);
+
+// A window definition with the id "Main", the window template and no
+// border, of a size in dialog units (in pixels when `absolute`).
+CInterfaceWindowInfoPtr PlainWindowDefinition(int width, int height, bool absolute);
 
 } // namespace TestSupport

@@ -39,13 +39,7 @@ class ButtonControl : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto definition = std::make_shared<CInterfaceWindowInfo>();
-        definition->Id = QStringLiteral("Main");
-        definition->Template = kTemplateWindow;
-        definition->BorderType = kBorderNone;
-        definition->Width = 200;
-        definition->Height = 100;
-        definition->IsAbsolute = true;
+        auto definition = TestSupport::PlainWindowDefinition(200, 100, true);
         definition->BackgroundColor = 0xFF336699u;
         definition->Controls.push_back(Button("Grey", "Grey", PixelPlacement(10, 10, 70, 34)));
         auto moving = Button("Moving", "Grey", PixelPlacement(80, 10, 140, 34));

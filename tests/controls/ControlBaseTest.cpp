@@ -114,13 +114,7 @@ class ControlBase : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto definition = std::make_shared<CInterfaceWindowInfo>();
-        definition->Id = QStringLiteral("Main");
-        definition->Template = kTemplateWindow;
-        definition->BorderType = kBorderNone;
-        definition->Width = 200;
-        definition->Height = 100;
-        definition->IsAbsolute = true;
+        auto definition = TestSupport::PlainWindowDefinition(200, 100, true);
         definition->BackgroundColor = 0xFF336699u;
         ASSERT_TRUE(window.LoadDefinition(definition));
         ASSERT_TRUE(window.Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden,

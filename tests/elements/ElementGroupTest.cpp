@@ -458,12 +458,7 @@ protected:
     // A borderless 200 x 100 unit (300 x 163 pixel) window with the group.
     static CInterfaceWindowInfoPtr MakeDefinition(const CInterfaceElementGroupPtr& group)
     {
-        auto definition = std::make_shared<CInterfaceWindowInfo>();
-        definition->Id = QStringLiteral("Main");
-        definition->Template = kTemplateWindow;
-        definition->BorderType = kBorderNone;
-        definition->Width = 200;
-        definition->Height = 100;
+        auto definition = TestSupport::PlainWindowDefinition(200, 100, false);
         definition->InitialPosition = kPosNormal;
         definition->ElementGroups.push_back(group);
         return definition;

@@ -10,6 +10,8 @@
 // Rendering uses 96 dpi and a fixed base colour, so that the result depends
 // neither on the machine's screen nor on the messenger's settings.
 
+#include "tests/TestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -27,13 +29,6 @@ namespace {
 
 const char* const kRenderData = TESSARY_TEST_DATA "/render";
 const char* const kSamples = TESSARY_SOURCE_DIR "/samples";
-
-// Anti-aliased text may come out slightly differently with another build of
-// the font rasteriser: a pixel counts as equal when no channel differs by
-// more than this, and a picture matches while at most this share of its
-// pixels differ by more.
-constexpr int kChannelTolerance = 8;
-constexpr double kDifferingShare = 0.005;
 
 QStringList RenderCases()
 {
@@ -101,29 +96,6 @@ CRenderResult Render(const QString& file, const QString& windowId, QStringList o
     return result;
 }
 
-// The share of pixels whose channels differ by more than the tolerance; 1
-// when the sizes differ.
-double DifferingShare(const QImage& expected, const QImage& actual)
-{
-    if (expected.size() != actual.size() || expected.isNull())
-        return 1.0;
-    const QImage a = expected.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = actual.convertToFormat(QImage::Format_ARGB32);
-    qint64 differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int d = std::max({std::abs(qRed(left[x]) - qRed(right[x])), std::abs(qGreen(left[x]) - qGreen(right[x])),
-                                    std::abs(qBlue(left[x]) - qBlue(right[x])),
-                                    std::abs(qAlpha(left[x]) - qAlpha(right[x]))});
-            if (d > kChannelTolerance)
-                ++differing;
-        }
-    }
-    return double(differing) / double(qint64(a.width()) * a.height());
-}
-
 class RenderGolden : public ::testing::TestWithParam<QString>
 {
 };
@@ -150,8 +122,8 @@ TEST_P(RenderGolden, MatchesTheExpectedPicture)
         return;
     }
     const QImage expected(expectedPath, "PNG");
-    const double share = DifferingShare(expected, result.Image);
-    if (share > kDifferingShare) {
+    const double share = TestSupport::DifferingShare(expected, result.Image);
+    if (share > TestSupport::kGoldenDifferingShare) {
         result.Image.save(actualPath, "PNG");
         FAIL() << "the picture differs from " << expectedPath.toStdString() << " (kept as actual.png): "
                << expected.width() << " x " << expected.height() << " expected, " << result.Image.width() << " x "
