@@ -165,7 +165,7 @@ private:
 // face compared ignoring case), and emptied when the result is unusable (a
 // size of 0 or less or an empty face).
 void ReadControlFont(const CXmlNode& node, std::optional<CFontSpec>& font);
-// The host's default font as a font specification (the built-in defaults
+// The host's default font as a font description (the built-in defaults
 // before the default font is made).
 CFontSpec DefaultControlFont();
 
