@@ -57,10 +57,8 @@ CLinearGradientBrush BodyBrush(const CButtonPainter::CResolvedGradient& gradient
     if (gradient.Interpolation == C::kInterpolationAverage) {
         brush.SetInterpolationColors({c1, c1, c2, c2}, {0.0f, 0.25f, 0.75f, 1.0f});
     } else if (gradient.Interpolation == C::kInterpolationStrong) {
-        // The two halves meet without a blend. Two stops at the same
-        // position would collapse into one in the gradient underneath, so
-        // the second one sits at the next representable position.
-        brush.SetInterpolationColors({c1, c1, c2, c2}, {0.0f, 0.5f, std::nextafter(0.5f, 1.0f), 1.0f});
+        // The two halves meet without a blend.
+        brush.SetInterpolationColors({c1, c1, c2, c2}, {0.0f, 0.5f, 0.5f, 1.0f});
     }
     return brush;
 }

@@ -118,8 +118,15 @@ QBrush CLinearGradientBrush::ToQBrush() const
     if (m_start == m_end)
         return QBrush(QColor::fromRgba(m_colors.front()));
     QLinearGradient gradient(m_start, m_end);
-    for (size_t i = 0; i < m_colors.size(); ++i)
-        gradient.setColorAt(m_positions[i], QColor::fromRgba(m_colors[i]));
+    qreal previous = -1.0;
+    for (size_t i = 0; i < m_colors.size(); ++i) {
+        // Two colours at one position make a hard step. QGradient keeps
+        // only one stop per position, so the later one moves on to the next
+        // representable position.
+        const qreal position = m_positions[i] > previous ? qreal(m_positions[i]) : std::nextafter(previous, 2.0);
+        gradient.setColorAt(std::min<qreal>(position, 1.0), QColor::fromRgba(m_colors[i]));
+        previous = position;
+    }
     gradient.setSpread(m_wrap == EGradientWrap::TileFlipXY ? QGradient::ReflectSpread : QGradient::RepeatSpread);
     return QBrush(gradient);
 }

@@ -57,6 +57,14 @@ TEST(LinearGradientBrush, PresetBlendsPlaceTheirColoursAtTheirPositions)
     EXPECT_TRUE(ColorNear(canvas.pixel(25, 0), 0xFF00FF00u, 8)) << std::hex << canvas.pixel(25, 0);
     EXPECT_TRUE(ColorNear(canvas.pixel(99, 0), 0xFF0000FFu, 8));
 
+    // Two colours at one position meet without a blend.
+    CLinearGradientBrush step(QPointF(0, 0), QPointF(100, 0), 0xFF000000u, 0xFF000000u);
+    ASSERT_TRUE(step.SetInterpolationColors({0xFFFF0000u, 0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu},
+                                            {0.0f, 0.5f, 0.5f, 1.0f}));
+    const QImage stepped = FillWith(step, 100, 1);
+    EXPECT_EQ(stepped.pixel(48, 0), 0xFFFF0000u);
+    EXPECT_EQ(stepped.pixel(51, 0), 0xFF0000FFu);
+
     // Unusable blends leave the brush as it was.
     CLinearGradientBrush kept(QPointF(0, 0), QPointF(100, 0), 0xFFFF0000u, 0xFFFF0000u);
     EXPECT_FALSE(kept.SetInterpolationColors({0xFF00FF00u, 0xFF00FF00u}, {0.1f, 1.0f}));
