@@ -25,8 +25,6 @@ constexpr quint32 kDefaultShadowColor = 0xFF000E14u;
 constexpr quint32 kShadowSurroundColor = 0x10C8C8C8u;
 constexpr quint32 kBuiltInDisabledColor1 = 0xFFEEEEEEu;
 constexpr quint32 kBuiltInDisabledColor2 = 0xFFDEDEDEu;
-// See where the caption is drawn.
-constexpr double kLayoutSlack = 1.0 / 64.0;
 // Pictures of a disabled button are drawn at this share of their opacity.
 constexpr float kDisabledImageAlpha = 0.4f;
 
@@ -351,11 +349,7 @@ void CButtonPainter::PaintGradientLook(CGraphics& graphics, const QSize& clientS
                     x += (imageLeft ? 1 : -1) * ((imageMargin + imageWidth) / 2);
                 break;
             }
-            // The measured width holds the side margins added to the line's
-            // width; taking them off again can come out a hair short of the
-            // line and cut its last character, so the rectangle gets a
-            // sliver of room that no glyph can use.
-            DrawString(graphics, text, font, QRectF(x, y, w + kLayoutSlack, h), format, color);
+            DrawString(graphics, text, font, QRectF(x, y, w, h), format, color);
             textDrawn = true;
 
             if (image != nullptr) {

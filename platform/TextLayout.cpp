@@ -422,8 +422,13 @@ CTextLayoutResult LayoutString(const QString& text, const CFont& font, const QSi
     result.LineHeight = PlatformLineHeight(font.QtFont(), metrics, device);
     result.Ascent = metrics.ascent();
     result.Margin = EmSize(font.QtFont(), device) * format.SideMargin;
-    // A rectangle narrower than its margins still limits the width.
-    const double width = area.width() > 0.0 ? std::max(1e-3, area.width() - 2.0 * result.Margin) : 0.0;
+    // A rectangle narrower than its margins still limits the width. A
+    // rectangle as wide as the measured string must hold it, but taking the
+    // margins off again can come out a rounding error short of the line, so
+    // the width gets a sliver of room that no glyph can use.
+    constexpr double kRoundingSlack = 1.0 / 64.0;
+    const double width =
+        area.width() > 0.0 ? std::max(1e-3, area.width() - 2.0 * result.Margin + kRoundingSlack) : 0.0;
 
     const CPrefixedText prefixed = ParseHotkeyPrefix(text, format.HotkeyPrefix);
     // Lines below the rectangle are never shown; one more than fits is

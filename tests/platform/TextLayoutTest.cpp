@@ -197,6 +197,25 @@ TEST_F(TextLayoutTest, MeasuresWithTheSideMargins)
     EXPECT_GT(bold.width(), bare.width());
 }
 
+TEST_F(TextLayoutTest, AStringFitsTheWidthItMeasures)
+{
+    // Removing the side margins from a measured width again must not come
+    // out short of the line, or the last letter would be cut or wrapped.
+    QFont pixelSized(QStringLiteral("Tahoma"));
+    pixelSized.setPixelSize(11);
+    CGraphics graphics(m_canvas);
+    for (const CFont& font : {m_font, CFont(pixelSized), CFont(QStringLiteral("Tahoma"), 9.0f, kFontStyleBold)}) {
+        for (const QString& text : {QStringLiteral("Moves"), QStringLiteral("Grey"), QStringLiteral("Transparent2"),
+                                    QStringLiteral("OK"), QStringLiteral("Apply changes")}) {
+            CStringFormat format = CStringFormat::GenericDefault();
+            format.Trimming = EStringTrimming::EllipsisCharacter;
+            const QSizeF measured = MeasureString(graphics, text, font, QSizeF(), format);
+            const CTextLayoutResult laid = LayoutString(text, font, measured, format, &m_canvas);
+            EXPECT_EQ(laid.Lines, QStringList {text}) << text.toStdString() << " at " << font.QtFont().pixelSize();
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, FontsCarryTheirStyleAndRefuseUnusableValues)
 {
     const CFont styled(QStringLiteral("Tahoma"), 9.5f, kFontStyleBold | kFontStyleItalic | kFontStyleStrikeout);
