@@ -42,12 +42,7 @@ public:
 // dialog units, placed at the default position.
 CInterfaceWindowInfoPtr MakeDefinition(int width = 200, int height = 100)
 {
-    auto definition = std::make_shared<CInterfaceWindowInfo>();
-    definition->Id = QStringLiteral("Main");
-    definition->Template = kTemplateWindow;
-    definition->BorderType = kBorderNone;
-    definition->Width = width;
-    definition->Height = height;
+    auto definition = TestSupport::PlainWindowDefinition(width, height, false);
     definition->InitialPosition = kPosNormal;
     return definition;
 }
