@@ -3,7 +3,7 @@
 // Placement of the tester's own dialogs, which are laid out in dialog units
 // of their font ("MS Shell Dlg" at 8 points) like the templates they copy.
 
-#include "loader/Placement.h"
+#include "definitions/Placement.h"
 
 #include <QFont>
 #include <QRect>

@@ -4,7 +4,7 @@
 // share: load a file, read its header and windows, and produce the status
 // text and the message the dialog shows.
 
-#include "loader/InterfaceWindowInfo.h"
+#include "definitions/InterfaceWindowInfo.h"
 
 #include <QString>
 

@@ -10,7 +10,7 @@
 // ever opens while they run.
 
 #include "app/InterfaceSession.h"
-#include "loader/InterfaceWindowInfo.h"
+#include "definitions/InterfaceWindowInfo.h"
 
 #include <QDialog>
 #include <QRect>

@@ -9,9 +9,9 @@
 
 #include "app/AddOnInstallation.h"
 #include "app/InterfaceSession.h"
-#include "loader/DefinitionDump.h"
+#include "app/DefinitionDump.h"
 #include "loader/InterfaceLoader.h"
-#include "loader/LoaderDiagnostics.h"
+#include "definitions/LoaderDiagnostics.h"
 #include "resources/DefaultFont.h"
 #include "resources/ResourceLibrary.h"
 #include "resources/ResourceLocator.h"

@@ -153,8 +153,9 @@ bool CButtonPainter::PrepareElements(IElementHost& window, QString& buttonText)
     bool textTaken = false;
     lists([&](CInterfaceButtonCtrl::CElementList& list) {
         for (CInterfaceElementPtr& element : list) {
-            auto* text = dynamic_cast<CInterfaceTextElmt*>(element.get());
-            auto* textInfo = text != nullptr ? dynamic_cast<CInterfaceTextElmt::CTextInfo*>(&text->GetInfo()) : nullptr;
+            auto* textInfo = element->GetInfo().Kind == EElementKind::Text
+                                 ? &static_cast<CInterfaceTextElmt::CTextInfo&>(element->GetInfo())
+                                 : nullptr;
             const bool hasText = textInfo != nullptr && !textInfo->Text.isEmpty();
             // The text element asks the window's keyboard cues at each
             // paint whether to underline its mnemonics.

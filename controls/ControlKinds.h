@@ -1,78 +1,42 @@
 #pragma once
 
 // The one table of control kinds, in the order in which the control reader
-// tries the `xsi:type` names. Everything that dispatches on a control kind
-// looks it up here.
+// tries the `xsi:type` names. Each kind has one row: its type name, the
+// factory of its record, its reader and the factory of its live control.
+// Everything that dispatches on a control kind looks it up here.
 
 #include "controls/InterfaceControl.h"
+#include "definitions/ControlInfo.h"
+#include "definitions/ItemKinds.h"
 
 #include <QString>
-#include <optional>
 #include <span>
 
-class CInterfaceLoader;
+class IDefinitionReader;
 class CXmlNode;
-
-enum class EControlKind
-{
-    Edit,
-    RichEdit,
-    Static,
-    RichStatic,
-    Button,
-    CheckBox,
-    Radio,
-    MenuButton,
-    ListView,
-    TreeView,
-    ComboBox,
-    HotKey,
-    Spin,
-    Link,
-    Browser,
-    DateTime,
-    Progress,
-    Slider,
-    ScrollBar,
-    ListBox,
-    CodeEdit,
-    Count
-};
 
 struct CControlKind
 {
     EControlKind Kind;
     // The `xsi:type` value, compared ignoring case.
     const char* TypeName;
-    // A new definition record of this kind with its defaults.
+    // A new definition record of this kind with its defaults; the record
+    // carries the kind.
     CControlInfoPtr (*Create)();
     // The kind's own reader, run after the common fields on a record made by
-    // `Create`; null while the kind is not yet supported.
-    bool (*Read)(const CInterfaceLoader&, const CXmlNode&, CInterfaceControl::CControlInfo&);
+    // `Create`; null while the kind is not yet supported. It refuses a record
+    // of another kind.
+    bool (*Read)(const IDefinitionReader&, const CXmlNode&, CControlInfo&);
+    // A new live control of this kind; null while the kind has no live
+    // class (the window then leaves its controls out with a diagnostic).
+    CInterfaceControlPtr (*MakeLive)();
 };
 
 // The kind whose type name equals `typeName` ignoring case, or null.
 const CControlKind* FindControlKind(const QString& typeName);
+// The row of a kind.
+const CControlKind& ControlKind(EControlKind kind);
 // Every kind, in table order (which is the order of EControlKind).
 std::span<const CControlKind> AllControlKinds();
-
-// The live side of a kind: how the window recognises a definition record
-// and makes its live control.
-struct CLiveControlKind
-{
-    EControlKind Kind;
-    // Whether a definition record is of this kind.
-    bool (*IsKind)(const CInterfaceControl::CControlInfo&);
-    // A new live control of this kind; null while the kind has no live class.
-    CInterfaceControlPtr (*MakeLive)();
-};
-
-// The kind of a definition record, tested in table order; nothing for a
-// record of no known kind.
-std::optional<EControlKind> KindOfDefinition(const CInterfaceControl::CControlInfo& info);
 // Whether the control's definition is of the given kind.
 bool IsControlOfKind(const CInterfaceControl& control, EControlKind kind);
-// The live row of a kind.
-const CLiveControlKind& LiveControlKind(EControlKind kind);
-// The type name of a kind, as interface files spell it.
-const char* ControlTypeName(EControlKind kind);

@@ -1,50 +1,11 @@
 #pragma once
 
 #include "controls/InterfaceControl.h"
-
-#include <QImage>
-#include <QJsonArray>
-#include <map>
-#include <memory>
-
-// Owner-draw styles shared by the combo box and the list box.
-enum EOwnerDraw : int
-{
-    kOwnerDrawNone = 0,
-    kOwnerDrawFixed = 1,
-    kOwnerDrawVariable = 2,
-};
+#include "controls/ComboBoxInfo.h"
 
 // A drop-down string list whose items may show an image in front.
-// This header holds the definition; the live control comes with its window code.
-class CInterfaceComboBoxCtrl : public CInterfaceControl
+// This class takes the definition's names; the live control comes with its
+// window code.
+class CInterfaceComboBoxCtrl : public CInterfaceControl, public CComboBoxDefinition
 {
-public:
-    struct CImageEntry
-    {
-        QString Id;
-        std::shared_ptr<QImage> Image;
-        // -1 until the control numbers its images.
-        int ImageNumber = -1;
-    };
-
-    struct CComboBoxInfo : CControlInfo
-    {
-        void DescribeKind(QJsonObject& out) const override;
-
-        bool AcceptFiles = false;
-        bool AllowEdit = false;
-        // ARGB; 0 means none: the border takes the accent colour.
-        quint32 BorderColor = 0;
-        bool AutoSort = false;
-        int OwnerDraw = kOwnerDrawNone;
-        // Ordered by `Id` in ordinal string order; a repeated `Id` replaces the earlier image.
-        std::map<QString, CImageEntry> Images;
-        // `Id` to text, ordered by `Id` in ordinal string order; a repeated
-        // `Id` keeps the first item.
-        std::map<QString, QString> Items;
-    };
 };
-
-// The items of a combo box or list box in `Id` order, as [{"Id", "Text"}].
-QJsonArray DescribeStringItems(const std::map<QString, QString>& items);

@@ -1,6 +1,6 @@
 #include "controls/InterfaceControl.h"
 
-#include "window/WindowTooltip.h"
+#include "controls/WindowTooltip.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

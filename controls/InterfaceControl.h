@@ -9,9 +9,8 @@
 // kind having to subclass a different Qt widget class in the same way. The
 // window owns the control objects; each control owns its widget.
 
+#include "definitions/ControlInfo.h"
 #include "elements/ElementHost.h"
-#include "loader/Colors.h"
-#include "loader/Placement.h"
 
 #include <QCursor>
 #include <QFont>
@@ -70,35 +69,8 @@ class CInterfaceControl : public QObject
     Q_OBJECT
 
 public:
-    // The common definition record; polymorphic so that its kind can be
-    // tested at run time.
-    struct CControlInfo : CColorDefinition
-    {
-        CControlInfo() { Placement.Right = 0; }
-        CControlInfo(const CControlInfo&) = default;
-        CControlInfo& operator=(const CControlInfo&) = default;
-        virtual ~CControlInfo() = default;
-
-        // Adds the kind's own fields to a description of the record.
-        virtual void DescribeKind(QJsonObject& /*out*/) const {}
-
-        QString Id;
-        // The native control identifier, assigned while the window is read.
-        int NumericId = 0;
-        bool Enabled = true;
-        // `Id` of the static control to the left (from `TranslationAdjust`).
-        QString StaticCtrlIDLeft;
-        // The tooltip text, from `Help`.
-        QString HelpText;
-        // Rectangle, pixel flags, anchors and `Visible`; right defaults to 0.
-        CPlacement Placement;
-        // Set by the window engine for controls it places itself.
-        bool KeepWindowOrigin = false;
-        // `Origins` `Width` / `Height` "Reverse".
-        bool WidthFromRightEdge = false;
-        bool HeightFromBottomEdge = false;
-        bool DwmAnimations = true;
-    };
+    // The common definition record (see definitions/ControlInfo.h).
+    using CControlInfo = ::CControlInfo;
 
     // Style bits that kinds return from GetStyle and GetExStyle. They keep
     // the values of the interface files' home platform so that kinds can be
@@ -238,5 +210,4 @@ private:
     bool m_nativeFrame = false;
 };
 
-using CControlInfoPtr = std::shared_ptr<CInterfaceControl::CControlInfo>;
 using CInterfaceControlPtr = std::shared_ptr<CInterfaceControl>;

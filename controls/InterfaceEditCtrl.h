@@ -1,40 +1,11 @@
 #pragma once
 
 #include "controls/InterfaceControl.h"
-#include "elements/InterfaceTextElmt.h"
+#include "controls/EditInfo.h"
 
 // A single- or multi-line text entry box with the custom one-pixel frame.
-// This header holds the definition; the live control comes with its window code.
-class CInterfaceEditCtrl : public CInterfaceControl
+// This class takes the definition's names; the live control comes with its
+// window code.
+class CInterfaceEditCtrl : public CInterfaceControl, public CEditDefinition
 {
-public:
-    enum EAccessMode : int
-    {
-        kAccessNormal = 0,
-        kAccessReadOnly = 2,
-    };
-
-    struct CEditInfo : CControlInfo
-    {
-        void DescribeKind(QJsonObject& out) const override;
-
-        // CInterfaceTextElmt::EHorizontalAlign.
-        int Align = CInterfaceTextElmt::kAlignLeft;
-        bool HasBorder = true;
-        bool Multiline = false;
-        // Only with `Multiline`.
-        bool VScroll = true;
-        bool NumbersOnly = false;
-        bool AcceptFiles = false;
-        bool IsPassword = false;
-        // `Attributes`/`ReadOnly` true gives kAccessReadOnly.
-        int AccessMode = kAccessNormal;
-        bool WantReturn = false;
-        QString DefaultText;
-        bool HideSelection = true;
-        // ARGB; 0 means the frame takes the accent colour.
-        quint32 BorderColor = 0;
-        // Colour reference, not read from the file; FFFFFFFF (-1) means not set.
-        quint32 BackgroundColor = 0xFFFFFFFFu;
-    };
 };

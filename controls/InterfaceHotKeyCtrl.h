@@ -1,18 +1,11 @@
 #pragma once
 
 #include "controls/InterfaceControl.h"
+#include "controls/HotKeyInfo.h"
 
 // A key-combination entry box with the custom one-pixel frame.
-// This header holds the definition; the live control comes with its window code.
-class CInterfaceHotKeyCtrl : public CInterfaceControl
+// This class takes the definition's names; the live control comes with its
+// window code.
+class CInterfaceHotKeyCtrl : public CInterfaceControl, public CHotKeyDefinition
 {
-public:
-    struct CHotKeyInfo : CControlInfo
-    {
-        void DescribeKind(QJsonObject& out) const override;
-
-        bool HasBorder = true;
-        // ARGB; 0 means the frame takes the accent colour.
-        quint32 BorderColor = 0;
-    };
 };

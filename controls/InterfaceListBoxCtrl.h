@@ -1,31 +1,11 @@
 #pragma once
 
-#include "controls/InterfaceComboBoxCtrl.h"
 #include "controls/InterfaceControl.h"
-
-#include <map>
+#include "controls/ListBoxInfo.h"
 
 // A string list shown in a box.
-// This header holds the definition; the live control comes with its window code.
-class CInterfaceListBoxCtrl : public CInterfaceControl
+// This class takes the definition's names; the live control comes with its
+// window code.
+class CInterfaceListBoxCtrl : public CInterfaceControl, public CListBoxDefinition
 {
-public:
-    struct CListBoxInfo : CControlInfo
-    {
-        void DescribeKind(QJsonObject& out) const override;
-
-        bool HasBorder = true;
-        bool AcceptFiles = false;
-        bool MultipleSel = false;
-        // A read-only list box selects nothing.
-        bool ReadOnly = false;
-        bool AutoSort = false;
-        // EOwnerDraw.
-        int OwnerDraw = kOwnerDrawNone;
-        // ARGB; 0 means none: the border follows the window colour.
-        quint32 BorderColor = 0;
-        // `Id` to text, ordered by `Id` in ordinal string order; a repeated
-        // `Id` keeps the first item.
-        std::map<QString, QString> Items;
-    };
 };

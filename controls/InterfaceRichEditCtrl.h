@@ -1,37 +1,11 @@
 #pragma once
 
 #include "controls/InterfaceControl.h"
-#include "elements/InterfaceTextElmt.h"
+#include "controls/RichEditInfo.h"
 
 // A rich text entry box with the custom one-pixel frame.
-// This header holds the definition; the live control comes with its window code.
-class CInterfaceRichEditCtrl : public CInterfaceControl
+// This class takes the definition's names; the live control comes with its
+// window code.
+class CInterfaceRichEditCtrl : public CInterfaceControl, public CRichEditDefinition
 {
-public:
-    struct CRichEditInfo : CControlInfo
-    {
-        void DescribeKind(QJsonObject& out) const override;
-
-        // CInterfaceTextElmt::EHorizontalAlign.
-        int Align = CInterfaceTextElmt::kAlignLeft;
-        bool HasBorder = true;
-        bool Multiline = true;
-        bool NumbersOnly = false;
-        bool AcceptFiles = false;
-        bool IsPassword = false;
-        bool ReadOnly = false;
-        bool WantReturn = false;
-        QString DefaultText;
-        bool HideSelection = true;
-        bool AlwaysShowScrollBars = false;
-        bool HorizontalScroll = false;
-        // `TextMode`: "Plain Text" false, "Rich Text" true.
-        bool RichTextMode = false;
-        // Left margin, pixels.
-        int LeftIdent = 4;
-        // ARGB; 0 means the frame takes the accent colour.
-        quint32 BorderColor = 0;
-        // Colour reference; FFFFFFFF (-1) means the platform's default.
-        quint32 BackgroundColor = 0xFFFFFFFFu;
-    };
 };

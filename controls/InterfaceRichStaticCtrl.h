@@ -1,39 +1,12 @@
 #pragma once
 
 #include "controls/InterfaceControl.h"
-#include "elements/InterfaceTextElmt.h"
+#include "controls/RichStaticInfo.h"
 
 // A read-only label that renders rich text over a copy of the window's
 // background; a single line that does not fit ends with "...".
-// This header holds the definition; the live control comes with its window code.
-class CInterfaceRichStaticCtrl : public CInterfaceControl
+// This class takes the definition's names; the live control comes with its
+// window code.
+class CInterfaceRichStaticCtrl : public CInterfaceControl, public CRichStaticDefinition
 {
-public:
-    struct CRichStaticInfo : CControlInfo
-    {
-        void DescribeKind(QJsonObject& out) const override;
-
-        // CInterfaceTextElmt::EHorizontalAlign.
-        int Align = CInterfaceTextElmt::kAlignLeft;
-        bool WrapText = false;
-        // Forced off when `WrapText` is true.
-        bool TrimText = true;
-        // The font here is not a font definition of its own: an empty
-        // face and a size of -1 keep those of the control's window font.
-        bool Bold = false;
-        bool Italic = false;
-        bool Underlined = false;
-        bool Strikeout = false;
-        // Emptied when longer than 31 characters.
-        QString FaceName;
-        // Not read from the file: take the background colour from the window.
-        bool BackgroundFromWindow = false;
-        // A pixel height; -1 means the size of the control's font.
-        qint32 Size = -1;
-        QString Caption;
-        // Colour reference; FFFFFFFF (-1) means the host's default text colour.
-        quint32 TextColor = 0xFFFFFFFFu;
-        // Colour reference; FFFFFFFF (-1) means transparent.
-        quint32 BackgroundColor = 0xFFFFFFFFu;
-    };
 };

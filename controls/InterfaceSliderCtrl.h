@@ -1,43 +1,11 @@
 #pragma once
 
 #include "controls/InterfaceControl.h"
-
-class CInterfaceLoader;
-class CXmlNode;
+#include "controls/SliderInfo.h"
 
 // A track bar over a range, whose tick marks the control draws itself.
-// This header holds the definition and its reader; the live control comes
-// with its window code.
-class CInterfaceSliderCtrl : public CInterfaceControl
+// This class takes the definition's names; the live control comes with its
+// window code.
+class CInterfaceSliderCtrl : public CInterfaceControl, public CSliderDefinition
 {
-public:
-    enum EOrientation : int
-    {
-        kHorizontal = 0,
-        kVertical = 1,
-    };
-    // On a vertical slider "Top" puts the marks on the left and "Bottom" on the right.
-    enum ETickMarks : int
-    {
-        kTicksNone = 0,
-        kTicksTop = 1,
-        kTicksBottom = 2,
-    };
-
-    struct CSliderInfo : CControlInfo
-    {
-        void DescribeKind(QJsonObject& out) const override;
-
-        int Orientation = kHorizontal;
-        int TickMarks = kTicksBottom;
-        // Distance between tick marks in percent of the range; 0 means no
-        // automatic tick marks.
-        quint32 AutoTicks = 25;
-        bool EnableSelRange = false;
-        qint32 Minimum = 0;
-        qint32 Maximum = 100;
-    };
-
-    // Reads the slider's own children of a `Control` node. Always succeeds.
-    static bool ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CSliderInfo& info);
 };

@@ -1,45 +1,12 @@
 #pragma once
 
-#include "controls/FontSpec.h"
 #include "controls/InterfaceControl.h"
-#include "elements/InterfaceTextElmt.h"
-
-#include <optional>
+#include "controls/StaticInfo.h"
 
 // A label drawn by the system itself, laid out like a text element; it can
 // fit its width to its text and move the controls that name it.
-// This header holds the definition; the live control comes with its window code.
-class CInterfaceStaticCtrl : public CInterfaceControl
+// This class takes the definition's names; the live control comes with its
+// window code.
+class CInterfaceStaticCtrl : public CInterfaceControl, public CStaticDefinition
 {
-public:
-    // The drawing font (of either text path) is made from `Font` by the
-    // static control's reader and is added together with it.
-    struct CStaticInfo : CControlInfo
-    {
-        void DescribeKind(QJsonObject& out) const override;
-
-        // CInterfaceTextElmt::EHorizontalAlign.
-        int Align = CInterfaceTextElmt::kAlignLeft;
-        // `VAlign`: CInterfaceTextElmt::EVerticalAlign.
-        int VAlign = CInterfaceTextElmt::kVAlignTop;
-        // Breaks lines only when the control has a height.
-        bool WrapText = true;
-        // CInterfaceTextElmt::ETrimming.
-        int Trimming = CInterfaceTextElmt::kTrimEllipsisChar;
-        // Fits the width to the text; forces `WrapText` off.
-        bool AutoAdjustWidth = false;
-        // The text shown, after translation and escape processing.
-        QString Caption;
-        // The `Caption` text as the file writes it.
-        QString CaptionAsWritten;
-        bool UseGdip = false;
-        // Text colour of the anti-aliased path; empty means the host's default text colour.
-        CSharedColorPtr GdipColor;
-        // The font the file gives; empty when it equals the host's default font.
-        std::optional<CRealFontSpec> Font;
-        // Colour reference; FFFFFFFF (-1) means the host's default text colour.
-        quint32 TextColor = 0xFFFFFFFFu;
-        // Colour reference; FFFFFFFF (-1) means transparent: the window shows through.
-        quint32 BackgroundColor = 0xFFFFFFFFu;
-    };
 };

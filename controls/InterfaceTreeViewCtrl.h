@@ -1,47 +1,12 @@
 #pragma once
 
 #include "controls/InterfaceControl.h"
-
-#include <QImage>
-#include <map>
-#include <memory>
+#include "controls/TreeViewInfo.h"
 
 // A tree view with its options, border colour and two image lists. The
 // file defines no items.
-// This header holds the definition; the live control comes with its window code.
-class CInterfaceTreeViewCtrl : public CInterfaceControl
+// This class takes the definition's names; the live control comes with its
+// window code.
+class CInterfaceTreeViewCtrl : public CInterfaceControl, public CTreeViewDefinition
 {
-public:
-    struct CImageEntry
-    {
-        // The `Id` attribute for normal icons, the image's name for state icons.
-        QString Key;
-        bool IsOverlay = false;
-        std::shared_ptr<QImage> Image;
-        // -1 until the image is added to its image list.
-        int ImageListIndex = -1;
-    };
-    // Ordered by key in ordinal string order.
-    using CImageMap = std::map<QString, CImageEntry>;
-
-    struct CTreeViewInfo : CControlInfo
-    {
-        void DescribeKind(QJsonObject& out) const override;
-
-        bool HasBorder = true;
-        bool AcceptFiles = false;
-        bool AlwaysShowSelection = true;
-        bool AllowEditText = false;
-        bool HotTrack = false;
-        bool HasCheckboxes = false;
-        bool SingleExpand = false;
-        bool HasButtons = true;
-        bool HasLines = true;
-        // Attribute `LineAtRoot` of `Attributes`/`HasLines`.
-        bool LineAtRoot = true;
-        // ARGB; 0 means none: the border follows the window colour.
-        quint32 BorderColor = 0;
-        CImageMap NormalIcons;
-        CImageMap StateIcons;
-    };
 };

@@ -1,6 +1,6 @@
 #include "elements/Colourise.h"
 
-#include "loader/Colors.h"
+#include "definitions/Colors.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // What an element needs from the window it belongs to. The live window
 // implements it; tests can implement it without any window.
 
-#include "loader/Placement.h"
+#include "definitions/Placement.h"
 
 #include <QFont>
 #include <QPoint>

@@ -18,13 +18,12 @@ CInterfaceElementPtr CreateElement()
     return std::make_shared<TElement>();
 }
 
-// Adapts a kind's typed reader to the table's common signature. An element
+// Adapts a kind's typed reader to the table's common signature. A record
 // of another kind is refused rather than misread.
-template <typename TInfo, bool (*ReadKind)(const CInterfaceLoader&, const CXmlNode&, TInfo&)>
-bool ReadAs(const CInterfaceLoader& loader, const CXmlNode& node, CInterfaceElement& element)
+template <typename TInfo, bool (*ReadKind)(const IDefinitionReader&, const CXmlNode&, TInfo&)>
+bool ReadAs(const IDefinitionReader& reader, const CXmlNode& node, CElementInfo& info)
 {
-    auto* info = dynamic_cast<TInfo*>(&element.GetInfo());
-    return info != nullptr && ReadKind(loader, node, *info);
+    return info.Kind == TInfo::kKind && ReadKind(reader, node, static_cast<TInfo&>(info));
 }
 
 using CImageInfo = CInterfaceImageElmt::CImageInfo;
@@ -32,16 +31,16 @@ using CLineInfo = CInterfaceLineElmt::CLineInfo;
 using CArrowInfo = CInterfaceArrowElmt::CArrowInfo;
 
 constexpr CElementKind kElementKinds[] = {
-    {EElementKind::Image, "ImageElement", &CreateElement<CInterfaceImageElmt>, true,
+    {EElementKind::Image, "ImageElement", &CreateElement<CInterfaceImageElmt>,
      &ReadAs<CImageInfo, &CInterfaceImageElmt::ReadDefinition>},
-    {EElementKind::PlaceHolder, "PlaceHolderElement", &CreateElement<CInterfacePlaceHolderElmt>, true, nullptr},
-    {EElementKind::Figure, "FigureElement", &CreateElement<CInterfaceFigureElmt>, true,
+    {EElementKind::PlaceHolder, "PlaceHolderElement", &CreateElement<CInterfacePlaceHolderElmt>, nullptr},
+    {EElementKind::Figure, "FigureElement", &CreateElement<CInterfaceFigureElmt>,
      &ReadAs<CInterfaceFigureElmt::CFigureInfo, &CInterfaceFigureElmt::ReadDefinition>},
-    {EElementKind::Line, "LineElement", &CreateElement<CInterfaceLineElmt>, true,
+    {EElementKind::Line, "LineElement", &CreateElement<CInterfaceLineElmt>,
      &ReadAs<CLineInfo, &CInterfaceLineElmt::ReadDefinition>},
-    {EElementKind::Arrow, "ArrowElement", &CreateElement<CInterfaceArrowElmt>, true,
+    {EElementKind::Arrow, "ArrowElement", &CreateElement<CInterfaceArrowElmt>,
      &ReadAs<CArrowInfo, &CInterfaceArrowElmt::ReadDefinition>},
-    {EElementKind::Text, "TextElement", &CreateElement<CInterfaceTextElmt>, true,
+    {EElementKind::Text, "TextElement", &CreateElement<CInterfaceTextElmt>,
      &ReadAs<CInterfaceTextElmt::CTextInfo, &CInterfaceTextElmt::ReadDefinition>},
 };
 
@@ -67,6 +66,11 @@ const CElementKind* FindElementKind(const QString& typeName)
             return &kind;
     }
     return nullptr;
+}
+
+const CElementKind& ElementKind(EElementKind kind)
+{
+    return kElementKinds[static_cast<std::size_t>(kind)];
 }
 
 std::span<const CElementKind> AllElementKinds()

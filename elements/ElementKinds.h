@@ -4,41 +4,30 @@
 // tries the `xsi:type` names. Everything that dispatches on an element kind
 // looks it up here.
 
+#include "definitions/ItemKinds.h"
 #include "elements/InterfaceElement.h"
 
 #include <QString>
 #include <span>
 
-class CInterfaceLoader;
+class IDefinitionReader;
 class CXmlNode;
-
-enum class EElementKind
-{
-    Image,
-    PlaceHolder,
-    Figure,
-    Line,
-    Arrow,
-    Text,
-    Count
-};
 
 struct CElementKind
 {
     EElementKind Kind;
     // The `xsi:type` value, compared ignoring case.
     const char* TypeName;
-    // A new element of this kind with its defaults.
+    // A new element of this kind with its defaults; its record carries the kind.
     CInterfaceElementPtr (*Create)();
-    // False while the kind's own reading is not complete: such an element
-    // cannot be read yet.
-    bool Supported;
     // The kind's own reader, run after the common fields; null when the kind
-    // has none (a placeholder) or while it is not supported.
-    bool (*Read)(const CInterfaceLoader&, const CXmlNode&, CInterfaceElement&);
+    // has none (a placeholder). It refuses a record of another kind.
+    bool (*Read)(const IDefinitionReader&, const CXmlNode&, CElementInfo&);
 };
 
 // The kind whose type name equals `typeName` ignoring case, or null.
 const CElementKind* FindElementKind(const QString& typeName);
+// The row of a kind.
+const CElementKind& ElementKind(EElementKind kind);
 // Every kind, in table order (which is the order of EElementKind).
 std::span<const CElementKind> AllElementKinds();

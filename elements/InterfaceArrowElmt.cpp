@@ -1,8 +1,8 @@
 #include "elements/InterfaceArrowElmt.h"
 
 #include "elements/KindDescription.h"
-#include "loader/InterfaceLoader.h"
-#include "loader/ValueReaders.h"
+#include "definitions/DefinitionReader.h"
+#include "definitions/ValueReaders.h"
 #include "platform/Graphics.h"
 
 namespace {
@@ -33,10 +33,10 @@ void CInterfaceArrowElmt::CArrowInfo::DescribeKind(QJsonObject& out) const
     out[QStringLiteral("Color")] = DescribeColor(Color);
 }
 
-bool CInterfaceArrowElmt::ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CArrowInfo& info)
+bool CInterfaceArrowElmt::ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CArrowInfo& info)
 {
     if (info.Placement.Right != -1 || info.Placement.Bottom != -1) {
-        loader.Diagnose(node, QStringLiteral("An arrow has a fixed size: its \"Position\" takes no \"Width\" or \"Height\""));
+        reader.Diagnose(node, QStringLiteral("An arrow has a fixed size: its \"Position\" takes no \"Width\" or \"Height\""));
         return false;
     }
 
@@ -52,7 +52,7 @@ bool CInterfaceArrowElmt::ReadDefinition(const CInterfaceLoader& loader, const C
                 MatchEnumWord(word, kOrientationWords, info.Orientation);
             }
         } else if (child.NameIsNoCase("Color")) {
-            if (loader.ReadColorEx(info, child, &info.Color, nullptr, nullptr))
+            if (reader.ReadColorEx(info, child, &info.Color, nullptr, nullptr))
                 colorRead = true;
         }
     }

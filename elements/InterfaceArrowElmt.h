@@ -2,7 +2,7 @@
 
 #include "elements/InterfaceElement.h"
 
-class CInterfaceLoader;
+class IDefinitionReader;
 class CXmlNode;
 
 // A fixed-size chevron (6 x 9 pixels) pointing left or right, such as the
@@ -18,7 +18,7 @@ public:
 
     // The arrow is drawn with a one-pixel pen of its colour, which the
     // drawing side makes.
-    struct CArrowInfo : CElementInfo
+    struct CArrowInfo : CElementInfoOf<EElementKind::Arrow>
     {
         void DescribeKind(QJsonObject& out) const override;
 
@@ -30,7 +30,7 @@ public:
     // Reads the arrow's own children of an `Element` node. Fails when the
     // element has a `Width` or a `Height` (an arrow has a fixed size), or
     // lacks an `Orientation` or a readable `Color`.
-    static bool ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CArrowInfo& info);
+    static bool ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CArrowInfo& info);
 
     CElementInfo& GetInfo() override { return m_info; }
     std::shared_ptr<CInterfaceElement> Clone() const override { return CloneAs(*this); }

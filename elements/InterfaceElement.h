@@ -3,9 +3,8 @@
 // The base of every windowless element (image, placeholder, figure, line,
 // arrow, text) and its common definition record.
 
+#include "definitions/ElementInfo.h"
 #include "elements/ElementHost.h"
-#include "loader/Colors.h"
-#include "loader/Placement.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -16,25 +15,8 @@ class CGraphics;
 class CInterfaceElement
 {
 public:
-    // The common definition record. It is polymorphic so that a record can
-    // be tested for its concrete kind at run time.
-    struct CElementInfo : CColorDefinition
-    {
-        CElementInfo() = default;
-        CElementInfo(const CElementInfo&) = default;
-        CElementInfo& operator=(const CElementInfo&) = default;
-        virtual ~CElementInfo() = default;
-
-        // Adds the kind's own fields to a description of the record.
-        virtual void DescribeKind(QJsonObject& /*out*/) const {}
-
-        QString Id;
-        QString TranslationId;
-        // Left, top, right, bottom, pixel flags, anchors and `Visible`.
-        CPlacement Placement;
-        // Members of a group are placed relative to the group's corner.
-        bool RelativeToGroup = false;
-    };
+    // The common definition record (see definitions/ElementInfo.h).
+    using CElementInfo = ::CElementInfo;
 
     virtual ~CInterfaceElement() = default;
 
@@ -88,4 +70,3 @@ private:
     IElementHost* m_window = nullptr;
 };
 
-using CInterfaceElementPtr = std::shared_ptr<CInterfaceElement>;

@@ -107,8 +107,8 @@ bool CInterfaceElementGroup::Attach(IElementHost& window, IElementGroupHost& hos
         // the anti-aliased text path writes correctly. The switch comes
         // after attaching, so that the text's own font and colour, resolved
         // by then, carry over to that path.
-        if (auto* text = dynamic_cast<CInterfaceTextElmt*>(element.get()))
-            text->UseGdipDrawing();
+        if (element->GetInfo().Kind == EElementKind::Text)
+            static_cast<CInterfaceTextElmt&>(*element).UseGdipDrawing();
     }
 
     m_anchors.clear();

@@ -168,4 +168,3 @@ private:
     std::unique_ptr<QTimer> m_fadeTimer;
 };
 
-using CInterfaceElementGroupPtr = std::shared_ptr<CInterfaceElementGroup>;

@@ -1,8 +1,8 @@
 #include "elements/InterfaceFigureElmt.h"
 
 #include "elements/KindDescription.h"
-#include "loader/InterfaceLoader.h"
-#include "loader/ValueReaders.h"
+#include "definitions/DefinitionReader.h"
+#include "definitions/ValueReaders.h"
 #include "platform/Graphics.h"
 #include "platform/RoundRectPath.h"
 #include "resources/HostHelpers.h"
@@ -96,7 +96,7 @@ EChunkResult ReadPathChunk(const CXmlNode& chunk, std::vector<CPathElementPtr>& 
     return EChunkResult::UnknownType;
 }
 
-bool ReadFigure(const CInterfaceLoader& loader, const CXmlNode& figure, CInterfaceFigureElmt::CFigureInfo& info)
+bool ReadFigure(const IDefinitionReader& reader, const CXmlNode& figure, CInterfaceFigureElmt::CFigureInfo& info)
 {
     if (figure.FirstChildElement("Rectangle")) {
         info.Figure = CInterfaceFigureElmt::kFigureRectangle;
@@ -113,14 +113,14 @@ bool ReadFigure(const CInterfaceLoader& loader, const CXmlNode& figure, CInterfa
     }
     const CXmlNode custom = figure.FirstChildElement("Custom");
     if (!custom) {
-        loader.Diagnose(figure,
+        reader.Diagnose(figure,
                         QStringLiteral("A \"Figure\" needs \"Rectangle\", \"RoundRect\", \"Ellipse\" or \"Custom\""));
         return false;
     }
     info.Figure = CInterfaceFigureElmt::kFigureCustom;
     // A custom figure's extent is its path; a size would contradict it.
     if (info.Placement.Right != -1 || info.Placement.Bottom != -1) {
-        loader.Diagnose(figure, QStringLiteral("A custom figure cannot have a \"Width\" or \"Height\""));
+        reader.Diagnose(figure, QStringLiteral("A custom figure cannot have a \"Width\" or \"Height\""));
         return false;
     }
     for (CXmlNode chunk = custom.FirstChild(); chunk; chunk = chunk.Next()) {
@@ -130,10 +130,10 @@ bool ReadFigure(const CInterfaceLoader& loader, const CXmlNode& figure, CInterfa
         case EChunkResult::Appended:
             break;
         case EChunkResult::Skipped:
-            loader.Diagnose(chunk, QStringLiteral("A path chunk with a value missing was skipped"));
+            reader.Diagnose(chunk, QStringLiteral("A path chunk with a value missing was skipped"));
             break;
         case EChunkResult::UnknownType:
-            loader.Diagnose(chunk,
+            reader.Diagnose(chunk,
                             QStringLiteral("A path chunk needs the type \"ArcChunk\", \"LineChunk\" or \"BezierChunk\""));
             return false;
         }
@@ -141,12 +141,12 @@ bool ReadFigure(const CInterfaceLoader& loader, const CXmlNode& figure, CInterfa
     return true;
 }
 
-bool ReadBorder(const CInterfaceLoader& loader, const CXmlNode& border, CInterfaceFigureElmt::CFigureInfo& info)
+bool ReadBorder(const IDefinitionReader& reader, const CXmlNode& border, CInterfaceFigureElmt::CFigureInfo& info)
 {
     quint32 size = 1;
     ReadElementUInt(border, "Size", size);
     const CXmlNode color = border.FirstChildElement("Color");
-    if (!color || !loader.ReadColorEx(info, color, &info.BorderColor, nullptr, nullptr))
+    if (!color || !reader.ReadColorEx(info, color, &info.BorderColor, nullptr, nullptr))
         return false;
     info.BorderSize = size;
     info.BorderPen = std::make_shared<CPen>(info.BorderColor, static_cast<float>(size));
@@ -160,7 +160,7 @@ enum class EFillResult
     Failed,
 };
 
-EFillResult ReadFill(const CInterfaceLoader& loader, const CXmlNode& fill, CInterfaceFigureElmt::CFigureInfo& info)
+EFillResult ReadFill(const IDefinitionReader& reader, const CXmlNode& fill, CInterfaceFigureElmt::CFigureInfo& info)
 {
     // Only a custom figure takes its extent from elsewhere; every other
     // figure needs its whole rectangle to be filled. The figure is the one
@@ -168,14 +168,14 @@ EFillResult ReadFill(const CInterfaceLoader& loader, const CXmlNode& fill, CInte
     const bool sized = info.Placement.Right != -1 && info.Placement.Bottom != -1;
     const bool needsSize = info.Figure != CInterfaceFigureElmt::kFigureCustom && !sized;
     const auto refuseUnsized = [&](const CXmlNode& kind) {
-        loader.Diagnose(kind, QStringLiteral("A filled figure needs both \"Width\" and \"Height\""));
+        reader.Diagnose(kind, QStringLiteral("A filled figure needs both \"Width\" and \"Height\""));
         return EFillResult::Failed;
     };
 
     if (const CXmlNode plain = fill.FirstChildElement("PlainColor")) {
         if (needsSize)
             return refuseUnsized(plain);
-        if (!loader.ReadColorEx(info, plain, nullptr, nullptr, &info.PlainColor))
+        if (!reader.ReadColorEx(info, plain, nullptr, nullptr, &info.PlainColor))
             return EFillResult::NotRead;
         info.Fill = CInterfaceFigureElmt::kFillPlainColor;
         return EFillResult::Read;
@@ -186,8 +186,8 @@ EFillResult ReadFill(const CInterfaceLoader& loader, const CXmlNode& fill, CInte
         ReadAttributeInt(CXmlAttributes(linear), "Angle", info.Angle);
         const CXmlNode color1 = linear.FirstChildElement("Color1");
         const CXmlNode color2 = linear.FirstChildElement("Color2");
-        if (!color1 || !color2 || !loader.ReadColorEx(info, color1, &info.Color1, nullptr, nullptr)
-            || !loader.ReadColorEx(info, color2, &info.Color2, nullptr, nullptr))
+        if (!color1 || !color2 || !reader.ReadColorEx(info, color1, &info.Color1, nullptr, nullptr)
+            || !reader.ReadColorEx(info, color2, &info.Color2, nullptr, nullptr))
             return EFillResult::NotRead;
         info.Fill = CInterfaceFigureElmt::kFillLinearGradient;
         return EFillResult::Read;
@@ -197,8 +197,8 @@ EFillResult ReadFill(const CInterfaceLoader& loader, const CXmlNode& fill, CInte
             return refuseUnsized(path);
         const CXmlNode center = path.FirstChildElement("CenterColor");
         const CXmlNode surround = path.FirstChildElement("SurroundColor");
-        if (!center || !surround || !loader.ReadColorEx(info, center, &info.CenterColor, nullptr, nullptr)
-            || !loader.ReadColorEx(info, surround, &info.SurroundColor, nullptr, nullptr))
+        if (!center || !surround || !reader.ReadColorEx(info, center, &info.CenterColor, nullptr, nullptr)
+            || !reader.ReadColorEx(info, surround, &info.SurroundColor, nullptr, nullptr))
             return EFillResult::NotRead;
         if (const CXmlNode point = path.FirstChildElement("CenterPoint")) {
             const CXmlAttributes attributes(point);
@@ -215,7 +215,7 @@ EFillResult ReadFill(const CInterfaceLoader& loader, const CXmlNode& fill, CInte
     }
     if (const CXmlNode image = fill.FirstChildElement("Image")) {
         std::shared_ptr<QImage> picture;
-        if (!loader.ReadImageRef(image, picture))
+        if (!reader.ReadImageRef(image, picture))
             return EFillResult::NotRead;
         const CXmlAttributes attributes(image);
         qint32 marginX = 0;
@@ -227,7 +227,7 @@ EFillResult ReadFill(const CInterfaceLoader& loader, const CXmlNode& fill, CInte
         const qint64 tileWidth = qint64(picture->width()) - marginX;
         const qint64 tileHeight = qint64(picture->height()) - marginY;
         if (tileWidth <= 0 || tileHeight <= 0) {
-            loader.Diagnose(image, QStringLiteral("The margins of a picture fill leave nothing of the picture"));
+            reader.Diagnose(image, QStringLiteral("The margins of a picture fill leave nothing of the picture"));
             return EFillResult::NotRead;
         }
         // A negative margin reaches outside the picture; the brush is then
@@ -235,7 +235,7 @@ EFillResult ReadFill(const CInterfaceLoader& loader, const CXmlNode& fill, CInte
         auto brush = std::make_shared<CTextureBrush>(
             *picture, QRect(marginX, marginY, static_cast<int>(tileWidth), static_cast<int>(tileHeight)));
         if (!brush->IsValid()) {
-            loader.Diagnose(image, QStringLiteral("The margins of a picture fill lie outside the picture"));
+            reader.Diagnose(image, QStringLiteral("The margins of a picture fill lie outside the picture"));
             return EFillResult::NotRead;
         }
         info.FillImage = std::move(picture);
@@ -345,21 +345,21 @@ void CInterfaceFigureElmt::CFigureInfo::DescribeKind(QJsonObject& out) const
     out[QStringLiteral("BorderColor")] = DescribeColor(BorderColor);
 }
 
-bool CInterfaceFigureElmt::ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CFigureInfo& info)
+bool CInterfaceFigureElmt::ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CFigureInfo& info)
 {
     bool figureRead = false;
     bool borderRead = false;
     bool fillRead = false;
     for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
         if (child.NameIsNoCase("Figure")) {
-            if (!ReadFigure(loader, child, info))
+            if (!ReadFigure(reader, child, info))
                 return false;
             figureRead = true;
         } else if (child.NameIsNoCase("Border")) {
-            if (ReadBorder(loader, child, info))
+            if (ReadBorder(reader, child, info))
                 borderRead = true;
         } else if (child.NameIsNoCase("Fill")) {
-            switch (ReadFill(loader, child, info)) {
+            switch (ReadFill(reader, child, info)) {
             case EFillResult::Read:
                 fillRead = true;
                 break;
@@ -371,11 +371,11 @@ bool CInterfaceFigureElmt::ReadDefinition(const CInterfaceLoader& loader, const 
         }
     }
     if (!figureRead) {
-        loader.Diagnose(node, QStringLiteral("A figure element needs a \"Figure\""));
+        reader.Diagnose(node, QStringLiteral("A figure element needs a \"Figure\""));
         return false;
     }
     if (!fillRead && !borderRead) {
-        loader.Diagnose(node, QStringLiteral("A figure element needs a usable \"Fill\" or \"Border\""));
+        reader.Diagnose(node, QStringLiteral("A figure element needs a usable \"Fill\" or \"Border\""));
         return false;
     }
     return true;

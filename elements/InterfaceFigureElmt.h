@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class CInterfaceLoader;
+class IDefinitionReader;
 class CXmlNode;
 
 // A filled and/or outlined rectangle, rounded rectangle, ellipse or custom
@@ -93,7 +93,7 @@ public:
     // The border pen and the texture brush are made by the reader; the
     // gradient brushes and the figure path depend on the rectangle and are
     // made by the layout.
-    struct CFigureInfo : CElementInfo
+    struct CFigureInfo : CElementInfoOf<EElementKind::Figure>
     {
         void DescribeKind(QJsonObject& out) const override;
 
@@ -135,7 +135,7 @@ public:
     // for a custom figure with a `Width` or `Height`, for a fill of a
     // non-custom figure (as read so far) without both, and when neither a
     // fill nor a border was read.
-    static bool ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CFigureInfo& info);
+    static bool ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CFigureInfo& info);
 
     CElementInfo& GetInfo() override { return m_info; }
     const CFigureInfo& FigureInfo() const { return m_info; }

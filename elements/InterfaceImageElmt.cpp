@@ -2,8 +2,8 @@
 
 #include "elements/Colourise.h"
 #include "elements/KindDescription.h"
-#include "loader/InterfaceLoader.h"
-#include "loader/ValueReaders.h"
+#include "definitions/DefinitionReader.h"
+#include "definitions/ValueReaders.h"
 #include "platform/Graphics.h"
 #include "resources/HostHelpers.h"
 #include "resources/ResourceLocator.h"
@@ -38,16 +38,16 @@ bool FillBackground(CGraphics& graphics, quint32 argb, const QRect& area)
 
 // The frames of a GIF picture, when the reference names one with more than
 // one frame of the same size as the picture already read.
-CSharedBitmap ReadAnimationFrames(const CInterfaceLoader& loader, const CXmlNode& imageRef, const QImage& first)
+CSharedBitmap ReadAnimationFrames(const IDefinitionReader& reader, const CXmlNode& imageRef, const QImage& first)
 {
     QString name;
     QString formatWord;
-    if (loader.Locator() == nullptr || !ReadElementString(imageRef, "Name", name))
+    if (reader.Locator() == nullptr || !ReadElementString(imageRef, "Name", name))
         return {};
     ReadElementString(imageRef, "Format", formatWord);
     if (ImageFormatFromWord(formatWord) != kImageGif)
         return {};
-    CSharedBitmap frames = loader.Locator()->LoadInterfaceAnimation(name, kImageGif);
+    CSharedBitmap frames = reader.Locator()->LoadInterfaceAnimation(name, kImageGif);
     if (!frames || frames->FrameCount() < 2 || frames->Size() != first.size())
         return {};
     return frames;
@@ -77,7 +77,7 @@ void CInterfaceImageElmt::CImageInfo::DescribeKind(QJsonObject& out) const
     out[QStringLiteral("BackgroundColor")] = DescribeColor(BackgroundColor);
 }
 
-bool CInterfaceImageElmt::ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CImageInfo& info)
+bool CInterfaceImageElmt::ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CImageInfo& info)
 {
     for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
         if (child.NameIsNoCase("Attributes")) {
@@ -88,8 +88,8 @@ bool CInterfaceImageElmt::ReadDefinition(const CInterfaceLoader& loader, const C
             // A picture that cannot be loaded leaves the field empty; the
             // element stays and simply draws nothing.
             info.Frames.reset();
-            if (loader.ReadImageRef(child, info.Image))
-                info.Frames = ReadAnimationFrames(loader, child, *info.Image);
+            if (reader.ReadImageRef(child, info.Image))
+                info.Frames = ReadAnimationFrames(reader, child, *info.Image);
         } else if (child.NameIsNoCase("Mosaic")) {
             QString word;
             if (child.Text(word))
@@ -100,7 +100,7 @@ bool CInterfaceImageElmt::ReadDefinition(const CInterfaceLoader& loader, const C
             // absent or unreadable Enable does not stand in the way.
             bool enable = true;
             ReadAttributeBool(CXmlAttributes(child), "Enable", enable);
-            if (loader.ReadColorEx(info, child.FirstChildElement("Color"), &info.ColourisationColor, nullptr,
+            if (reader.ReadColorEx(info, child.FirstChildElement("Color"), &info.ColourisationColor, nullptr,
                                    nullptr)
                 && enable)
                 info.ColouriseEnabled = true;
@@ -109,13 +109,13 @@ bool CInterfaceImageElmt::ReadDefinition(const CInterfaceLoader& loader, const C
             if (child.Text(text))
                 ConvertUInt(text, info.Transparency);
         } else if (child.NameIsNoCase("BackgroundColor")) {
-            loader.ReadColorEx(info, child, &info.BackgroundColor, nullptr, nullptr);
+            reader.ReadColorEx(info, child, &info.BackgroundColor, nullptr, nullptr);
         }
     }
     // The frames of an animated picture are drawn as they come; they are
     // never tinted or faded, so asking for both makes the definition unusable.
     if (info.AllowAnimate && (info.ColouriseEnabled || info.Transparency != 255)) {
-        loader.Diagnose(node, QStringLiteral("An animated picture cannot be tinted or made transparent"));
+        reader.Diagnose(node, QStringLiteral("An animated picture cannot be tinted or made transparent"));
         return false;
     }
     return true;

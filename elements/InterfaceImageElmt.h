@@ -7,7 +7,7 @@
 #include <QRect>
 #include <memory>
 
-class CInterfaceLoader;
+class IDefinitionReader;
 class CXmlNode;
 class QTimer;
 
@@ -26,7 +26,7 @@ public:
         kMosaicCenterResize = 5,
     };
 
-    struct CImageInfo : CElementInfo
+    struct CImageInfo : CElementInfoOf<EElementKind::Image>
     {
         void DescribeKind(QJsonObject& out) const override;
 
@@ -56,7 +56,7 @@ public:
     // Reads the image's own children of an `Element` node. A missing or
     // unreadable picture keeps the element; only an animated picture that is
     // also tinted or made transparent makes the definition unusable.
-    static bool ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CImageInfo& info);
+    static bool ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CImageInfo& info);
 
     CInterfaceImageElmt();
     // A copy never runs the source's animation: its timer is its own, made

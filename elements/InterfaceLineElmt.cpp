@@ -1,8 +1,8 @@
 #include "elements/InterfaceLineElmt.h"
 
 #include "elements/KindDescription.h"
-#include "loader/InterfaceLoader.h"
-#include "loader/ValueReaders.h"
+#include "definitions/DefinitionReader.h"
+#include "definitions/ValueReaders.h"
 #include "platform/Graphics.h"
 
 namespace {
@@ -32,12 +32,12 @@ void CInterfaceLineElmt::CLineInfo::DescribeKind(QJsonObject& out) const
     out[QStringLiteral("Color")] = DescribeColor(Color);
 }
 
-bool CInterfaceLineElmt::ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CLineInfo& info)
+bool CInterfaceLineElmt::ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CLineInfo& info)
 {
     // The line runs from the rectangle's top-left to its bottom-right corner,
     // so without both edges it has no end point.
     if (info.Placement.Right == -1 || info.Placement.Bottom == -1) {
-        loader.Diagnose(node, QStringLiteral("A line needs both \"Width\" and \"Height\" in its \"Position\""));
+        reader.Diagnose(node, QStringLiteral("A line needs both \"Width\" and \"Height\" in its \"Position\""));
         return false;
     }
 
@@ -58,7 +58,7 @@ bool CInterfaceLineElmt::ReadDefinition(const CInterfaceLoader& loader, const CX
             if (child.Text(text))
                 ConvertUInt(text, size);
         } else if (child.NameIsNoCase("Color")) {
-            if (loader.ReadColorEx(info, child, &info.Color, nullptr, nullptr)) {
+            if (reader.ReadColorEx(info, child, &info.Color, nullptr, nullptr)) {
                 colorRead = true;
                 info.PenWidth = size;
                 info.StartCap = startCap;

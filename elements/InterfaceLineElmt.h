@@ -2,7 +2,7 @@
 
 #include "elements/InterfaceElement.h"
 
-class CInterfaceLoader;
+class IDefinitionReader;
 class CXmlNode;
 
 // One straight line from the top-left to the bottom-right corner of the
@@ -21,7 +21,7 @@ public:
 
     // The pen itself is made by the drawing side from the width, caps and
     // colour below.
-    struct CLineInfo : CElementInfo
+    struct CLineInfo : CElementInfoOf<EElementKind::Line>
     {
         void DescribeKind(QJsonObject& out) const override;
 
@@ -38,7 +38,7 @@ public:
     // Reads the line's own children of an `Element` node. Fails when the
     // element has no `Width` or no `Height` (its end point) or no readable
     // `Color`.
-    static bool ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CLineInfo& info);
+    static bool ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CLineInfo& info);
 
     CElementInfo& GetInfo() override { return m_info; }
     std::shared_ptr<CInterfaceElement> Clone() const override { return CloneAs(*this); }

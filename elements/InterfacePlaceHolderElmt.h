@@ -7,7 +7,7 @@
 class CInterfacePlaceHolderElmt : public CInterfaceElement
 {
 public:
-    struct CPlaceHolderInfo : CElementInfo
+    struct CPlaceHolderInfo : CElementInfoOf<EElementKind::PlaceHolder>
     {
     };
 

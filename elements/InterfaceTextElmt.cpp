@@ -1,8 +1,8 @@
 #include "elements/InterfaceTextElmt.h"
 
 #include "elements/KindDescription.h"
-#include "loader/InterfaceLoader.h"
-#include "loader/ValueReaders.h"
+#include "definitions/DefinitionReader.h"
+#include "definitions/ValueReaders.h"
 #include "platform/Graphics.h"
 #include "resources/DefaultFont.h"
 #include "resources/HostHelpers.h"
@@ -75,12 +75,12 @@ int StyleBits(const CRealFontSpec& spec)
         | (spec.Underlined ? kFontStyleUnderline : 0) | (spec.Strikeout ? kFontStyleStrikeout : 0);
 }
 
-void ReadColor(const CInterfaceLoader& loader, const CXmlNode& color, const CHostTextDefaults& defaults,
+void ReadColor(const IDefinitionReader& reader, const CXmlNode& color, const CHostTextDefaults& defaults,
                CInterfaceTextElmt::CTextInfo& info)
 {
     quint32 argb = 0;
     bool isBaseColor = false;
-    if (!loader.ReadColor(color, &argb, nullptr, nullptr, &isBaseColor))
+    if (!reader.ReadColor(color, &argb, nullptr, nullptr, &isBaseColor))
         return;
     // Only the anti-aliased path can draw a transparent colour.
     if ((argb >> 24) < 255)
@@ -91,9 +91,9 @@ void ReadColor(const CInterfaceLoader& loader, const CXmlNode& color, const CHos
     // The colour is read again so that a base-derived one becomes a
     // pending colour of the record.
     if (info.UseGdip)
-        loader.ReadColorEx(info, color, nullptr, nullptr, &info.GdipColor);
+        reader.ReadColorEx(info, color, nullptr, nullptr, &info.GdipColor);
     else
-        loader.ReadColorEx(info, color, nullptr, &info.GdiColor, nullptr);
+        reader.ReadColorEx(info, color, nullptr, &info.GdiColor, nullptr);
 }
 
 void ReadFont(const CXmlNode& fontNode, const CHostTextDefaults& defaults, CInterfaceTextElmt::CTextInfo& info)
@@ -179,7 +179,7 @@ void CInterfaceTextElmt::CTextInfo::DescribeKind(QJsonObject& out) const
     out[QStringLiteral("Text")] = Text;
 }
 
-bool CInterfaceTextElmt::ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CTextInfo& info)
+bool CInterfaceTextElmt::ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CTextInfo& info)
 {
     const CHostTextDefaults defaults = HostTextDefaults();
     for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
@@ -191,7 +191,7 @@ bool CInterfaceTextElmt::ReadDefinition(const CInterfaceLoader& loader, const CX
             ReadWord(child, "Horizontal", kHorizontalWords, info.HorizontalAlign);
             ReadWord(child, "Vertical", kVerticalWords, info.VerticalAlign);
         } else if (child.NameIsNoCase("Color")) {
-            ReadColor(loader, child, defaults, info);
+            ReadColor(reader, child, defaults, info);
         } else if (child.NameIsNoCase("Font")) {
             ReadFont(child, defaults, info);
         } else if (child.NameIsNoCase("Text")) {
@@ -202,9 +202,9 @@ bool CInterfaceTextElmt::ReadDefinition(const CInterfaceLoader& loader, const CX
             const QString prefix = byId ? QStringLiteral("Elm") : QString();
             const QString& key = byId ? info.Id : info.TranslationId;
             QString text;
-            if (!loader.TranslateText(text, prefix, key))
+            if (!reader.TranslateText(text, prefix, key))
                 child.Text(text);
-            loader.ProcessText(text, prefix, key);
+            reader.ProcessText(text, prefix, key);
             info.Text = text;
         }
     }

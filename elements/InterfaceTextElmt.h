@@ -1,12 +1,12 @@
 #pragma once
 
-#include "controls/FontSpec.h"
+#include "definitions/FontSpec.h"
 #include "elements/InterfaceElement.h"
 #include "platform/TextLayout.h"
 
 #include <optional>
 
-class CInterfaceLoader;
+class IDefinitionReader;
 class CXmlNode;
 
 // A translatable label drawn directly on the window, with its own
@@ -39,7 +39,7 @@ public:
     // The fonts of both drawing paths are made from `Font` by the reader,
     // for the path chosen at that moment; the string format and the
     // text-output flags are built at attach.
-    struct CTextInfo : CElementInfo
+    struct CTextInfo : CElementInfoOf<EElementKind::Text>
     {
         void DescribeKind(QJsonObject& out) const override;
 
@@ -73,7 +73,7 @@ public:
 
     // Reads the text's own children of an `Element` node. Always true: an
     // unreadable child leaves its defaults.
-    static bool ReadDefinition(const CInterfaceLoader& loader, const CXmlNode& node, CTextInfo& info);
+    static bool ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CTextInfo& info);
     // The anti-aliased path's format for a definition (prefix mode None; the
     // drawing sets Show or Hide when mnemonics are processed).
     static CStringFormat BuildStringFormat(const CTextInfo& info);

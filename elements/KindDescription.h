@@ -1,56 +1,22 @@
 #pragma once
 
 // Helpers that the element and control kinds use to describe their own
-// definition fields as JSON, so that pictures, colours, colour objects,
-// fonts and element lists look the same in every kind's description.
+// definition fields as JSON: a whole element, and the element lists of
+// custom looks. The field helpers of every record are in
+// definitions/RecordDescription.h.
 
-#include "controls/FontSpec.h"
+#include "definitions/RecordDescription.h"
 #include "elements/InterfaceElement.h"
-#include "loader/Colors.h"
-#include "loader/DefinitionDump.h"
 
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <array>
 #include <cstddef>
-#include <memory>
-#include <optional>
 #include <vector>
 
-// Unsigned 32-bit values do not fit a JSON int; they are written as 64-bit numbers.
-inline QJsonValue DescribeUInt(quint32 value)
-{
-    return QJsonValue(qint64(value));
-}
-
-// An ARGB value or a colour reference as "AARRGGBB".
-inline QJsonValue DescribeColor(quint32 value)
-{
-    return HexColor(value);
-}
-
-inline QJsonValue DescribeSharedColor(const CSharedColorPtr& color)
-{
-    return color ? QJsonValue(HexColor(color->Argb)) : QJsonValue(QJsonValue::Null);
-}
-
-inline QJsonValue DescribeImage(const std::shared_ptr<QImage>& image)
-{
-    if (!image)
-        return QJsonValue(QJsonValue::Null);
-    QJsonObject size;
-    size[QStringLiteral("Width")] = image->width();
-    size[QStringLiteral("Height")] = image->height();
-    return size;
-}
-
-template <typename TSize>
-QJsonValue DescribeOptionalFont(const std::optional<CFontSpecOf<TSize>>& font)
-{
-    return font ? QJsonValue(DescribeFontSpec(*font)) : QJsonValue(QJsonValue::Null);
-}
+// Every common field of the element's record, its kind's type name and its
+// kind's own fields.
+QJsonObject DescribeElement(const CInterfaceElement& element);
 
 // The elements of a custom look, each described in full.
 inline QJsonArray DescribeElementList(const std::vector<CInterfaceElementPtr>& elements)

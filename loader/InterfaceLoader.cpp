@@ -2,7 +2,8 @@
 
 #include "controls/ControlKinds.h"
 #include "elements/ElementKinds.h"
-#include "loader/LoaderDiagnostics.h"
+#include "elements/InterfaceElementGroup.h"
+#include "definitions/LoaderDiagnostics.h"
 #include "resources/ResourceLocator.h"
 
 #include <QFile>
@@ -70,22 +71,21 @@ const CEnumWord kFadeWords[] = {
 };
 const CEnumWord kOriginWords[] = {{"Normal", 0}, {"Reverse", 1}};
 
-// Reads an enumeration word from a child element or an attribute; a word
-// that matches nothing leaves the value.
-template <size_t N>
-void ReadElementWord(const CXmlNode& element, const char* name, const CEnumWord (&table)[N], int& value)
+// Reads the children of `list` named `itemName` (ignoring case) with
+// `read`, and hands every usable item to `take`, in document order. An item
+// that `read` rejects is skipped; when `take` refuses one, reading stops
+// and the result is false.
+template <typename TItemPtr, typename TRead, typename TTake>
+bool ReadItemList(const CXmlNode& list, const char* itemName, const TRead& read, const TTake& take)
 {
-    QString word;
-    if (ReadElementString(element, name, word))
-        MatchEnumWord(word, table, value);
-}
-
-template <size_t N>
-void ReadAttributeWord(const CXmlAttributes& attributes, const char* name, const CEnumWord (&table)[N], int& value)
-{
-    QString word;
-    if (ReadAttributeString(attributes, name, word))
-        MatchEnumWord(word, table, value);
+    for (CXmlNode item = list.FirstChild(); item; item = item.Next()) {
+        TItemPtr value;
+        if (!item.NameIsNoCase(itemName) || !read(item, value))
+            continue;
+        if (!take(item, std::move(value)))
+            return false;
+    }
+    return true;
 }
 
 // Clears the loader's current window definition however reading ends.
@@ -288,106 +288,146 @@ bool CInterfaceLoader::ReadWindowInfo(const CXmlNode& window, CInterfaceWindowIn
     bool attributesSeen = false;
     bool titleBarSeen = false;
     bool sizeRead = false;
-    const auto duplicate = [&](const CXmlNode& node, const QString& id) {
+    // An item id must be unique in its window; a repeated one ends the reading.
+    const auto addUnique = [&](const CXmlNode& node, const QString& id) {
+        if (info.IdSet.insert(id).second)
+            return true;
         Diagnose(node, QStringLiteral("The id \"%1\" is used twice in the window \"%2\"").arg(id, info.Id));
         return false;
     };
+    const auto readElement = [this](const CXmlNode& item, CInterfaceElementPtr& element) {
+        return ReadElement(item, element);
+    };
+    const auto readGroup = [this](const CXmlNode& item, CInterfaceElementGroupPtr& group) {
+        return ReadElementGroup(item, group);
+    };
+    const auto readControl = [this](const CXmlNode& item, CControlInfoPtr& control) {
+        return ReadControl(item, control);
+    };
 
     for (CXmlNode child = window.FirstChild(); child; child = child.Next()) {
+        bool usable = true;
         if (child.NameIsNoCase("DialogTmpl")) {
-            info.Template = kTemplateDialog;
-            info.BorderType = kBorderDialogTemplate;
-            ReadElementWord(child, "BkgBrightness", kBrightnessWords, info.BackgroundBrightness);
-            if (const CXmlNode bottomBar = child.FirstChildElement("BottomBar"))
-                ReadBottomBar(bottomBar, info, bottomControls);
+            ReadDialogTemplate(child, info, bottomControls);
         } else if (child.NameIsNoCase("WindowTmpl")) {
-            info.Template = kTemplateWindow;
-            ReadElementWord(child, "BkgBrightness", kBrightnessWords, info.BackgroundBrightness);
-            if (const CXmlNode corners = child.FirstChildElement("Corners")) {
-                ReadAttributeWord(CXmlAttributes(corners), "Shape", kCornerWords, info.CornerShape);
-                if (info.CornerShape != kCornersRectangular)
-                    ReadElementUInt(corners, "RoundSize", info.RoundSize);
-            }
-            if (const CXmlNode borders = child.FirstChildElement("Borders")) {
-                ReadAttributeWord(CXmlAttributes(borders), "Type", kBorderWords, info.BorderType);
-                ReadColorEx(info, borders.FirstChildElement("Color"), nullptr, &info.BorderColor, nullptr);
-            }
-            ReadColorEx(info, child.FirstChildElement("BackgroundColor"), &info.BackgroundColor, nullptr, nullptr);
+            ReadWindowTemplate(child, info);
         } else if (child.NameIsNoCase("ChildTmpl")) {
-            info.Template = kTemplateChild;
-            if (attributesSeen || titleBarSeen) {
-                Diagnose(child, QStringLiteral("\"ChildTmpl\" must come before \"Attributes\" and \"TitleBar\""));
-                return false;
-            }
-            info.AllowClose = false;
-            info.AllowMinimize = false;
-            info.TitlePrefix = kPrefixNone;
-            info.BorderType = kBorderNone;
-            info.CornerShape = kCornersRectangular;
+            usable = ReadChildTemplate(child, info, attributesSeen || titleBarSeen);
         } else if (child.NameIsNoCase("Attributes")) {
             attributesSeen = true;
-            ReadTranslatableText(child, "Caption", info.Caption, QStringLiteral("Wnd"), QStringLiteral("Caption"));
-            ReadElementBool(child, "TopMost", info.TopMost);
-            ReadElementBool(child, "AcceptFiles", info.AcceptFiles);
-            ReadElementBool(child, "NoActivate", info.NoActivate);
-            ReadElementBool(child, "ShowInTaskbar", info.ShowInTaskbar);
-            ReadElementBool(child, "SetForeground", info.SetForeground);
-            ReadElementBool(child, "LockOnClick", info.LockOnClick);
+            ReadWindowAttributes(child, info);
         } else if (child.NameIsNoCase("TitleBar")) {
             titleBarSeen = true;
-            ReadElementBool(child, "AllowMinimize", info.AllowMinimize);
-            ReadElementBool(child, "AllowMaximize", info.AllowMaximize);
-            ReadElementBool(child, "AllowClose", info.AllowClose);
-            ReadElementBool(child, "DisableOnDeactivate", info.DisableOnDeactivate);
-            ReadElementBool(child, "DefaultBackground", info.DefaultBackground);
-            ReadColorEx(info, child.FirstChildElement("SysButtonsColor"), &info.SysButtonsColor, nullptr, nullptr);
-            if (const CXmlNode title = child.FirstChildElement("Title")) {
-                info.TitlePrefix = kPrefixFull;
-                QString prefix;
-                if (ReadElementString(title, "Prefix", prefix)) {
-                    info.TitlePrefix = kPrefixNone;
-                    MatchEnumWord(prefix, kPrefixWords, info.TitlePrefix);
-                }
-                ReadAttributeInt(CXmlAttributes(title), "TopMargin", info.TitleTopMargin);
-                ReadTranslatableText(title, "Text", info.TitleText, QStringLiteral("Wnd"), QStringLiteral("Title"));
-            }
+            ReadTitleBar(child, info);
         } else if (child.NameIsNoCase("Position")) {
             ReadWindowPosition(child, info, sizeRead);
         } else if (child.NameIsNoCase("Elements")) {
-            for (CXmlNode item = child.FirstChild(); item; item = item.Next()) {
-                CInterfaceElementPtr element;
-                if (!item.NameIsNoCase("Element") || !ReadElement(item, element))
-                    continue;
-                if (!info.IdSet.insert(element->GetInfo().Id).second)
-                    return duplicate(item, element->GetInfo().Id);
-                info.Elements.push_back(std::move(element));
-            }
+            usable = ReadItemList<CInterfaceElementPtr>(child, "Element", readElement,
+                                                        [&](const CXmlNode& item, CInterfaceElementPtr element) {
+                                                            if (!addUnique(item, element->GetInfo().Id))
+                                                                return false;
+                                                            info.Elements.push_back(std::move(element));
+                                                            return true;
+                                                        });
         } else if (child.NameIsNoCase("ElementGroups")) {
-            for (CXmlNode item = child.FirstChild(); item; item = item.Next()) {
-                CInterfaceElementGroupPtr group;
-                if (!item.NameIsNoCase("ElementGroup") || !ReadElementGroup(item, group))
-                    continue;
-                if (!info.IdSet.insert(group->GetInfo().Id).second)
-                    return duplicate(item, group->GetInfo().Id);
-                info.ElementGroups.push_back(std::move(group));
-            }
+            usable = ReadItemList<CInterfaceElementGroupPtr>(child, "ElementGroup", readGroup,
+                                                             [&](const CXmlNode& item, CInterfaceElementGroupPtr group) {
+                                                                 if (!addUnique(item, group->GetInfo().Id))
+                                                                     return false;
+                                                                 info.ElementGroups.push_back(std::move(group));
+                                                                 return true;
+                                                             });
         } else if (child.NameIsNoCase("Controls")) {
-            for (CXmlNode item = child.FirstChild(); item; item = item.Next()) {
-                CControlInfoPtr control;
-                if (!item.NameIsNoCase("Control") || !ReadControl(item, control))
-                    continue;
-                control->NumericId = TakeNextControlId();
-                if (!info.IdSet.insert(control->Id).second)
-                    return duplicate(item, control->Id);
-                info.Controls.push_back(std::move(control));
-            }
+            usable = ReadItemList<CControlInfoPtr>(child, "Control", readControl,
+                                                   [&](const CXmlNode& item, CControlInfoPtr control) {
+                                                       control->NumericId = TakeNextControlId();
+                                                       if (!addUnique(item, control->Id))
+                                                           return false;
+                                                       info.Controls.push_back(std::move(control));
+                                                       return true;
+                                                   });
         }
+        if (!usable)
+            return false;
     }
 
     info.Controls.insert(info.Controls.end(), bottomControls.begin(), bottomControls.end());
     if (!sizeRead)
         Diagnose(window, QStringLiteral("The window \"%1\" has no size").arg(info.Id));
     return sizeRead;
+}
+
+void CInterfaceLoader::ReadDialogTemplate(const CXmlNode& dialog, CInterfaceWindowInfo& info,
+                                          std::vector<CControlInfoPtr>& bottomControls)
+{
+    info.Template = kTemplateDialog;
+    info.BorderType = kBorderDialogTemplate;
+    ReadElementWord(dialog, "BkgBrightness", kBrightnessWords, info.BackgroundBrightness);
+    if (const CXmlNode bottomBar = dialog.FirstChildElement("BottomBar"))
+        ReadBottomBar(bottomBar, info, bottomControls);
+}
+
+void CInterfaceLoader::ReadWindowTemplate(const CXmlNode& window, CInterfaceWindowInfo& info) const
+{
+    info.Template = kTemplateWindow;
+    ReadElementWord(window, "BkgBrightness", kBrightnessWords, info.BackgroundBrightness);
+    if (const CXmlNode corners = window.FirstChildElement("Corners")) {
+        ReadAttributeWord(CXmlAttributes(corners), "Shape", kCornerWords, info.CornerShape);
+        if (info.CornerShape != kCornersRectangular)
+            ReadElementUInt(corners, "RoundSize", info.RoundSize);
+    }
+    if (const CXmlNode borders = window.FirstChildElement("Borders")) {
+        ReadAttributeWord(CXmlAttributes(borders), "Type", kBorderWords, info.BorderType);
+        ReadColorEx(info, borders.FirstChildElement("Color"), nullptr, &info.BorderColor, nullptr);
+    }
+    ReadColorEx(info, window.FirstChildElement("BackgroundColor"), &info.BackgroundColor, nullptr, nullptr);
+}
+
+bool CInterfaceLoader::ReadChildTemplate(const CXmlNode& child, CInterfaceWindowInfo& info,
+                                         bool attributesOrTitleSeen) const
+{
+    info.Template = kTemplateChild;
+    if (attributesOrTitleSeen) {
+        Diagnose(child, QStringLiteral("\"ChildTmpl\" must come before \"Attributes\" and \"TitleBar\""));
+        return false;
+    }
+    info.AllowClose = false;
+    info.AllowMinimize = false;
+    info.TitlePrefix = kPrefixNone;
+    info.BorderType = kBorderNone;
+    info.CornerShape = kCornersRectangular;
+    return true;
+}
+
+void CInterfaceLoader::ReadWindowAttributes(const CXmlNode& attributes, CInterfaceWindowInfo& info) const
+{
+    ReadTranslatableText(attributes, "Caption", info.Caption, QStringLiteral("Wnd"), QStringLiteral("Caption"));
+    ReadElementBool(attributes, "TopMost", info.TopMost);
+    ReadElementBool(attributes, "AcceptFiles", info.AcceptFiles);
+    ReadElementBool(attributes, "NoActivate", info.NoActivate);
+    ReadElementBool(attributes, "ShowInTaskbar", info.ShowInTaskbar);
+    ReadElementBool(attributes, "SetForeground", info.SetForeground);
+    ReadElementBool(attributes, "LockOnClick", info.LockOnClick);
+}
+
+void CInterfaceLoader::ReadTitleBar(const CXmlNode& titleBar, CInterfaceWindowInfo& info) const
+{
+    ReadElementBool(titleBar, "AllowMinimize", info.AllowMinimize);
+    ReadElementBool(titleBar, "AllowMaximize", info.AllowMaximize);
+    ReadElementBool(titleBar, "AllowClose", info.AllowClose);
+    ReadElementBool(titleBar, "DisableOnDeactivate", info.DisableOnDeactivate);
+    ReadElementBool(titleBar, "DefaultBackground", info.DefaultBackground);
+    ReadColorEx(info, titleBar.FirstChildElement("SysButtonsColor"), &info.SysButtonsColor, nullptr, nullptr);
+    if (const CXmlNode title = titleBar.FirstChildElement("Title")) {
+        info.TitlePrefix = kPrefixFull;
+        QString prefix;
+        if (ReadElementString(title, "Prefix", prefix)) {
+            info.TitlePrefix = kPrefixNone;
+            MatchEnumWord(prefix, kPrefixWords, info.TitlePrefix);
+        }
+        ReadAttributeInt(CXmlAttributes(title), "TopMargin", info.TitleTopMargin);
+        ReadTranslatableText(title, "Text", info.TitleText, QStringLiteral("Wnd"), QStringLiteral("Title"));
+    }
 }
 
 void CInterfaceLoader::ReadWindowPosition(const CXmlNode& position, CInterfaceWindowInfo& info, bool& sizeRead) const
@@ -647,12 +687,7 @@ bool CInterfaceLoader::ReadElement(const CXmlNode& node, CInterfaceElementPtr& e
             placed = true;
     }
 
-    if (!kind->Supported) {
-        Diagnose(node, QStringLiteral("The element \"%1\" was dropped: the type \"%2\" is not yet supported")
-                           .arg(info.Id, QLatin1String(kind->TypeName)));
-        return false;
-    }
-    if (kind->Read != nullptr && !kind->Read(*this, node, *element)) {
+    if (kind->Read != nullptr && !kind->Read(*this, node, info)) {
         Diagnose(node, QStringLiteral("The element \"%1\" was dropped: its definition is not usable").arg(info.Id));
         return false;
     }
@@ -682,20 +717,24 @@ bool CInterfaceLoader::ReadElementGroup(const CXmlNode& node, CInterfaceElementG
             ReadElementUInt(child, "FadeDuration", info.FadeDuration);
             ReadElementWord(child, "FadeEffect", kFadeWords, info.FadeEffect);
         } else if (child.NameIsNoCase("Elements")) {
-            for (CXmlNode item = child.FirstChild(); item; item = item.Next()) {
-                CInterfaceElementPtr element;
-                if (!item.NameIsNoCase("Element") || !ReadElement(item, element))
-                    continue;
-                element->GetInfo().RelativeToGroup = true;
-                for (const CInterfaceElementPtr& existing : info.Elements) {
-                    if (existing->GetInfo().Id == element->GetInfo().Id) {
-                        Diagnose(item, QStringLiteral("The element group \"%1\" was dropped: the id \"%2\" is used twice")
-                                           .arg(info.Id, element->GetInfo().Id));
-                        return false;
+            const bool usable = ReadItemList<CInterfaceElementPtr>(
+                child, "Element",
+                [this](const CXmlNode& item, CInterfaceElementPtr& element) { return ReadElement(item, element); },
+                [&](const CXmlNode& item, CInterfaceElementPtr element) {
+                    element->GetInfo().RelativeToGroup = true;
+                    for (const CInterfaceElementPtr& existing : info.Elements) {
+                        if (existing->GetInfo().Id == element->GetInfo().Id) {
+                            Diagnose(item,
+                                     QStringLiteral("The element group \"%1\" was dropped: the id \"%2\" is used twice")
+                                         .arg(info.Id, element->GetInfo().Id));
+                            return false;
+                        }
                     }
-                }
-                info.Elements.push_back(std::move(element));
-            }
+                    info.Elements.push_back(std::move(element));
+                    return true;
+                });
+            if (!usable)
+                return false;
         }
     }
     if (!placed)
@@ -717,7 +756,7 @@ bool CInterfaceLoader::ReadControl(const CXmlNode& node, CControlInfoPtr& contro
         return false;
     }
     control = kind->Create();
-    CInterfaceControl::CControlInfo& info = *control;
+    CControlInfo& info = *control;
     if (!ReadAttributeString(attributes, "Id", info.Id)) {
         Diagnose(node, QStringLiteral("A control without \"Id\" was dropped"));
         return false;

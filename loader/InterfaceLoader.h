@@ -2,9 +2,14 @@
 
 // Reads one interface file into a parsed document, checks it, reads its
 // header and global colours and hands its windows to the definition readers.
+// It sits above the element and control kinds: it dispatches to their
+// tables, and they read their own fields through the reader interface,
+// which the loader implements.
 
-#include "loader/InterfaceWindowInfo.h"
-#include "loader/ValueReaders.h"
+#include "definitions/ControlInfo.h"
+#include "definitions/DefinitionReader.h"
+#include "definitions/InterfaceWindowInfo.h"
+#include "definitions/ValueReaders.h"
 #include "platform/XmlDocument.h"
 
 #include <QImage>
@@ -27,7 +32,7 @@ struct CInterfaceFileHeader
     QStringList WindowIds;
 };
 
-class CInterfaceLoader
+class CInterfaceLoader : public IDefinitionReader
 {
 public:
     struct CInterfacesInfo
@@ -37,13 +42,13 @@ public:
     };
 
     explicit CInterfaceLoader(CResourceLocator* locator, bool validateWithSchema = false);
-    virtual ~CInterfaceLoader();
+    ~CInterfaceLoader() override;
     CInterfaceLoader(const CInterfaceLoader&) = delete;
     CInterfaceLoader& operator=(const CInterfaceLoader&) = delete;
 
     void SetValidateWithSchema(bool validate) { m_validateWithSchema = validate; }
     void SetDiagnostics(ILoaderDiagnostics* diagnostics) { m_diagnostics = diagnostics; }
-    CResourceLocator* Locator() const { return m_locator; }
+    CResourceLocator* Locator() const override { return m_locator; }
 
     bool LoadFile(const QString& path);
     // The steps after the byte-order mark: parse the UTF-16 text and read the
@@ -60,32 +65,32 @@ public:
     CXmlNode FindGlobalColor(const QString& id) const;
 
     // This system never supplies a translation provider: always false.
-    bool TranslateText(QString& text, const QString& prefix, const QString& id) const;
+    bool TranslateText(QString& text, const QString& prefix, const QString& id) const override;
     // Turns the escapes \n, \r and \t into control characters.
-    virtual void ProcessText(QString& text, const QString& prefix, const QString& id) const;
+    void ProcessText(QString& text, const QString& prefix, const QString& id) const override;
     // The three steps that complete every translatable text read from `element`'s child `name`.
     void ReadTranslatableText(const CXmlNode& element, const char* name, QString& text, const QString& prefix,
                               const QString& id) const;
 
     // Colours. Destinations may be null.
     bool ReadColor(const CXmlNode& color, quint32* argb, quint32* colorRef, CSharedColorPtr* object,
-                   bool* isBaseColor) const;
+                   bool* isBaseColor) const override;
     // Destinations must be fields of `record`: a colour derived from the
     // base colour becomes a pending colour of that record.
     bool ReadColorEx(CColorDefinition& record, const CXmlNode& color, quint32* argb, quint32* colorRef,
-                     CSharedColorPtr* object) const;
+                     CSharedColorPtr* object) const override;
 
     // Loads the picture named by an image reference (`Name`, `Format`).
-    bool ReadImageRef(const CXmlNode& imageRef, std::shared_ptr<QImage>& image) const;
+    bool ReadImageRef(const CXmlNode& imageRef, std::shared_ptr<QImage>& image) const override;
 
     // Item readers: the result is set whenever the kind was known, and true
     // when the item is usable.
-    bool ReadElement(const CXmlNode& node, CInterfaceElementPtr& element) const;
+    bool ReadElement(const CXmlNode& node, CInterfaceElementPtr& element) const override;
     bool ReadElementGroup(const CXmlNode& node, CInterfaceElementGroupPtr& group) const;
     bool ReadControl(const CXmlNode& node, CControlInfoPtr& control, const char* typeName = nullptr) const;
 
     // Reports to the diagnostics sink, if any.
-    void Diagnose(const CXmlNode& node, const QString& message) const;
+    void Diagnose(const CXmlNode& node, const QString& message) const override;
 
     // The process-wide control counter (never reset; see the .cpp).
     static int PeekNextControlId();
@@ -95,6 +100,14 @@ private:
                        bool* isBaseColor, std::set<QString>& visiting) const;
     bool ReadColorExImpl(CColorDefinition& record, const CXmlNode& color, quint32* argb, quint32* colorRef,
                          CSharedColorPtr* object, const QString& source, std::set<QString>& visiting) const;
+    // One reader per child of a window definition.
+    void ReadDialogTemplate(const CXmlNode& dialog, CInterfaceWindowInfo& info,
+                            std::vector<CControlInfoPtr>& bottomControls);
+    void ReadWindowTemplate(const CXmlNode& window, CInterfaceWindowInfo& info) const;
+    // False when the child template comes after `Attributes` or `TitleBar`.
+    bool ReadChildTemplate(const CXmlNode& child, CInterfaceWindowInfo& info, bool attributesOrTitleSeen) const;
+    void ReadWindowAttributes(const CXmlNode& attributes, CInterfaceWindowInfo& info) const;
+    void ReadTitleBar(const CXmlNode& titleBar, CInterfaceWindowInfo& info) const;
     void ReadWindowPosition(const CXmlNode& position, CInterfaceWindowInfo& info, bool& sizeRead) const;
     void ReadBottomBar(const CXmlNode& bottomBar, CInterfaceWindowInfo& info,
                        std::vector<CControlInfoPtr>& bottomControls);

@@ -1,6 +1,6 @@
 #include "platform/Bitmap.h"
 
-#include "resources/ResourceLocator.h"
+#include "platform/SafeImage.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/Graphics.h"
 
 #include "platform/Bitmap.h"
-#include "resources/ResourceLocator.h"
+#include "platform/SafeImage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "platform/TextLayout.h"
 
 #include "platform/Graphics.h"
-#include "resources/DefaultFont.h"
-#include "resources/HostHelpers.h"
+#include "platform/FontMetrics.h"
+#include "platform/Rounding.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

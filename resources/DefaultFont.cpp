@@ -23,69 +23,8 @@ namespace
 
 const QString kDialogFace = QStringLiteral("MS Shell Dlg 2");
 const QString kOldDialogFace = QStringLiteral("MS Shell Dlg");
-const QString kDialogFaceTarget = QStringLiteral("Tahoma");
-
-// The font's ascent and descent as the dialog platform measures a TrueType
-// font: from the Windows ascent and descent of its OS/2 table, each scaled
-// to the pixel size and rounded. Qt follows the typographic metrics instead
-// when a font asks for them (Tahoma does), which gives a shorter line.
-std::optional<int> WindowsCharacterHeight(const QFont& font)
-{
-    const QRawFont raw = QRawFont::fromFont(font);
-    if (!raw.isValid() || raw.unitsPerEm() <= 0 || raw.pixelSize() <= 0)
-        return std::nullopt;
-    const QByteArray os2 = raw.fontTable("OS/2");
-    // usWinAscent and usWinDescent are the unsigned 16-bit fields at byte
-    // offsets 74 and 76 of every version of the table.
-    constexpr int kWinAscentOffset = 74;
-    constexpr int kWinDescentOffset = 76;
-    if (os2.size() < kWinDescentOffset + 2)
-        return std::nullopt;
-    const auto* data = reinterpret_cast<const uchar*>(os2.constData());
-    const quint16 winAscent = qFromBigEndian<quint16>(data + kWinAscentOffset);
-    const quint16 winDescent = qFromBigEndian<quint16>(data + kWinDescentOffset);
-    if (winAscent == 0 && winDescent == 0)
-        return std::nullopt;
-    const double scale = raw.pixelSize() / raw.unitsPerEm();
-    return qRound(winAscent * scale) + qRound(winDescent * scale);
-}
 
 } // namespace
-
-void RegisterDialogFonts(const QString& fontFolder)
-{
-    static bool registered = false;
-    if (registered || qGuiApp == nullptr)
-        return;
-    registered = true;
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "marlett.ttf"})
-    {
-        const QString path = QDir(fontFolder).filePath(QLatin1String(file));
-        if (QFileInfo(path).isFile())
-            QFontDatabase::addApplicationFont(path);
-    }
-    QFont::insertSubstitution(kDialogFace, kDialogFaceTarget);
-    QFont::insertSubstitution(kOldDialogFace, kDialogFaceTarget);
-}
-
-QFont MakeDialogFont(const QString& faceName, float points)
-{
-    QFont font(faceName);
-    // A face the font database does not know falls back to a sans-serif
-    // family, as the dialog platform's drawing service does.
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, std::abs(PointsToFontHeight(points))));
-    return font;
-}
-
-CDialogUnits DialogUnitsForFont(const QFont& font)
-{
-    static const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const QFontMetrics metrics(font);
-    const int width = (metrics.horizontalAdvance(kAlphabet) / 26 + 1) / 2;
-    const int height = WindowsCharacterHeight(font).value_or(metrics.ascent() + metrics.descent());
-    return CDialogUnits(width, height);
-}
 
 bool CDefaultFont::MakeFont(const QString& faceName)
 {

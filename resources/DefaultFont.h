@@ -1,32 +1,14 @@
 #pragma once
 
 // The process-wide default font and text colours: the face, size and style
-// that every font definition starts from, and the dialog-unit base of a
-// font. The dialog face "MS Shell Dlg 2" is mapped onto Tahoma, which is
-// metric-compatible with the font the add-on's platform uses for dialogs.
+// that every font definition starts from.
 
-#include "loader/Colors.h"
-#include "loader/Placement.h"
+#include "platform/ColorMath.h"
+#include "platform/FontMetrics.h"
 
 #include <QFont>
 #include <QString>
 #include <memory>
-
-// Registers Tahoma (regular and bold) and Marlett from the folder with the
-// application's font database, once per process, and substitutes Tahoma for
-// "MS Shell Dlg 2" and "MS Shell Dlg". Missing files are skipped. Needs the
-// GUI application; without one it does nothing and may be called again.
-void RegisterDialogFonts(const QString& fontFolder = QStringLiteral("/usr/share/wine/fonts"));
-
-// A font of that face whose character height is the pixel height of `points`
-// at the screen's resolution (11 pixels for 8 points at 96 dpi), so that its
-// size does not depend on how Qt scales point sizes.
-QFont MakeDialogFont(const QString& faceName, float points);
-
-// The platform's dialog base units for a font: the average width of the
-// letters A to Z and a to z, and the character height (ascent plus descent
-// as the platform measures them).
-CDialogUnits DialogUnitsForFont(const QFont& font);
 
 class CDefaultFont
 {

@@ -1,6 +1,6 @@
 #include "resources/HostHelpers.h"
 
-#include "loader/Colors.h"
+#include "platform/ColorMath.h"
 #include "platform/Settings.h"
 
 #include <QDesktopServices>
@@ -17,48 +17,6 @@
 
 namespace
 {
-
-// Face names of the add-on's platform hold at most 31 characters.
-constexpr qsizetype kMaxFaceNameLength = 31;
-
-template <typename Real>
-int RoundReal(Real x)
-{
-    if (std::isnan(x))
-        return 0;
-    constexpr Real kMax = static_cast<Real>(std::numeric_limits<int>::max());
-    constexpr Real kMin = static_cast<Real>(std::numeric_limits<int>::min());
-    if (x >= kMax)
-        return std::numeric_limits<int>::max();
-    if (x <= kMin)
-        return std::numeric_limits<int>::min();
-    const Real whole = std::trunc(x);
-    const int result = static_cast<int>(whole);
-    return (x - whole) > static_cast<Real>(0.5) ? result + 1 : result;
-}
-
-// The font's height in pixels: its pixel size, or its point size at the
-// screen's resolution.
-int FontPixelHeight(const QFont& font)
-{
-    if (font.pixelSize() > 0)
-        return font.pixelSize();
-    if (font.pointSizeF() > 0)
-        return std::abs(PointsToFontHeight(static_cast<float>(font.pointSizeF())));
-    return 0;
-}
-
-void ApplyBold(QFont& font, quint8 bold)
-{
-    if (bold != kKeepFontFlag)
-        font.setWeight(bold != 0 ? QFont::Bold : QFont::Normal);
-}
-
-void ApplyFaceName(QFont& font, const QString& faceName)
-{
-    if (!faceName.isEmpty() && faceName.size() <= kMaxFaceNameLength)
-        font.setFamilies({faceName});
-}
 
 // The screen that shares the largest area with the rectangle, or, when none
 // does, the one closest to it; an empty rectangle is taken as its corner.
@@ -124,102 +82,6 @@ quint32 ComputeMessengerUserKey()
     if (!user || user->isEmpty())
         return 0;
     return HashMessengerUserName(*user);
-}
-
-int RoundToInt(double x)
-{
-    return RoundReal(x);
-}
-
-int RoundFloatToInt(float x)
-{
-    return RoundReal(x);
-}
-
-int ScaleInt(int n, float factor)
-{
-    return RoundFloatToInt(static_cast<float>(n) * factor);
-}
-
-int ScaleUInt(quint32 n, float factor)
-{
-    return RoundFloatToInt(static_cast<float>(n) * factor);
-}
-
-int ScreenLogicalDpiY()
-{
-    if (qGuiApp == nullptr)
-        return 0;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : 0;
-}
-
-int PointsToFontHeight(float points, int dpi)
-{
-    return -RoundFloatToInt(static_cast<float>(dpi) * points / 72.0f);
-}
-
-int PointsToFontHeight(float points)
-{
-    const int dpi = ScreenLogicalDpiY();
-    if (dpi <= 0)
-        return 11;
-    return PointsToFontHeight(points, dpi);
-}
-
-int FontStyleBits(const QFont& font)
-{
-    int bits = 0;
-    if (font.bold())
-        bits |= kFontStyleBold;
-    if (font.italic())
-        bits |= kFontStyleItalic;
-    if (font.underline())
-        bits |= kFontStyleUnderline;
-    if (font.strikeOut())
-        bits |= kFontStyleStrikeout;
-    return bits;
-}
-
-std::optional<QFont> DeriveGdiFont(const QFont& font, quint8 bold, quint8 italic, quint8 underline,
-                                   quint8 strikeout, float pointSize, const QString& faceName)
-{
-    if (FontPixelHeight(font) <= 0)
-        return std::nullopt;
-    QFont derived = font;
-    ApplyBold(derived, bold);
-    if (italic != kKeepFontFlag)
-        derived.setItalic(italic != 0);
-    if (underline != kKeepFontFlag)
-        derived.setUnderline(underline != 0);
-    if (strikeout != kKeepFontFlag)
-        derived.setStrikeOut(strikeout != 0);
-    if (pointSize != 0.0f)
-    {
-        const int pixels = std::abs(PointsToFontHeight(pointSize));
-        if (pixels <= 0)
-            return std::nullopt;
-        derived.setPixelSize(pixels);
-    }
-    ApplyFaceName(derived, faceName);
-    return derived;
-}
-
-std::optional<QFont> DeriveGdipFont(const QFont& font, int heightChange, quint8 bold, const QString& faceName)
-{
-    const int height = FontPixelHeight(font);
-    if (height <= 0)
-        return std::nullopt;
-    // A change that would leave no height at all (or turn a character height
-    // into a cell height) gives no usable font.
-    const qint64 grown = qint64(height) + heightChange;
-    if (grown <= 0 || grown > std::numeric_limits<int>::max())
-        return std::nullopt;
-    QFont derived = font;
-    derived.setPixelSize(static_cast<int>(grown));
-    ApplyBold(derived, bold);
-    ApplyFaceName(derived, faceName);
-    return derived;
 }
 
 void GetMonitorAreasForRect(const QRect& rect, QRect* workArea, QRect* monitorArea)

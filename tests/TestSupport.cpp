@@ -17,12 +17,12 @@ namespace TestSupport {
 
 QByteArray Utf16WithBom(const QString& text)
 {
-    QByteArray bytes("\xFF\xFE", 2);
-    bytes.reserve(2 + text.size() * 2);
-    for (const QChar c : text) {
-        const char16_t unit = qToLittleEndian(c.unicode());
-        bytes.append(reinterpret_cast<const char*>(&unit), 2);
-    }
+    // One copy of the whole text: big inputs (tens of megabytes) are built
+    // with this helper, so it must not append unit by unit.
+    QByteArray bytes(2 + text.size() * 2, Qt::Uninitialized);
+    bytes[0] = '\xFF';
+    bytes[1] = '\xFE';
+    qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + 2);
     return bytes;
 }
 
@@ -187,6 +187,15 @@ CInterfaceWindowInfoPtr PlainWindowDefinition(int width, int height, bool absolu
     definition->Height = height;
     definition->IsAbsolute = absolute;
     return definition;
+}
+
+QString GoldenActualPath(const QString& expectedPath, const QString& fileName)
+{
+    const QFileInfo expected(expectedPath);
+    const QString relativeFolder = QDir(QStringLiteral(TESSARY_TEST_DATA)).relativeFilePath(expected.absolutePath());
+    const QDir folder(QStringLiteral(TESSARY_TEST_OUTPUT "/") + relativeFolder);
+    QDir().mkpath(folder.path());
+    return folder.filePath(fileName);
 }
 
 } // namespace TestSupport

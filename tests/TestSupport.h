@@ -5,8 +5,8 @@
 // with Qt's resource compiler, and a temporary installation of the add-on
 // that the settings layer finds through TESSARY_SETTINGS_DIR.
 
-#include "loader/InterfaceWindowInfo.h"
-#include "loader/Placement.h"
+#include "definitions/InterfaceWindowInfo.h"
+#include "definitions/Placement.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -121,6 +121,12 @@ constexpr double kGoldenDifferingShare = 0.005;
 // The share of pixels whose channels differ by more than the tolerance; 1
 // when the sizes differ or the expected picture is missing.
 double DifferingShare(const QImage& expected, const QImage& actual);
+
+// Where a golden test keeps the output that did not match the expected file
+// `expectedPath` (a file under tests/data): the same relative path under the
+// build folder's golden-actual folder, with `fileName` in place of the
+// expected file's name. The folder is made; the source tree stays clean.
+QString GoldenActualPath(const QString& expectedPath, const QString& fileName);
 
 // A window definition with the id "Main", the window template and no
 // border, of a size in dialog units (in pixels when `absolute`).

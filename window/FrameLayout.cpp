@@ -1,7 +1,7 @@
 #include "window/FrameLayout.h"
 
-#include "loader/Colors.h"
-#include "loader/InterfaceWindowInfo.h"
+#include "definitions/Colors.h"
+#include "definitions/InterfaceWindowInfo.h"
 #include "resources/HostHelpers.h"
 
 namespace {

@@ -7,7 +7,7 @@
 // of the window region. The painter and the widget call these; nothing here
 // draws.
 
-#include "loader/Placement.h"
+#include "definitions/Placement.h"
 
 #include <QPoint>
 #include <QRect>

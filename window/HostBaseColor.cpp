@@ -1,6 +1,6 @@
 #include "window/HostBaseColor.h"
 
-#include "loader/Colors.h"
+#include "definitions/Colors.h"
 #include "platform/Settings.h"
 #include "resources/HostHelpers.h"
 

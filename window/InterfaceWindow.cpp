@@ -7,7 +7,8 @@
 #include "resources/ResourceLocator.h"
 #include "window/HostBaseColor.h"
 #include "window/SystemButtons.h"
-#include "window/WindowTooltip.h"
+#include "controls/WindowTooltip.h"
+#include "window/ControlRouting.h"
 #include "window/WindowGeometry.h"
 
 #include <QCloseEvent>
@@ -105,13 +106,12 @@ bool CInterfaceWindow::LoadDefinition(const CInterfaceWindowInfoPtr& definition)
         m_groups.push_back(std::move(copy));
     }
     for (const CControlInfoPtr& control : definition->Controls) {
-        const std::optional<EControlKind> kind = KindOfDefinition(*control);
-        if (!kind)
+        if (control->Kind == EControlKind::Count)
             continue;
-        const CLiveControlKind& live = LiveControlKind(*kind);
+        const CControlKind& live = ControlKind(control->Kind);
         if (live.MakeLive == nullptr) {
             m_diagnostics << QStringLiteral("The control \"%1\" was left out: the type \"%2\" cannot be shown yet")
-                                 .arg(control->Id, QLatin1String(ControlTypeName(*kind)));
+                                 .arg(control->Id, QLatin1String(live.TypeName));
             continue;
         }
         CInterfaceControlPtr made = live.MakeLive();
@@ -690,7 +690,7 @@ void CInterfaceWindow::LayOutBottomBarControls()
 void CInterfaceWindow::MakeSystemButtons()
 {
     const CSystemButtonFlags flags{m_definition.AllowClose, m_definition.AllowMaximize, m_definition.AllowMinimize};
-    const CLiveControlKind& buttonKind = LiveControlKind(EControlKind::Button);
+    const CControlKind& buttonKind = ControlKind(EControlKind::Button);
     std::map<ESystemButton, CSystemButtonImages> images;
     for (ESystemButton button : {ESystemButton::Close, ESystemButton::Maximise, ESystemButton::Minimise}) {
         const CSystemButtonPictureNames names = SystemButtonPictures(button, flags, m_definition.BorderType);
@@ -820,8 +820,9 @@ void CInterfaceWindow::ReflectActivation(bool active)
     if (m_definition.DisableOnDeactivate) {
         for (ESystemButton button : {ESystemButton::Close, ESystemButton::Maximise, ESystemButton::Minimise}) {
             const CInterfaceControlPtr control = FindControl(SystemButtonId(button));
-            if (auto* info = control ? dynamic_cast<CInterfaceButtonCtrl::CButtonInfo*>(&control->GetInfo()) : nullptr) {
-                ReflectSystemButtonActivation(*info, active);
+            if (control && IsControlOfKind(*control, EControlKind::Button)) {
+                ReflectSystemButtonActivation(static_cast<CInterfaceButtonCtrl::CButtonInfo&>(control->GetInfo()),
+                                              active);
                 if (control->Widget() != nullptr)
                     control->Widget()->update();
             }

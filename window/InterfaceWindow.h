@@ -9,7 +9,7 @@
 #include "controls/InterfaceControl.h"
 #include "elements/ElementHost.h"
 #include "elements/InterfaceElementGroup.h"
-#include "loader/InterfaceWindowInfo.h"
+#include "definitions/InterfaceWindowInfo.h"
 #include "window/WindowFrame.h"
 
 #include <QImage>

@@ -7,7 +7,7 @@
 // deactivated, maximised and restored.
 
 #include "controls/InterfaceButtonCtrl.h"
-#include "loader/Placement.h"
+#include "definitions/Placement.h"
 
 #include <QImage>
 #include <QString>

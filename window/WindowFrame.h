@@ -5,7 +5,7 @@
 // background layer, and the title and border drawn on the composed layer.
 // The geometry comes from FrameLayout; this class only draws.
 
-#include "loader/InterfaceWindowInfo.h"
+#include "definitions/InterfaceWindowInfo.h"
 #include "window/FrameLayout.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "window/WindowGeometry.h"
 
-#include "loader/InterfaceWindowInfo.h"
+#include "definitions/InterfaceWindowInfo.h"
 #include "resources/HostHelpers.h"
 
 #include <algorithm>

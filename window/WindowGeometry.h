@@ -8,7 +8,7 @@
 // widget gathers the inputs (screens, owner, random numbers) and acts on the
 // results, so each rule can be tested without a window.
 
-#include "loader/Placement.h"
+#include "definitions/Placement.h"
 
 #include <QString>
 #include <Qt>

@@ -2,7 +2,7 @@
 // input.xml drawn by the painter in the states Normal, Hot, Pushed,
 // Disabled and Normal with the keyboard focus, side by side over the
 // window's colour, must match tests/data/buttons/<Id>.png. On a mismatch the
-// picture is kept beside it as <Id>.actual.png; TESSARY_UPDATE_GOLDEN=1
+// picture is kept as <Id>.actual.png in the build folder; TESSARY_UPDATE_GOLDEN=1
 // rewrites the goldens instead.
 
 #include "controls/ButtonPainter.h"
@@ -78,20 +78,18 @@ TEST(ButtonGolden, EveryLookInEveryState)
         const QImage actual = DrawStates(painter, size);
 
         const QString expectedPath = folder.filePath(info->Id + QStringLiteral(".png"));
-        const QString actualPath = folder.filePath(info->Id + QStringLiteral(".actual.png"));
         if (qEnvironmentVariableIntValue("TESSARY_UPDATE_GOLDEN") == 1) {
             ASSERT_TRUE(actual.save(expectedPath, "PNG"));
-            QFile::remove(actualPath);
             continue;
         }
         const double share = TestSupport::DifferingShare(QImage(expectedPath, "PNG"), actual);
         if (share > TestSupport::kGoldenDifferingShare) {
+            const QString actualPath = TestSupport::GoldenActualPath(expectedPath, info->Id + QStringLiteral(".actual.png"));
             actual.save(actualPath, "PNG");
             ADD_FAILURE() << "the picture differs from " << expectedPath.toStdString() << " (kept as "
                           << actualPath.toStdString() << "): " << share * 100.0 << " % of the pixels differ";
             continue;
         }
-        QFile::remove(actualPath);
     }
 }
 

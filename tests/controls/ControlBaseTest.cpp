@@ -3,7 +3,7 @@
 #include "tests/TestSupport.h"
 #include "tests/controls/ControlBaseTestKind.h"
 #include "window/InterfaceWindow.h"
-#include "window/WindowTooltip.h"
+#include "controls/WindowTooltip.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -96,15 +96,18 @@ TEST(ControlCreateRect, UnitsOriginAndReverseOrigins)
     }
 }
 
-TEST(LiveControlKinds, EveryRecordIsRecognisedAsItsOwnKind)
+TEST(ControlKindRows, EveryRecordCarriesItsOwnKind)
 {
     for (const CControlKind& kind : AllControlKinds()) {
         SCOPED_TRACE(kind.TypeName);
         const CControlInfoPtr info = kind.Create();
-        EXPECT_EQ(KindOfDefinition(*info), kind.Kind);
-        EXPECT_EQ(LiveControlKind(kind.Kind).Kind, kind.Kind);
+        EXPECT_EQ(info->Kind, kind.Kind);
+        EXPECT_EQ(ControlKind(kind.Kind).Kind, kind.Kind);
+        // A copy of the record keeps its kind, as a live control's copy must.
+        const CControlInfo copy = *info;
+        EXPECT_EQ(copy.Kind, kind.Kind);
     }
-    EXPECT_FALSE(KindOfDefinition(CControlInfo()).has_value()) << "the bare common record is of no kind";
+    EXPECT_EQ(CControlInfo().Kind, EControlKind::Count) << "the bare common record is of no kind";
 }
 
 // ---- Live controls on a window -------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 template <typename TInfo = CInterfaceControl::CControlInfo>
 class CTestControl : public CInterfaceControl
@@ -18,10 +19,13 @@ class CTestControl : public CInterfaceControl
 public:
     bool SetDefinition(const CControlInfo& info) override
     {
-        const auto* typed = dynamic_cast<const TInfo*>(&info);
-        if (typed == nullptr)
-            return false;
-        m_info = *typed;
+        if constexpr (std::is_same_v<TInfo, CControlInfo>) {
+            m_info = info;
+        } else {
+            if (info.Kind != TInfo::kKind)
+                return false;
+            m_info = static_cast<const TInfo&>(info);
+        }
         return true;
     }
     CControlInfo& GetInfo() override { return m_info; }

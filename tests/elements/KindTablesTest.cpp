@@ -33,11 +33,11 @@ TEST(ElementKinds, FollowTheReadingOrderAndMakeDistinctRecords)
         const CInterfaceElementPtr element = kinds[i].Create();
         ASSERT_NE(element, nullptr);
         recordTypes.insert(typeid(element->GetInfo()).name());
-        // Every kind is supported; all but the placeholder, which has no
-        // fields of its own, have a reader.
+        EXPECT_EQ(element->GetInfo().Kind, kinds[i].Kind) << "the record carries its row's kind";
+        EXPECT_EQ(&ElementKind(kinds[i].Kind), &kinds[i]);
+        // All but the placeholder, which has no fields of its own, have a reader.
         const bool hasReader = kinds[i].Kind != EElementKind::PlaceHolder;
         EXPECT_EQ(kinds[i].Read != nullptr, hasReader);
-        EXPECT_TRUE(kinds[i].Supported);
     }
     // A row that names another row's class would show up as a repeated record type.
     EXPECT_EQ(recordTypes.size(), kinds.size());
@@ -63,6 +63,7 @@ TEST(ControlKinds, FollowTheReadingOrderAndMakeDistinctRecords)
         const CControlInfoPtr info = kinds[i].Create();
         ASSERT_NE(info, nullptr);
         recordTypes.insert(typeid(*info).name());
+        EXPECT_EQ(info->Kind, kinds[i].Kind) << "the record carries its row's kind";
         EXPECT_EQ(kinds[i].Read != nullptr, withReader.count(kinds[i].Kind) == 1);
     }
     EXPECT_EQ(recordTypes.size(), kinds.size());

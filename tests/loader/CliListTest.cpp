@@ -50,7 +50,18 @@ struct CBadFile
     // The whole standard output, or a pattern it must match when Exact is false.
     QString Out;
     bool Exact = true;
+    // Builds the bytes when the test runs, for inputs too big to build while
+    // the tests register; Bytes is then empty.
+    QByteArray (*Build)() = nullptr;
+
+    QByteArray FileBytes() const { return Build != nullptr ? Build() : Bytes; }
 };
+
+QByteArray HugeAttributeFile()
+{
+    return Utf16WithBom(QStringLiteral("<Interfaces Name='") + QString(50 * 1000 * 1000, u'n')
+                        + QStringLiteral("'/>"));
+}
 
 QString ParseErrorPattern(int line)
 {
@@ -93,9 +104,7 @@ std::vector<CBadFile> BadFiles()
          Utf16WithBom(kHead + QStringLiteral("<a>").repeated(10000) + QStringLiteral("</a>").repeated(10000)
                       + QStringLiteral("</Interfaces>")),
          1, ParseErrorPattern(1), false},
-        {"50 MB attribute value",
-         Utf16WithBom(QStringLiteral("<Interfaces Name='") + QString(50 * 1000 * 1000, u'n') + QStringLiteral("'/>")),
-         1, ParseErrorPattern(1), false},
+        {"50 MB attribute value", QByteArray(), 1, ParseErrorPattern(1), false, &HugeAttributeFile},
         // A window's size is a signed number: -1 is read (the live window
         // limits it), while a word is no size and leaves the window out.
         {"Width -1 is kept and Width abc leaves the window out",
@@ -125,7 +134,7 @@ TEST_P(CliList, GivesTheTestersTexts)
     const CBadFile& row = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("file.xml"));
-    ASSERT_TRUE(WriteBytes(path, row.Bytes));
+    ASSERT_TRUE(WriteBytes(path, row.FileBytes()));
     const CCliResult result = RunCli({QStringLiteral("list"), path});
     EXPECT_EQ(result.ExitCode, row.ExitCode) << result.Out.toStdString();
     if (row.Exact)

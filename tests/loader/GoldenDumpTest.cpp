@@ -1,7 +1,10 @@
 // Golden dumps: each folder of tests/data/golden holds an interface file
 // (input.xml) and the JSON that `tessary-cli dump` must print for it
-// (expected.json). On a mismatch the actual output is kept beside them as
-// actual.json; TESSARY_UPDATE_GOLDEN=1 rewrites expected.json instead.
+// (expected.json). On a mismatch the actual output is kept as actual.json in
+// the build folder (the failure names it); TESSARY_UPDATE_GOLDEN=1 rewrites
+// expected.json instead.
+
+#include "tests/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +59,6 @@ TEST_P(GoldenDump, MatchesTheExpectedJson)
     const QByteArray actual = process.readAllStandardOutput();
 
     const QString expectedPath = folder.filePath(QStringLiteral("expected.json"));
-    const QString actualPath = folder.filePath(QStringLiteral("actual.json"));
     if (qEnvironmentVariableIntValue("TESSARY_UPDATE_GOLDEN") == 1) {
         QFile out(expectedPath);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -65,13 +67,13 @@ TEST_P(GoldenDump, MatchesTheExpectedJson)
     }
     const QByteArray expected = ReadAll(expectedPath);
     if (expected != actual) {
+        const QString actualPath = TestSupport::GoldenActualPath(expectedPath, QStringLiteral("actual.json"));
         QFile out(actualPath);
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             out.write(actual);
-        FAIL() << "the dump differs from " << expectedPath.toStdString() << " (kept as actual.json) at "
+        FAIL() << "the dump differs from " << expectedPath.toStdString() << " (kept as " << actualPath.toStdString() << ") at "
                << FirstDifference(expected, actual);
     }
-    QFile::remove(actualPath);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenDump, ::testing::ValuesIn(GoldenCases()),

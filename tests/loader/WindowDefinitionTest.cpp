@@ -1,4 +1,5 @@
 #include "controls/InterfaceControl.h"
+#include "elements/InterfaceElementGroup.h"
 #include "loader/InterfaceLoader.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // Golden images of whole windows: each folder of tests/data/render holds an
 // interface file (input.xml), the window id and render options to pass to
 // `tessary-cli render` (args.txt) and the picture it must produce
-// (expected.png). On a mismatch the actual picture is kept beside them as
-// actual.png; TESSARY_UPDATE_GOLDEN=1 rewrites expected.png instead.
+// (expected.png). On a mismatch the actual picture is kept as actual.png in
+// the build folder (the failure names it); TESSARY_UPDATE_GOLDEN=1 rewrites
+// expected.png instead.
 //
 // The pictures of the frame come from the sample installation: the test
 // writes a settings folder that names the sample's interface folder, so that
@@ -115,21 +116,20 @@ TEST_P(RenderGolden, MatchesTheExpectedPicture)
     ASSERT_FALSE(result.Image.isNull());
 
     const QString expectedPath = folder.filePath(QStringLiteral("expected.png"));
-    const QString actualPath = folder.filePath(QStringLiteral("actual.png"));
     if (qEnvironmentVariableIntValue("TESSARY_UPDATE_GOLDEN") == 1) {
         ASSERT_TRUE(result.Image.save(expectedPath, "PNG"));
-        QFile::remove(actualPath);
         return;
     }
     const QImage expected(expectedPath, "PNG");
     const double share = TestSupport::DifferingShare(expected, result.Image);
     if (share > TestSupport::kGoldenDifferingShare) {
+        const QString actualPath = TestSupport::GoldenActualPath(expectedPath, QStringLiteral("actual.png"));
         result.Image.save(actualPath, "PNG");
-        FAIL() << "the picture differs from " << expectedPath.toStdString() << " (kept as actual.png): "
+        FAIL() << "the picture differs from " << expectedPath.toStdString() << " (kept as "
+               << actualPath.toStdString() << "): "
                << expected.width() << " x " << expected.height() << " expected, " << result.Image.width() << " x "
                << result.Image.height() << " rendered, " << share * 100.0 << " % of the pixels differ";
     }
-    QFile::remove(actualPath);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RenderGolden, ::testing::ValuesIn(RenderCases()),

@@ -1,5 +1,5 @@
-#include "loader/Colors.h"
-#include "loader/InterfaceWindowInfo.h"
+#include "definitions/Colors.h"
+#include "definitions/InterfaceWindowInfo.h"
 #include "window/FrameLayout.h"
 #include "window/HostBaseColor.h"
 

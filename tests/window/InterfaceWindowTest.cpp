@@ -486,7 +486,7 @@ TEST_F(InterfaceWindowTest, KindsWithoutLiveClassAreLeftOutWithADiagnostic)
 {
     const CControlKind* missing = nullptr;
     for (const CControlKind& kind : AllControlKinds()) {
-        if (LiveControlKind(kind.Kind).MakeLive == nullptr) {
+        if (kind.MakeLive == nullptr) {
             missing = &kind;
             break;
         }

@@ -1,5 +1,5 @@
 #include "elements/InterfaceImageElmt.h"
-#include "loader/InterfaceWindowInfo.h"
+#include "definitions/InterfaceWindowInfo.h"
 #include "window/InterfaceWindow.h"
 #include "window/SystemButtons.h"
 

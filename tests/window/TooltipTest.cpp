@@ -10,7 +10,8 @@
 #include "tests/TestSupport.h"
 #include "tests/controls/ControlBaseTestKind.h"
 #include "window/InterfaceWindow.h"
-#include "window/WindowTooltip.h"
+#include "controls/WindowTooltip.h"
+#include "window/ControlRouting.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "loader/InterfaceWindowInfo.h"
+#include "definitions/InterfaceWindowInfo.h"
 #include "window/WindowGeometry.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "controls/ComboBoxInfo.h"
+#include "definitions/ControlInfo.h"
+
+#include <map>
+
+// A string list shown in a box.
+// The definition: vocabulary, record and reader, without widgets. The
+// live control CInterfaceListBoxCtrl takes these names from it.
+struct CListBoxDefinition
+{
+    struct CListBoxInfo : CControlInfoOf<EControlKind::ListBox>
+    {
+        void DescribeKind(QJsonObject& out) const override;
+
+        bool HasBorder = true;
+        bool AcceptFiles = false;
+        bool MultipleSel = false;
+        // A read-only list box selects nothing.
+        bool ReadOnly = false;
+        bool AutoSort = false;
+        // EOwnerDraw.
+        int OwnerDraw = kOwnerDrawNone;
+        // ARGB; 0 means none: the border follows the window colour.
+        quint32 BorderColor = 0;
+        // `Id` to text, ordered by `Id` in ordinal string order; a repeated
+        // `Id` keeps the first item.
+        std::map<QString, QString> Items;
+    };
+};

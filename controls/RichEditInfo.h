@@ -1,0 +1,37 @@
+#pragma once
+
+#include "definitions/ControlInfo.h"
+#include "elements/InterfaceTextElmt.h"
+
+// A rich text entry box with the custom one-pixel frame.
+// The definition: vocabulary, record and reader, without widgets. The
+// live control CInterfaceRichEditCtrl takes these names from it.
+struct CRichEditDefinition
+{
+    struct CRichEditInfo : CControlInfoOf<EControlKind::RichEdit>
+    {
+        void DescribeKind(QJsonObject& out) const override;
+
+        // CInterfaceTextElmt::EHorizontalAlign.
+        int Align = CInterfaceTextElmt::kAlignLeft;
+        bool HasBorder = true;
+        bool Multiline = true;
+        bool NumbersOnly = false;
+        bool AcceptFiles = false;
+        bool IsPassword = false;
+        bool ReadOnly = false;
+        bool WantReturn = false;
+        QString DefaultText;
+        bool HideSelection = true;
+        bool AlwaysShowScrollBars = false;
+        bool HorizontalScroll = false;
+        // `TextMode`: "Plain Text" false, "Rich Text" true.
+        bool RichTextMode = false;
+        // Left margin, pixels.
+        int LeftIdent = 4;
+        // ARGB; 0 means the frame takes the accent colour.
+        quint32 BorderColor = 0;
+        // Colour reference; FFFFFFFF (-1) means the platform's default.
+        quint32 BackgroundColor = 0xFFFFFFFFu;
+    };
+};

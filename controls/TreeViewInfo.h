@@ -1,0 +1,47 @@
+#pragma once
+
+#include "definitions/ControlInfo.h"
+
+#include <QImage>
+#include <map>
+#include <memory>
+
+// A tree view with its options, border colour and two image lists. The
+// file defines no items.
+// The definition: vocabulary, record and reader, without widgets. The
+// live control CInterfaceTreeViewCtrl takes these names from it.
+struct CTreeViewDefinition
+{
+    struct CImageEntry
+    {
+        // The `Id` attribute for normal icons, the image's name for state icons.
+        QString Key;
+        bool IsOverlay = false;
+        std::shared_ptr<QImage> Image;
+        // -1 until the image is added to its image list.
+        int ImageListIndex = -1;
+    };
+    // Ordered by key in ordinal string order.
+    using CImageMap = std::map<QString, CImageEntry>;
+
+    struct CTreeViewInfo : CControlInfoOf<EControlKind::TreeView>
+    {
+        void DescribeKind(QJsonObject& out) const override;
+
+        bool HasBorder = true;
+        bool AcceptFiles = false;
+        bool AlwaysShowSelection = true;
+        bool AllowEditText = false;
+        bool HotTrack = false;
+        bool HasCheckboxes = false;
+        bool SingleExpand = false;
+        bool HasButtons = true;
+        bool HasLines = true;
+        // Attribute `LineAtRoot` of `Attributes`/`HasLines`.
+        bool LineAtRoot = true;
+        // ARGB; 0 means none: the border follows the window colour.
+        quint32 BorderColor = 0;
+        CImageMap NormalIcons;
+        CImageMap StateIcons;
+    };
+};

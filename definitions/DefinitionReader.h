@@ -1,0 +1,48 @@
+#pragma once
+
+// The reader interface through which each element and control kind reads
+// its own part of a definition: colours (with global colours and pending
+// base colours), pictures, translation and escapes, diagnostics and nested
+// elements. The interface loader implements it; the kinds never see the
+// loader itself, so they sit below it.
+
+#include "definitions/Colors.h"
+#include "definitions/ElementInfo.h"
+
+#include <QImage>
+#include <QString>
+#include <memory>
+
+class CResourceLocator;
+class CXmlNode;
+
+class IDefinitionReader
+{
+public:
+    virtual ~IDefinitionReader() = default;
+
+    // Reads a colour element: `Red`/`Green`/`Blue` (and `Alpha`), a
+    // `GlobalColor` or a `BaseColor`. Destinations may be null.
+    virtual bool ReadColor(const CXmlNode& color, quint32* argb, quint32* colorRef, CSharedColorPtr* object,
+                           bool* isBaseColor) const = 0;
+    // The same, where a colour derived from the base colour becomes a
+    // pending colour of `record`; the destinations must be its fields.
+    virtual bool ReadColorEx(CColorDefinition& record, const CXmlNode& color, quint32* argb, quint32* colorRef,
+                             CSharedColorPtr* object) const = 0;
+    // Loads the picture named by an image reference (`Name`, `Format`).
+    virtual bool ReadImageRef(const CXmlNode& imageRef, std::shared_ptr<QImage>& image) const = 0;
+    // The locator that finds the installation's pictures; may be null.
+    virtual const CResourceLocator* Locator() const = 0;
+
+    // Gives a translated text when a translation is available.
+    virtual bool TranslateText(QString& text, const QString& prefix, const QString& id) const = 0;
+    // Turns the escapes \n, \r and \t into control characters.
+    virtual void ProcessText(QString& text, const QString& prefix, const QString& id) const = 0;
+
+    // Reads a nested `Element`; the result is set whenever the kind was
+    // known, and true when the element is usable.
+    virtual bool ReadElement(const CXmlNode& node, CInterfaceElementPtr& element) const = 0;
+
+    // Reports what was dropped or defaulted, and why.
+    virtual void Diagnose(const CXmlNode& node, const QString& message) const = 0;
+};

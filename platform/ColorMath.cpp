@@ -1,0 +1,144 @@
+#include "platform/ColorMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double Clamp01(double value)
+{
+    return std::clamp(value, 0.0, 1.0);
+}
+
+double HueChannel(double p, double q, double t)
+{
+    if (t < 0.0)
+        t += 1.0;
+    if (t > 1.0)
+        t -= 1.0;
+    if (6.0 * t < 1.0)
+        return p + (q - p) * 6.0 * t;
+    if (2.0 * t < 1.0)
+        return q;
+    if (3.0 * t < 2.0)
+        return p + (q - p) * (2.0 / 3.0 - t) * 6.0;
+    return p;
+}
+
+// Truncates a channel toward zero and keeps its low eight bits.
+quint32 ChannelByte(double value)
+{
+    return quint32(qint64(std::trunc(value))) & 0xFFu;
+}
+
+double ApplyFactor(double component, double factor, bool asPercent)
+{
+    if (factor == 1.0)
+        return component;
+    const double changed = asPercent ? component * factor : component * std::pow(component, factor);
+    return Clamp01(changed);
+}
+
+} // namespace
+
+CHsl RgbToHsl(double r, double g, double b)
+{
+    const double max = std::max({r, g, b});
+    const double min = std::min({r, g, b});
+    CHsl hsl;
+    hsl.L = (max + min) / 2.0;
+    const double d = max - min;
+    if (d == 0.0)
+        return hsl;
+    hsl.S = hsl.L < 0.5 ? d / (max + min) : d / (2.0 - max - min);
+    const double dr = ((max - r) / 6.0 + d / 2.0) / d;
+    const double dg = ((max - g) / 6.0 + d / 2.0) / d;
+    const double db = ((max - b) / 6.0 + d / 2.0) / d;
+    if (r == max)
+        hsl.H = db - dg;
+    else if (g == max)
+        hsl.H = 1.0 / 3.0 + dr - db;
+    else
+        hsl.H = 2.0 / 3.0 + dg - dr;
+    if (hsl.H < 0.0)
+        hsl.H += 1.0;
+    if (hsl.H > 1.0)
+        hsl.H -= 1.0;
+    return hsl;
+}
+
+void HslToRgb(const CHsl& hsl, double& r, double& g, double& b)
+{
+    if (hsl.S == 0.0) {
+        r = g = b = hsl.L * 255.0;
+        return;
+    }
+    const double q = hsl.L < 0.5 ? hsl.L * (1.0 + hsl.S) : hsl.L + hsl.S - hsl.L * hsl.S;
+    const double p = 2.0 * hsl.L - q;
+    r = HueChannel(p, q, hsl.H + 1.0 / 3.0) * 255.0;
+    g = HueChannel(p, q, hsl.H) * 255.0;
+    b = HueChannel(p, q, hsl.H - 1.0 / 3.0) * 255.0;
+}
+
+CHsl ArgbToHsl(quint32 argb)
+{
+    return RgbToHsl(((argb >> 16) & 0xFFu) / 255.0, ((argb >> 8) & 0xFFu) / 255.0, (argb & 0xFFu) / 255.0);
+}
+
+CHsl ColorRefToHsl(quint32 colorRef)
+{
+    return ArgbToHsl(ColorRefToArgb(colorRef));
+}
+
+quint32 HslToArgb(const CHsl& hsl, quint32 alpha)
+{
+    double r = 0.0, g = 0.0, b = 0.0;
+    HslToRgb(hsl, r, g, b);
+    return ((alpha & 0xFFu) << 24) | (ChannelByte(r) << 16) | (ChannelByte(g) << 8) | ChannelByte(b);
+}
+
+quint32 HslToColorRef(const CHsl& hsl)
+{
+    return ArgbToColorRef(HslToArgb(hsl, 0));
+}
+
+quint32 SetSaturation(quint32 colorRef, double value, bool multiply)
+{
+    CHsl hsl = ColorRefToHsl(colorRef);
+    hsl.S = Clamp01(multiply ? hsl.S * value : value);
+    return HslToColorRef(hsl);
+}
+
+quint32 SetSaturationArgb(quint32 argb, double value, bool multiply)
+{
+    return ColorRefToArgb(SetSaturation(ArgbToColorRef(argb), value, multiply), argb >> 24);
+}
+
+quint32 SetLightness(quint32 colorRef, double value, bool multiply)
+{
+    CHsl hsl = ColorRefToHsl(colorRef);
+    const double original = hsl.L;
+    double lightness = multiply ? hsl.L * value : value;
+    if (lightness < 0.0)
+        lightness = 0.0;
+    else if (lightness >= 1.0)
+        lightness = original < 1.0 ? 0.99 : 1.0;
+    hsl.L = lightness;
+    return HslToColorRef(hsl);
+}
+
+quint32 SetLightnessArgb(quint32 argb, double value, bool multiply)
+{
+    return ColorRefToArgb(SetLightness(ArgbToColorRef(argb), value, multiply), argb >> 24);
+}
+
+quint32 ComputeBaseDerivedColor(quint32 baseArgb, double hue, double saturation, double brightness,
+                                quint32 transparency, bool hueAsPercent, bool saturationAsPercent,
+                                bool brightnessAsPercent)
+{
+    CHsl hsl = ArgbToHsl(baseArgb);
+    hsl.H = ApplyFactor(hsl.H, hue, hueAsPercent);
+    hsl.S = ApplyFactor(hsl.S, saturation, saturationAsPercent);
+    hsl.L = ApplyFactor(hsl.L, brightness, brightnessAsPercent);
+    return HslToArgb(hsl, transparency);
+}

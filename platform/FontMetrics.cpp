@@ -1,0 +1,188 @@
+#include "platform/FontMetrics.h"
+
+#include "platform/Rounding.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QScreen>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace
+{
+
+// Face names of the add-on's platform hold at most 31 characters.
+constexpr qsizetype kMaxFaceNameLength = 31;
+
+const QString kDialogFace = QStringLiteral("MS Shell Dlg 2");
+const QString kOldDialogFace = QStringLiteral("MS Shell Dlg");
+const QString kDialogFaceTarget = QStringLiteral("Tahoma");
+
+// The font's ascent and descent as the dialog platform measures a TrueType
+// font: from the Windows ascent and descent of its OS/2 table, each scaled
+// to the pixel size and rounded. Qt follows the typographic metrics instead
+// when a font asks for them (Tahoma does), which gives a shorter line.
+std::optional<int> WindowsCharacterHeight(const QFont& font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || raw.unitsPerEm() <= 0 || raw.pixelSize() <= 0)
+        return std::nullopt;
+    const QByteArray os2 = raw.fontTable("OS/2");
+    // usWinAscent and usWinDescent are the unsigned 16-bit fields at byte
+    // offsets 74 and 76 of every version of the table.
+    constexpr int kWinAscentOffset = 74;
+    constexpr int kWinDescentOffset = 76;
+    if (os2.size() < kWinDescentOffset + 2)
+        return std::nullopt;
+    const auto* data = reinterpret_cast<const uchar*>(os2.constData());
+    const quint16 winAscent = qFromBigEndian<quint16>(data + kWinAscentOffset);
+    const quint16 winDescent = qFromBigEndian<quint16>(data + kWinDescentOffset);
+    if (winAscent == 0 && winDescent == 0)
+        return std::nullopt;
+    const double scale = raw.pixelSize() / raw.unitsPerEm();
+    return qRound(winAscent * scale) + qRound(winDescent * scale);
+}
+
+// The font's height in pixels: its pixel size, or its point size at the
+// screen's resolution.
+int FontPixelHeight(const QFont& font)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    if (font.pointSizeF() > 0)
+        return std::abs(PointsToFontHeight(static_cast<float>(font.pointSizeF())));
+    return 0;
+}
+
+void ApplyBold(QFont& font, quint8 bold)
+{
+    if (bold != kKeepFontFlag)
+        font.setWeight(bold != 0 ? QFont::Bold : QFont::Normal);
+}
+
+void ApplyFaceName(QFont& font, const QString& faceName)
+{
+    if (!faceName.isEmpty() && faceName.size() <= kMaxFaceNameLength)
+        font.setFamilies({faceName});
+}
+
+} // namespace
+
+int ScreenLogicalDpiY()
+{
+    if (qGuiApp == nullptr)
+        return 0;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : 0;
+}
+
+int PointsToFontHeight(float points, int dpi)
+{
+    return -RoundFloatToInt(static_cast<float>(dpi) * points / 72.0f);
+}
+
+int PointsToFontHeight(float points)
+{
+    const int dpi = ScreenLogicalDpiY();
+    if (dpi <= 0)
+        return 11;
+    return PointsToFontHeight(points, dpi);
+}
+
+int FontStyleBits(const QFont& font)
+{
+    int bits = 0;
+    if (font.bold())
+        bits |= kFontStyleBold;
+    if (font.italic())
+        bits |= kFontStyleItalic;
+    if (font.underline())
+        bits |= kFontStyleUnderline;
+    if (font.strikeOut())
+        bits |= kFontStyleStrikeout;
+    return bits;
+}
+
+std::optional<QFont> DeriveGdiFont(const QFont& font, quint8 bold, quint8 italic, quint8 underline,
+                                   quint8 strikeout, float pointSize, const QString& faceName)
+{
+    if (FontPixelHeight(font) <= 0)
+        return std::nullopt;
+    QFont derived = font;
+    ApplyBold(derived, bold);
+    if (italic != kKeepFontFlag)
+        derived.setItalic(italic != 0);
+    if (underline != kKeepFontFlag)
+        derived.setUnderline(underline != 0);
+    if (strikeout != kKeepFontFlag)
+        derived.setStrikeOut(strikeout != 0);
+    if (pointSize != 0.0f)
+    {
+        const int pixels = std::abs(PointsToFontHeight(pointSize));
+        if (pixels <= 0)
+            return std::nullopt;
+        derived.setPixelSize(pixels);
+    }
+    ApplyFaceName(derived, faceName);
+    return derived;
+}
+
+std::optional<QFont> DeriveGdipFont(const QFont& font, int heightChange, quint8 bold, const QString& faceName)
+{
+    const int height = FontPixelHeight(font);
+    if (height <= 0)
+        return std::nullopt;
+    // A change that would leave no height at all (or turn a character height
+    // into a cell height) gives no usable font.
+    const qint64 grown = qint64(height) + heightChange;
+    if (grown <= 0 || grown > std::numeric_limits<int>::max())
+        return std::nullopt;
+    QFont derived = font;
+    derived.setPixelSize(static_cast<int>(grown));
+    ApplyBold(derived, bold);
+    ApplyFaceName(derived, faceName);
+    return derived;
+}
+
+void RegisterDialogFonts(const QString& fontFolder)
+{
+    static bool registered = false;
+    if (registered || qGuiApp == nullptr)
+        return;
+    registered = true;
+    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "marlett.ttf"})
+    {
+        const QString path = QDir(fontFolder).filePath(QLatin1String(file));
+        if (QFileInfo(path).isFile())
+            QFontDatabase::addApplicationFont(path);
+    }
+    QFont::insertSubstitution(kDialogFace, kDialogFaceTarget);
+    QFont::insertSubstitution(kOldDialogFace, kDialogFaceTarget);
+}
+
+QFont MakeDialogFont(const QString& faceName, float points)
+{
+    QFont font(faceName);
+    // A face the font database does not know falls back to a sans-serif
+    // family, as the dialog platform's drawing service does.
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, std::abs(PointsToFontHeight(points))));
+    return font;
+}
+
+CDialogUnits DialogUnitsForFont(const QFont& font)
+{
+    static const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QFontMetrics metrics(font);
+    const int width = (metrics.horizontalAdvance(kAlphabet) / 26 + 1) / 2;
+    const int height = WindowsCharacterHeight(font).value_or(metrics.ascent() + metrics.descent());
+    return CDialogUnits(width, height);
+}
