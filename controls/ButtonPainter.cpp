@@ -1,5 +1,6 @@
 #include "controls/ButtonPainter.h"
 
+#include "controls/ButtonLayout.h"
 #include "elements/ElementHost.h"
 #include "elements/InterfaceTextElmt.h"
 #include "platform/Brushes.h"
@@ -12,7 +13,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -258,149 +258,65 @@ void CButtonPainter::PaintGradientLook(CGraphics& graphics, const QSize& clientS
     const CResolvedGradient gradient = ResolveGradient(state.State);
     if (m_outline.IsEmpty() || m_inner.IsEmpty() || (gradient.Shadow && m_shadow.IsEmpty()))
         return;
-    const int width = clientSize.width();
-    const int height = clientSize.height();
-    const int margin = m_shadowMargin;
-    const int move = m_info.MoveWhenPushed;
-    const int shift = (gradient.Shadow || move != 0 || m_info.ExtraMargin) ? margin : 0;
     const bool disabled = state.State == C::kStateDisabled;
     const bool pushed = state.State == C::kStatePushed;
+    const QImage* image = m_info.Image && !m_info.Image->isNull() ? m_info.Image.get() : nullptr;
+
+    CButtonLayoutInput input;
+    input.Client = clientSize;
+    input.ShadowMargin = m_shadowMargin;
+    input.MoveWhenPushed = m_info.MoveWhenPushed;
+    input.ExtraMargin = m_info.ExtraMargin;
+    input.Shadow = gradient.Shadow;
+    input.Pushed = pushed;
+    input.Align = m_info.Align;
+    if (image != nullptr)
+        input.Image = image->size();
+    input.ImageAlign = m_info.ImageAlign;
+    input.ImageMargin = m_info.ImageMargin;
+    CStringFormat format = CStringFormat::GenericDefault();
+    const CFont* font = nullptr;
+    // The caption font is fixed at the first paint that has a caption to
+    // draw, so a button without one never asks for it.
+    if (!text.isEmpty()) {
+        format.Flags |= kStringFormatNoWrap;
+        format.HotkeyPrefix = state.HideAccel ? EHotkeyPrefix::Hide : EHotkeyPrefix::Show;
+        font = &CaptionFont();
+        input.MeasureCaption = [&](const QSizeF& box) { return MeasureString(graphics, text, *font, box, format); };
+    }
+    const CButtonLayout layout = ComputeButtonLayout(input);
 
     graphics.SetSmoothingMode(ESmoothingMode::AntiAlias);
-    if (gradient.Shadow && (!pushed || move == 0)) {
+    if (layout.DrawShadow) {
         CPathGradientBrush shadow(m_shadow);
         shadow.SetCenterColor(disabled ? kDisabledShadowColor
                                        : (state.DefaultButton ? kDefaultShadowColor : kShadowColor));
         shadow.SetSurroundColor(kShadowSurroundColor);
-        if (width >= 4 * margin && height >= 4 * margin && width > 0 && height > 0)
-            shadow.SetFocusScales(float(width - 4 * margin) / float(width), float(height - 4 * margin) / float(height));
+        if (layout.ShadowFocus)
+            shadow.SetFocusScales(layout.ShadowFocus->X, layout.ShadowFocus->Y);
         graphics.FillPath(shadow, m_shadow);
     }
-    graphics.FillPath(BodyBrush(gradient, height - shift), m_outline);
+    graphics.FillPath(BodyBrush(gradient, layout.Area.height()), m_outline);
     if (m_info.InnerHighlight)
         graphics.DrawPath(CPen(pushed ? gradient.Color2 : kHighlightColor, 1.0f), m_inner);
     graphics.DrawPath(CPen(gradient.Border, 1.0f), m_outline);
     graphics.SetSmoothingMode(ESmoothingMode::Default);
 
-    const CImageAttributes attributes =
-        disabled ? CImageAttributes::WithAlphaScale(kDisabledImageAlpha) : CImageAttributes();
-    // The text area leaves out the room for the shadow or the pushed offset.
-    const int areaWidth = width - shift;
-    const int areaHeight = height - shift;
-    const QImage* image = m_info.Image && !m_info.Image->isNull() ? m_info.Image.get() : nullptr;
-    const int imageWidth = image != nullptr ? image->width() : 0;
-    const int imageHeight = image != nullptr ? image->height() : 0;
-    const int imageMargin = m_info.ImageMargin;
-    const bool imageLeft = m_info.ImageAlign == C::kImageLeft;
-    double ix = 0.0;
-    double iy = 0.0;
-    int drawnWidth = 0;
-    int drawnHeight = 0;
-    bool imageDrawn = false;
-    // A centred picture is squeezed into what is left of the text area.
-    const auto cutToArea = [&]() {
-        drawnWidth = imageWidth;
-        drawnHeight = imageHeight;
-        if (ix + imageWidth > areaWidth)
-            drawnWidth = int(areaWidth - ix);
-        if (iy + imageHeight > areaHeight)
-            drawnHeight = int(areaHeight - iy);
-    };
-    const auto drawImage = [&]() {
-        const QRect destination(int(std::trunc(ix)), int(std::trunc(iy)), drawnWidth, drawnHeight);
-        if (destination.width() <= 0 || destination.height() <= 0)
-            return;
-        graphics.DrawImage(*image, destination, QRect(0, 0, imageWidth, imageHeight), &attributes);
-        imageDrawn = true;
-    };
-
-    bool textDrawn = false;
-    if (!text.isEmpty()) {
-        CStringFormat format = CStringFormat::GenericDefault();
-        format.Flags |= kStringFormatNoWrap;
-        format.HotkeyPrefix = state.HideAccel ? EHotkeyPrefix::Hide : EHotkeyPrefix::Show;
-        const CFont& font = CaptionFont();
+    if (layout.Text) {
         quint32 color = CDefaultFont::kButtonTextColor;
         if (disabled)
             color = CDefaultFont::kDisabledButtonTextColor;
         else if (m_info.TextColor)
             color = m_info.TextColor->Argb;
-        double layoutWidth = areaWidth - 6;
-        const double layoutHeight = areaHeight - 4;
-        if (image != nullptr)
-            layoutWidth -= imageWidth + imageMargin;
-        const QSizeF measured = layoutWidth > 0 && layoutHeight > 0
-            ? MeasureString(graphics, text, font, QSizeF(layoutWidth, layoutHeight), format)
-            : QSizeF();
-        if (!measured.isEmpty()) {
-            const double w = measured.width();
-            const double h = measured.height();
-            const double y = std::ceil((areaHeight - h) / 2.0);
-            double x = 0.0;
-            switch (m_info.Align) {
-            case CInterfaceTextElmt::kAlignLeft:
-                x = 4 + (image != nullptr && imageLeft ? imageWidth + imageMargin : 0);
-                break;
-            case CInterfaceTextElmt::kAlignRight:
-                x = areaWidth - (w + 4);
-                break;
-            default:
-                x = (areaWidth - w) / 2.0;
-                if (image != nullptr)
-                    x += (imageLeft ? 1 : -1) * ((imageMargin + imageWidth) / 2);
-                break;
-            }
-            DrawString(graphics, text, font, QRectF(x, y, w, h), format, color);
-            textDrawn = true;
-
-            if (image != nullptr) {
-                iy = (areaHeight - imageHeight) / 2;
-                switch (m_info.Align) {
-                case CInterfaceTextElmt::kAlignLeft:
-                    ix = 4;
-                    break;
-                case CInterfaceTextElmt::kAlignRight:
-                    ix = std::trunc(x) - imageMargin - imageWidth;
-                    break;
-                default:
-                    ix = imageLeft ? std::trunc(x) - imageMargin - imageWidth : std::trunc(x) + w + imageMargin;
-                    break;
-                }
-                if (m_info.Align == CInterfaceTextElmt::kAlignLeft || m_info.Align == CInterfaceTextElmt::kAlignRight) {
-                    drawnWidth = imageWidth;
-                    drawnHeight = imageHeight;
-                } else {
-                    cutToArea();
-                }
-                drawImage();
-            }
-        }
+        DrawString(graphics, text, *font, *layout.Text, format, color);
     }
-    if (!textDrawn && image != nullptr) {
-        ix = (areaWidth - imageWidth) / 2;
-        iy = (areaHeight - imageHeight) / 2;
-        cutToArea();
-        drawImage();
+    if (layout.Image) {
+        const CImageAttributes attributes =
+            disabled ? CImageAttributes::WithAlphaScale(kDisabledImageAlpha) : CImageAttributes();
+        graphics.DrawImage(*image, *layout.Image, QRect(QPoint(0, 0), image->size()), &attributes);
     }
-
-    if (state.Focused && !state.HideFocus) {
-        // Left, top, right and bottom as edges (right and bottom exclusive).
-        int left = 4;
-        int top = 3;
-        int right = areaWidth - 4;
-        int bottom = areaHeight - 3;
-        if (imageDrawn) {
-            if (ix <= left)
-                left = std::max(1, int(std::trunc(ix)) - 1);
-            if (iy <= top)
-                top = std::max(1, int(std::trunc(iy)) - 1);
-            if (ix + drawnWidth >= right)
-                right = std::min(int(std::trunc(ix + drawnWidth)) + 1, areaWidth - 1);
-            if (iy + drawnHeight >= bottom)
-                bottom = std::min(int(std::trunc(iy + drawnHeight)) + 1, areaHeight - 1);
-        }
-        DrawFocusRectangle(graphics, QRect(left, top, right - left, bottom - top));
-    }
+    if (state.Focused && !state.HideFocus)
+        DrawFocusRectangle(graphics, layout.Focus);
 }
 
 void CButtonPainter::PaintCustomLook(CGraphics& graphics, const QSize& clientSize, const CButtonPaintState& state)

@@ -204,6 +204,156 @@ QFont ClassicFont(const CFont& font)
     return drawn;
 }
 
+// ---- Line trimming ----------------------------------------------------------
+// TrimLine first decides whether a line needs trimming at all, then where to
+// cut it (at its end, or in its middle for a path), and last builds the
+// trimmed line from the cut.
+
+// Which characters of the line a trimmed line keeps: the head, then (after
+// the ellipsis) a tail.
+struct CTrimCut
+{
+    qsizetype HeadLength = 0;
+    qsizetype TailStart = 0;
+    qsizetype TailLength = 0;
+};
+
+bool AddsEllipsis(EStringTrimming trimming)
+{
+    return trimming == EStringTrimming::EllipsisCharacter || trimming == EStringTrimming::EllipsisWord
+        || trimming == EStringTrimming::EllipsisPath;
+}
+
+// A line is trimmed when it is wider than a width that sets a limit, or when
+// text after it was left out and the trimming shows that with an ellipsis.
+// The whole line is measured at most once here.
+bool NeedsTrimming(const QString& line, double width, EStringTrimming trimming, bool continued,
+                   const CMeasureText& measure)
+{
+    if (trimming == EStringTrimming::None || width <= 0.0)
+        return false;
+    const bool fits = measure(line) <= width;
+    return !fits || (continued && AddsEllipsis(trimming));
+}
+
+CTrimmedLine UntrimmedLine(const QString& line)
+{
+    CTrimmedLine result;
+    result.Text = line;
+    result.HeadLength = line.size();
+    result.TailStart = line.size();
+    return result;
+}
+
+CTrimmedLine AssembleTrimmedLine(const QString& line, const QString& suffix, const CTrimCut& cut)
+{
+    CTrimmedLine result;
+    result.HeadLength = cut.HeadLength;
+    result.EllipsisLength = suffix.size();
+    result.TailStart = cut.TailStart;
+    result.TailLength = cut.TailLength;
+    result.Text = line.left(cut.HeadLength) + suffix + line.mid(cut.TailStart, cut.TailLength);
+    return result;
+}
+
+// The longest of the positions at which the line's head, without the spaces
+// before the cut, and the suffix fit the width; 0 when none does.
+qsizetype LongestFittingHead(const QString& line, const std::vector<qsizetype>& positions, const QString& suffix,
+                             double width, const CMeasureText& measure)
+{
+    const qsizetype count = LongestFitting(static_cast<qsizetype>(positions.size()), [&](qsizetype n) {
+        const qsizetype length = positions[static_cast<size_t>(n - 1)];
+        return measure(line.left(WithoutTrailingSpaces(line, 0, length)) + suffix) <= width;
+    });
+    return count == 0 ? qsizetype(0) : positions[static_cast<size_t>(count - 1)];
+}
+
+// Cuts the line at its end: after the last whole word that fits for the
+// word modes, otherwise (or when not even the first word fits) after the
+// last character that fits. Spaces before the cut carry no meaning once
+// the rest is gone. When not even one character fits, the head is empty,
+// and an ellipsis alone still shows that there was text.
+CTrimCut EndCut(const QString& line, double width, bool atWords, const QString& suffix, const CMeasureText& measure)
+{
+    qsizetype length = 0;
+    if (atWords)
+    {
+        std::vector<qsizetype> words = BreakPositions(line);
+        if (!words.empty() && words.back() == line.size())
+            words.pop_back();
+        length = LongestFittingHead(line, words, suffix, width, measure);
+    }
+    if (length == 0)
+        length = LongestFittingHead(line, CutPositions(line), suffix, width, measure);
+    return {WithoutTrailingSpaces(line, 0, length), line.size(), 0};
+}
+
+// Path trimming of a line whose last segment starts at `separator`: as much
+// of the start as fits before the whole last segment, or, when not even the
+// segment fits, as much of the segment's start as does.
+CTrimCut LastSegmentCut(const QString& line, qsizetype separator, double width, const QString& suffix,
+                        const CMeasureText& measure)
+{
+    const QString tail = line.mid(separator);
+    if (measure(suffix + tail) <= width)
+    {
+        std::vector<qsizetype> heads;
+        for (const qsizetype at : CutPositions(line))
+        {
+            if (at < separator)
+                heads.push_back(at);
+        }
+        const qsizetype count = LongestFitting(static_cast<qsizetype>(heads.size()), [&](qsizetype n) {
+            return measure(line.left(heads[static_cast<size_t>(n - 1)]) + suffix + tail) <= width;
+        });
+        return {count == 0 ? 0 : heads[static_cast<size_t>(count - 1)], separator, tail.size()};
+    }
+    const std::vector<qsizetype> tailCuts = CutPositions(tail);
+    const qsizetype count = LongestFitting(static_cast<qsizetype>(tailCuts.size()), [&](qsizetype n) {
+        return measure(suffix + tail.left(tailCuts[static_cast<size_t>(n - 1)])) <= width;
+    });
+    return {0, separator, count == 0 ? 0 : tailCuts[static_cast<size_t>(count - 1)]};
+}
+
+// Path trimming of a line without a path: as many characters as fit, half
+// from the start and half from the end (the start gets the odd one).
+CTrimCut MiddleCut(const QString& line, double width, const QString& suffix, const CMeasureText& measure)
+{
+    const std::vector<qsizetype> characters = CutPositions(line);
+    std::vector<qsizetype> bounds {0};
+    bounds.insert(bounds.end(), characters.begin(), characters.end());
+    const qsizetype graphemes = static_cast<qsizetype>(characters.size());
+    const auto split = [&](qsizetype kept) {
+        const qsizetype headCount = (kept + 1) / 2;
+        return std::pair(bounds[static_cast<size_t>(headCount)],
+                         bounds[static_cast<size_t>(graphemes - (kept - headCount))]);
+    };
+    const qsizetype kept = LongestFitting(graphemes, [&](qsizetype n) {
+        const auto [head, tailStart] = split(n);
+        return measure(line.left(head) + suffix + line.mid(tailStart)) <= width;
+    });
+    const auto [head, tailStart] = split(kept);
+    return {head, tailStart, line.size() - tailStart};
+}
+
+// Where a line that needs trimming is cut. A line that continues past what
+// is shown ends at its cut, so even path trimming cuts it at the end: the
+// text left out is not a path's last segment worth keeping. A separator at
+// the very start does not make a path.
+CTrimCut ChooseTrimCut(const QString& line, double width, EStringTrimming trimming, const QString& suffix,
+                       bool continued, const CMeasureText& measure)
+{
+    if (trimming == EStringTrimming::EllipsisPath && !continued)
+    {
+        const qsizetype separator = std::max(line.lastIndexOf(u'\\'), line.lastIndexOf(u'/'));
+        if (separator > 0)
+            return LastSegmentCut(line, separator, width, suffix, measure);
+        return MiddleCut(line, width, suffix, measure);
+    }
+    const bool atWords = trimming == EStringTrimming::Word || trimming == EStringTrimming::EllipsisWord;
+    return EndCut(line, width, atWords, suffix, measure);
+}
+
 } // namespace
 
 CFont::CFont(const QString& family, float points, int style)
@@ -295,115 +445,10 @@ qsizetype CTrimmedLine::MapPosition(qsizetype position) const
 CTrimmedLine TrimLine(const QString& line, double width, EStringTrimming trimming, const QString& ellipsis,
                       bool continued, const CMeasureText& measure)
 {
-    CTrimmedLine result;
-    result.Text = line;
-    result.HeadLength = line.size();
-    result.TailStart = line.size();
-    if (trimming == EStringTrimming::None || width <= 0.0)
-        return result;
-    const bool withEllipsis = trimming == EStringTrimming::EllipsisCharacter
-        || trimming == EStringTrimming::EllipsisWord || trimming == EStringTrimming::EllipsisPath;
-    if (measure(line) <= width && !(continued && withEllipsis))
-        return result;
-
-    const QString suffix = withEllipsis ? ellipsis : QString();
-    // Cuts the line after `length` characters; spaces before the cut carry
-    // no meaning once the rest is gone.
-    const auto cutAt = [&](qsizetype length) {
-        result.HeadLength = WithoutTrailingSpaces(line, 0, length);
-        result.EllipsisLength = suffix.size();
-        result.TailStart = line.size();
-        result.TailLength = 0;
-        result.Text = line.left(result.HeadLength) + suffix;
-        return result;
-    };
-    const auto headFits = [&](qsizetype length) {
-        return measure(line.left(WithoutTrailingSpaces(line, 0, length)) + suffix) <= width;
-    };
-    // The longest cut at one of the positions that fits, or 0.
-    const auto longestCut = [&](const std::vector<qsizetype>& positions) {
-        const qsizetype count = LongestFitting(static_cast<qsizetype>(positions.size()), [&](qsizetype n) {
-            return headFits(positions[static_cast<size_t>(n - 1)]);
-        });
-        return count == 0 ? qsizetype(0) : positions[static_cast<size_t>(count - 1)];
-    };
-
-    const std::vector<qsizetype> characters = CutPositions(line);
-    // A line that continues past what is shown ends at its cut, so even
-    // path trimming cuts it at the end: the text left out is not a path's
-    // last segment worth keeping.
-    if (trimming == EStringTrimming::EllipsisPath && !continued)
-    {
-        const qsizetype separator = std::max(line.lastIndexOf(u'\\'), line.lastIndexOf(u'/'));
-        result.EllipsisLength = suffix.size();
-        if (separator > 0)
-        {
-            const QString tail = line.mid(separator);
-            if (measure(suffix + tail) <= width)
-            {
-                // As much of the start as fits before the last segment.
-                std::vector<qsizetype> heads;
-                for (const qsizetype at : characters)
-                {
-                    if (at < separator)
-                        heads.push_back(at);
-                }
-                const qsizetype count = LongestFitting(static_cast<qsizetype>(heads.size()), [&](qsizetype n) {
-                    return measure(line.left(heads[static_cast<size_t>(n - 1)]) + suffix + tail) <= width;
-                });
-                result.HeadLength = count == 0 ? 0 : heads[static_cast<size_t>(count - 1)];
-                result.TailStart = separator;
-                result.TailLength = tail.size();
-            }
-            else
-            {
-                // Not even the last segment fits: as much of its start as does.
-                const std::vector<qsizetype> tailCuts = CutPositions(tail);
-                const qsizetype count = LongestFitting(static_cast<qsizetype>(tailCuts.size()), [&](qsizetype n) {
-                    return measure(suffix + tail.left(tailCuts[static_cast<size_t>(n - 1)])) <= width;
-                });
-                result.HeadLength = 0;
-                result.TailStart = separator;
-                result.TailLength = count == 0 ? 0 : tailCuts[static_cast<size_t>(count - 1)];
-            }
-        }
-        else
-        {
-            // No path: as many characters as fit, half from the start and
-            // half from the end.
-            std::vector<qsizetype> bounds {0};
-            bounds.insert(bounds.end(), characters.begin(), characters.end());
-            const qsizetype graphemes = static_cast<qsizetype>(characters.size());
-            const auto split = [&](qsizetype kept) {
-                const qsizetype headCount = (kept + 1) / 2;
-                return std::pair(bounds[static_cast<size_t>(headCount)],
-                                 bounds[static_cast<size_t>(graphemes - (kept - headCount))]);
-            };
-            const qsizetype kept = LongestFitting(graphemes, [&](qsizetype n) {
-                const auto [head, tailStart] = split(n);
-                return measure(line.left(head) + suffix + line.mid(tailStart)) <= width;
-            });
-            const auto [head, tailStart] = split(kept);
-            result.HeadLength = head;
-            result.TailStart = tailStart;
-            result.TailLength = line.size() - tailStart;
-        }
-        result.Text = line.left(result.HeadLength) + suffix + line.mid(result.TailStart, result.TailLength);
-        return result;
-    }
-
-    if (trimming == EStringTrimming::Word || trimming == EStringTrimming::EllipsisWord)
-    {
-        std::vector<qsizetype> words = BreakPositions(line);
-        if (!words.empty() && words.back() == line.size())
-            words.pop_back();
-        if (const qsizetype at = longestCut(words); at > 0)
-            return cutAt(at);
-        // Not even the first word fits: it is cut between characters.
-    }
-    // When not even one character fits, the ellipsis alone still shows that
-    // there was text.
-    return cutAt(longestCut(characters));
+    if (!NeedsTrimming(line, width, trimming, continued, measure))
+        return UntrimmedLine(line);
+    const QString suffix = AddsEllipsis(trimming) ? ellipsis : QString();
+    return AssembleTrimmedLine(line, suffix, ChooseTrimCut(line, width, trimming, suffix, continued, measure));
 }
 
 CStringFormat CStringFormat::GenericDefault()

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 
@@ -157,6 +159,117 @@ TEST(LineTrimming, MapsCharactersIntoTheTrimmedLine)
     EXPECT_EQ(cut.MapPosition(1), 1);
     EXPECT_EQ(cut.MapPosition(2), -1);
 }
+
+// Each trimming mode at the edges that matter: an empty line, a line that
+// fits exactly or just does not, a width below the ellipsis, continuation,
+// and the separators of a path. Besides the text, each row gives the parts
+// that the mnemonics are mapped through: the head, the ellipsis and the tail
+// kept of the untrimmed line.
+struct TrimRow
+{
+    const char* name;
+    QString line;
+    EStringTrimming trimming = EStringTrimming::Character;
+    double width = 5;
+    bool continued = false;
+    QString ellipsis = kEllipsis;
+    // Expected.
+    QString text;
+    qsizetype head = 0;
+    qsizetype ellipsisLength = 0;
+    qsizetype tailStart = 0;
+    qsizetype tailLength = 0;
+};
+
+void PrintTo(const TrimRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class LineTrimmingRows : public ::testing::TestWithParam<TrimRow>
+{
+};
+
+TEST_P(LineTrimmingRows, KeepsHeadEllipsisAndTail)
+{
+    const TrimRow& row = GetParam();
+    const CTrimmedLine trimmed = TrimLine(row.line, row.width, row.trimming, row.ellipsis, row.continued, kFixedPitch);
+    EXPECT_EQ(trimmed.Text, row.text) << trimmed.Text.toStdString();
+    EXPECT_EQ(trimmed.HeadLength, row.head);
+    EXPECT_EQ(trimmed.EllipsisLength, row.ellipsisLength);
+    EXPECT_EQ(trimmed.TailStart, row.tailStart);
+    EXPECT_EQ(trimmed.TailLength, row.tailLength);
+}
+
+const TrimRow kTrimRows[] = {
+    // An empty line fits; only an ellipsis for text left out after it
+    // shows, and then at its end even with path trimming.
+    {.name = "EmptyLineCharacter", .line = QString()},
+    {.name = "EmptyLineEllipsisPath", .line = QString(), .trimming = EStringTrimming::EllipsisPath},
+    {.name = "EmptyContinuedLineEllipsisWord", .line = QString(), .trimming = EStringTrimming::EllipsisWord,
+     .continued = true, .text = kEllipsis, .ellipsisLength = 1},
+    {.name = "EmptyContinuedLineEllipsisPath", .line = QString(), .trimming = EStringTrimming::EllipsisPath,
+     .continued = true, .text = kEllipsis, .ellipsisLength = 1},
+    // A line exactly as wide as the width fits; one character more does not.
+    {.name = "FitsExactlyCharacter", .line = QStringLiteral("abcd"), .width = 4, .text = QStringLiteral("abcd"),
+     .head = 4, .tailStart = 4},
+    {.name = "FitsExactlyEllipsisWord", .line = QStringLiteral("ab cd"), .trimming = EStringTrimming::EllipsisWord,
+     .text = QStringLiteral("ab cd"), .head = 5, .tailStart = 5},
+    {.name = "OneOverCharacter", .line = QStringLiteral("abcde"), .width = 4, .text = QStringLiteral("abcd"),
+     .head = 4, .tailStart = 5},
+    // Without an ellipsis there is nothing to show a continuation with;
+    // without trimming or without a limit nothing is cut.
+    {.name = "ContinuedCharacterLineStays", .line = QStringLiteral("abc"), .continued = true,
+     .text = QStringLiteral("abc"), .head = 3, .tailStart = 3},
+    {.name = "NoneIgnoresWidthAndContinuation", .line = QStringLiteral("abcdef"),
+     .trimming = EStringTrimming::None, .width = 2, .continued = true, .text = QStringLiteral("abcdef"), .head = 6,
+     .tailStart = 6},
+    {.name = "NegativeWidthSetsNoLimit", .line = QStringLiteral("abcdef"),
+     .trimming = EStringTrimming::EllipsisCharacter, .width = -1, .text = QStringLiteral("abcdef"), .head = 6,
+     .tailStart = 6},
+    // A width below the ellipsis: nothing of the line is kept, and the
+    // ellipsis modes still show their ellipsis.
+    {.name = "BelowTheEllipsisCharacter", .line = QStringLiteral("abc"), .width = 0.5, .tailStart = 3},
+    {.name = "BelowTheEllipsisWord", .line = QStringLiteral("one two"), .trimming = EStringTrimming::Word,
+     .width = 0.5, .tailStart = 7},
+    {.name = "BelowTheEllipsisEllipsisWord", .line = QStringLiteral("one two"),
+     .trimming = EStringTrimming::EllipsisWord, .width = 0.5, .text = kEllipsis, .ellipsisLength = 1,
+     .tailStart = 7},
+    {.name = "BelowTheEllipsisPath", .line = QStringLiteral("C:\\dir\\file"),
+     .trimming = EStringTrimming::EllipsisPath, .width = 0.5, .text = kEllipsis, .ellipsisLength = 1, .tailStart = 6},
+    {.name = "BelowTheEllipsisNoPath", .line = QStringLiteral("abcdef"), .trimming = EStringTrimming::EllipsisPath,
+     .width = 0.5, .text = kEllipsis, .ellipsisLength = 1, .tailStart = 6},
+    // A cut never splits a character made of several code points.
+    {.name = "CharacterCutKeepsCombiningMarks", .line = QStringLiteral("e\u0301e\u0301e\u0301"), .width = 3,
+     .text = QStringLiteral("e\u0301"), .head = 2, .tailStart = 6},
+    // Paths: the later of the two separators starts the last segment.
+    {.name = "PathKeepsTheLaterSeparator", .line = QStringLiteral("ab\\cd/efgh"),
+     .trimming = EStringTrimming::EllipsisPath, .width = 8,
+     .text = QStringLiteral("ab") + kEllipsis + QStringLiteral("/efgh"),
+     .head = 2, .ellipsisLength = 1, .tailStart = 5, .tailLength = 5},
+    {.name = "PathWithThreeDots", .line = QStringLiteral("C:\\dir\\file"), .trimming = EStringTrimming::EllipsisPath,
+     .width = 9, .ellipsis = QStringLiteral("..."), .text = QStringLiteral("C...\\file"), .head = 1,
+     .ellipsisLength = 3, .tailStart = 6, .tailLength = 5},
+    {.name = "LastSegmentTooWideKeepsItsStart", .line = QStringLiteral("C:\\verylongname.txt"),
+     .trimming = EStringTrimming::EllipsisPath, .width = 8, .text = kEllipsis + QStringLiteral("\\verylo"),
+     .ellipsisLength = 1, .tailStart = 2, .tailLength = 7},
+    {.name = "ContinuedPathThatFitsEndsInTheEllipsis", .line = QStringLiteral("a\\bc"),
+     .trimming = EStringTrimming::EllipsisPath, .width = 9, .continued = true,
+     .text = QStringLiteral("a\\bc") + kEllipsis, .head = 4, .ellipsisLength = 1, .tailStart = 4},
+    // Without a separator after the first character, both ends are kept,
+    // the start getting the odd character.
+    {.name = "SeparatorAtTheStartIsNoPath", .line = QStringLiteral("\\abcdef"),
+     .trimming = EStringTrimming::EllipsisPath, .width = 4,
+     .text = QStringLiteral("\\a") + kEllipsis + QStringLiteral("f"),
+     .head = 2, .ellipsisLength = 1, .tailStart = 6, .tailLength = 1},
+    {.name = "MiddleCutGivesTheStartTheOddCharacter", .line = QStringLiteral("abcdefghij"),
+     .trimming = EStringTrimming::EllipsisPath, .width = 4,
+     .text = QStringLiteral("ab") + kEllipsis + QStringLiteral("j"),
+     .head = 2, .ellipsisLength = 1, .tailStart = 9, .tailLength = 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edges, LineTrimmingRows, ::testing::ValuesIn(kTrimRows),
+                         [](const ::testing::TestParamInfo<TrimRow>& info) { return std::string(info.param.name); });
 
 // A very long text is laid out in steps that grow with the length of the
 // lines, not with the length of the text; a fixed-pitch measure that counts
