@@ -1,6 +1,6 @@
 #include "controls/ButtonLayout.h"
 
-#include "controls/InterfaceButtonCtrl.h"
+#include "controls/ButtonInfo.h"
 #include "elements/InterfaceTextElmt.h"
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 
 namespace {
 
-using C = CInterfaceButtonCtrl;
+using C = CButtonDefinition;
 using T = CInterfaceTextElmt;
 
 // The picture's corner, which may lie between pixels when it follows a

@@ -32,7 +32,7 @@ struct CButtonLayoutInput
     // The caption's CInterfaceTextElmt::EHorizontalAlign.
     int Align = 0;
     // The picture's size when the button has one, its
-    // CInterfaceButtonCtrl::EImageAlign and the pixels between it and the
+    // CButtonDefinition::EImageAlign and the pixels between it and the
     // caption.
     std::optional<QSize> Image;
     int ImageAlign = 0;
