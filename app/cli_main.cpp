@@ -8,10 +8,10 @@
 //                                        the window drawn as the tester shows it
 
 #include "app/AddOnInstallation.h"
-#include "app/InterfaceSession.h"
 #include "app/DefinitionDump.h"
-#include "loader/InterfaceLoader.h"
+#include "app/InterfaceSession.h"
 #include "definitions/LoaderDiagnostics.h"
+#include "loader/InterfaceLoader.h"
 #include "resources/DefaultFont.h"
 #include "resources/ResourceLibrary.h"
 #include "resources/ResourceLocator.h"

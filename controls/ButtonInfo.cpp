@@ -1,8 +1,8 @@
 #include "controls/ButtonInfo.h"
 
-#include "elements/KindDescription.h"
 #include "definitions/DefinitionReader.h"
 #include "definitions/ValueReaders.h"
+#include "elements/KindDescription.h"
 #include "resources/DefaultFont.h"
 #include "resources/HostHelpers.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "definitions/FontSpec.h"
 #include "definitions/ControlInfo.h"
+#include "definitions/FontSpec.h"
+#include "definitions/Placement.h"
 #include "elements/InterfaceElement.h"
 #include "elements/InterfaceTextElmt.h"
-#include "definitions/Placement.h"
 
 #include <QImage>
 #include <QString>

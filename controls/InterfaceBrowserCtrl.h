@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/InterfaceControl.h"
 #include "controls/BrowserInfo.h"
+#include "controls/InterfaceControl.h"
 
 // An embedded page view that always opens the blank page.
 // This class takes the definition's names; the live control comes with its

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/InterfaceControl.h"
 #include "controls/CheckBoxInfo.h"
+#include "controls/InterfaceControl.h"
 
 // A check box with the platform's themed glyph or a custom look of drawn
 // elements chosen by interaction state and check state.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/InterfaceControl.h"
 #include "controls/ComboBoxInfo.h"
+#include "controls/InterfaceControl.h"
 
 // A drop-down string list whose items may show an image in front.
 // This class takes the definition's names; the live control comes with its

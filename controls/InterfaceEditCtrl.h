@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/InterfaceControl.h"
 #include "controls/EditInfo.h"
+#include "controls/InterfaceControl.h"
 
 // A single- or multi-line text entry box with the custom one-pixel frame.
 // This class takes the definition's names; the live control comes with its

@@ -1,7 +1,7 @@
 #include "controls/ProgressInfo.h"
 
-#include "elements/KindDescription.h"
 #include "definitions/ValueReaders.h"
+#include "elements/KindDescription.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "definitions/FontSpec.h"
 #include "controls/ButtonInfo.h"
 #include "controls/CheckBoxInfo.h"
 #include "definitions/ControlInfo.h"
+#include "definitions/FontSpec.h"
 
 #include <array>
 #include <optional>

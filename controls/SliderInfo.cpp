@@ -1,7 +1,7 @@
 #include "controls/SliderInfo.h"
 
-#include "elements/KindDescription.h"
 #include "definitions/ValueReaders.h"
+#include "elements/KindDescription.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "controls/SpinInfo.h"
 
-#include "elements/KindDescription.h"
 #include "definitions/ValueReaders.h"
+#include "elements/KindDescription.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "definitions/FontSpec.h"
 #include "definitions/ControlInfo.h"
+#include "definitions/FontSpec.h"
 #include "elements/InterfaceTextElmt.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "definitions/Placement.h"
 
 #include "definitions/ValueReaders.h"
-#include "platform/XmlDocument.h"
 #include "platform/Rounding.h"
+#include "platform/XmlDocument.h"
 
 namespace {
 

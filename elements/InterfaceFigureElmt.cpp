@@ -1,8 +1,8 @@
 #include "elements/InterfaceFigureElmt.h"
 
-#include "elements/KindDescription.h"
 #include "definitions/DefinitionReader.h"
 #include "definitions/ValueReaders.h"
+#include "elements/KindDescription.h"
 #include "platform/Graphics.h"
 #include "platform/RoundRectPath.h"
 #include "resources/HostHelpers.h"

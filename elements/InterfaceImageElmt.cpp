@@ -1,9 +1,9 @@
 #include "elements/InterfaceImageElmt.h"
 
-#include "elements/Colourise.h"
-#include "elements/KindDescription.h"
 #include "definitions/DefinitionReader.h"
 #include "definitions/ValueReaders.h"
+#include "elements/Colourise.h"
+#include "elements/KindDescription.h"
 #include "platform/Graphics.h"
 #include "resources/HostHelpers.h"
 #include "resources/ResourceLocator.h"

@@ -1,8 +1,8 @@
 #include "elements/InterfaceLineElmt.h"
 
-#include "elements/KindDescription.h"
 #include "definitions/DefinitionReader.h"
 #include "definitions/ValueReaders.h"
+#include "elements/KindDescription.h"
 #include "platform/Graphics.h"
 
 namespace {

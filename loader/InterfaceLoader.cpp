@@ -1,9 +1,9 @@
 #include "loader/InterfaceLoader.h"
 
 #include "controls/ControlKinds.h"
+#include "definitions/LoaderDiagnostics.h"
 #include "elements/ElementKinds.h"
 #include "elements/InterfaceElementGroup.h"
-#include "definitions/LoaderDiagnostics.h"
 #include "resources/ResourceLocator.h"
 
 #include <QFile>

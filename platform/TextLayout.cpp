@@ -1,7 +1,7 @@
 #include "platform/TextLayout.h"
 
-#include "platform/Graphics.h"
 #include "platform/FontMetrics.h"
+#include "platform/Graphics.h"
 #include "platform/Rounding.h"
 
 #include <QFontMetricsF>

@@ -1,14 +1,14 @@
 #include "window/InterfaceWindow.h"
 
 #include "controls/ControlKinds.h"
+#include "controls/WindowTooltip.h"
 #include "elements/InterfaceImageElmt.h"
 #include "platform/Graphics.h"
 #include "resources/DefaultFont.h"
 #include "resources/ResourceLocator.h"
+#include "window/ControlRouting.h"
 #include "window/HostBaseColor.h"
 #include "window/SystemButtons.h"
-#include "controls/WindowTooltip.h"
-#include "window/ControlRouting.h"
 #include "window/WindowGeometry.h"
 
 #include <QCloseEvent>

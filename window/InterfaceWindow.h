@@ -7,9 +7,9 @@
 // services (dialog units, content origin, base colour, invalidation).
 
 #include "controls/InterfaceControl.h"
+#include "definitions/InterfaceWindowInfo.h"
 #include "elements/ElementHost.h"
 #include "elements/InterfaceElementGroup.h"
-#include "definitions/InterfaceWindowInfo.h"
 #include "window/WindowFrame.h"
 
 #include <QImage>

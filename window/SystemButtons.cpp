@@ -1,7 +1,7 @@
 #include "window/SystemButtons.h"
 
-#include "elements/InterfaceImageElmt.h"
 #include "definitions/InterfaceWindowInfo.h"
+#include "elements/InterfaceImageElmt.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "window/WindowFrame.h"
 
-#include "elements/Colourise.h"
 #include "definitions/Colors.h"
+#include "elements/Colourise.h"
 #include "platform/Graphics.h"
 #include "platform/RoundRectPath.h"
 #include "platform/TextLayout.h"

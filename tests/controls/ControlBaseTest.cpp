@@ -1,9 +1,9 @@
 #include "controls/ControlKinds.h"
 #include "controls/InterfaceControl.h"
+#include "controls/WindowTooltip.h"
 #include "tests/TestSupport.h"
 #include "tests/controls/ControlBaseTestKind.h"
 #include "window/InterfaceWindow.h"
-#include "controls/WindowTooltip.h"
 
 #include <QApplication>
 #include <QLineEdit>

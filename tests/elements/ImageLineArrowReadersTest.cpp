@@ -1,7 +1,7 @@
+#include "definitions/Colors.h"
 #include "elements/InterfaceArrowElmt.h"
 #include "elements/InterfaceImageElmt.h"
 #include "elements/InterfaceLineElmt.h"
-#include "definitions/Colors.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/XmlDocument.h"
 #include "resources/ResourceLocator.h"

@@ -1,8 +1,8 @@
 #include "elements/InterfaceArrowElmt.h"
 #include "elements/InterfaceLineElmt.h"
 #include "elements/InterfacePlaceHolderElmt.h"
-#include "tests/TestSupport.h"
 #include "platform/Graphics.h"
+#include "tests/TestSupport.h"
 #include "tests/elements/ElementTestHost.h"
 #include "tests/platform/DrawingTestSupport.h"
 

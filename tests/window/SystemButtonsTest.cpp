@@ -1,5 +1,5 @@
-#include "elements/InterfaceImageElmt.h"
 #include "definitions/InterfaceWindowInfo.h"
+#include "elements/InterfaceImageElmt.h"
 #include "window/InterfaceWindow.h"
 #include "window/SystemButtons.h"
 

@@ -7,11 +7,11 @@
 #include "controls/InterfaceRadioCtrl.h"
 #include "controls/InterfaceSliderCtrl.h"
 #include "controls/InterfaceStaticCtrl.h"
+#include "controls/WindowTooltip.h"
 #include "tests/TestSupport.h"
 #include "tests/controls/ControlBaseTestKind.h"
-#include "window/InterfaceWindow.h"
-#include "controls/WindowTooltip.h"
 #include "window/ControlRouting.h"
+#include "window/InterfaceWindow.h"
 
 #include <QApplication>
 #include <QLabel>
