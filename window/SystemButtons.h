@@ -18,7 +18,7 @@
 #include <vector>
 
 class CInterfaceImageElmt;
-class CInterfaceWindowInfo;
+struct CInterfaceWindowInfo;
 
 enum class ESystemButton
 {
