@@ -21,7 +21,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // Windows and fonts need a GUI application; it never needs a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // The application lives until the process ends and is never destroyed:
+    // libFuzzer ends the process with exit(), and destroying it from the
+    // exit handlers would reach Qt's per-thread font cache after it is gone.
+    new QApplication(*argc, *argv);
     RegisterDialogFonts();
     CDefaultFont::Create();
     static CFuzzInputFile input;

@@ -39,6 +39,9 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# Leaks inside uninstrumented system libraries (tools/lsan-suppressions.txt);
+# never the project's own code.
+export LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0"
 
 cd "$build"
 ctest --output-on-failure -j "$(nproc)"
