@@ -27,14 +27,28 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace FuzzSteps {
 
 // The largest width and height a window is painted at.
 constexpr int kMaxRenderSide = 1024;
-// The messenger's default window colour, so that no settings are read.
-constexpr quint32 kBaseColor = 0xFF83C0D9u;
+// The messenger's window colour stands in for the base colour (no settings
+// are read). Each window gets one of these by its id, so that an input can
+// reach the colour arithmetic's edges: the default colour, then colours
+// whose hue, saturation or lightness is 0 or 1.
+constexpr quint32 kBaseColors[] = {0xFF83C0D9u, 0xFF000000u, 0xFF808080u, 0xFFFF0000u, 0xFFFFFFFFu};
+
+// The sum of the id's code units picks the colour: the same id always gets
+// the same one, in every process.
+inline quint32 BaseColorForId(const QString& id)
+{
+    size_t sum = 0;
+    for (const QChar c : id)
+        sum += c.unicode();
+    return kBaseColors[sum % std::size(kBaseColors)];
+}
 
 inline QString PictureFolder()
 {
@@ -71,13 +85,13 @@ struct CRenderResult
     QSize ImageSize;
 };
 
-// Builds the window hidden and paints it once at no more than
-// kMaxRenderSide pixels each way.
+// Builds the window hidden with the base colour its id picks and paints it
+// once at no more than kMaxRenderSide pixels each way.
 inline CRenderResult RenderCapped(const CInterfaceWindowInfoPtr& definition, const CResourceLocator* locator)
 {
     CRenderResult result;
     definition->LockOnClick = true;
-    CInterfaceWindow window(locator, true, kBaseColor);
+    CInterfaceWindow window(locator, true, BaseColorForId(definition->Id));
     result.Loaded = window.LoadDefinition(definition);
     if (!result.Loaded)
         return result;
