@@ -15,8 +15,8 @@
 // Pictures come from the sample installation's interfaces folder, so that
 // inputs which name the sample pictures reach the picture code as well.
 
+#include "app/DefinitionDump.h"
 #include "app/InterfaceSession.h"
-#include "loader/DefinitionDump.h"
 #include "loader/InterfaceLoader.h"
 #include "resources/ResourceLocator.h"
 #include "window/InterfaceWindow.h"
