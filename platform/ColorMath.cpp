@@ -25,10 +25,16 @@ double HueChannel(double p, double q, double t)
     return p;
 }
 
-// Truncates a channel toward zero and keeps its low eight bits.
+// Truncates a channel toward zero and keeps its low eight bits. A channel
+// with no integer value (not a number, as when a "power" factor below zero
+// meets a zero component and gives 0 x infinity, or beyond any integer)
+// gives 0, the low byte of what the processor's conversion answers for it.
 quint32 ChannelByte(double value)
 {
-    return quint32(qint64(std::trunc(value))) & 0xFFu;
+    const double truncated = std::trunc(value);
+    if (!(std::fabs(truncated) < 9223372036854775808.0))
+        return 0;
+    return quint32(qint64(truncated)) & 0xFFu;
 }
 
 double ApplyFactor(double component, double factor, bool asPercent)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // A record with the three kinds of colour targets.
@@ -155,6 +157,39 @@ TEST(ColorArithmetic, BaseDerivedFactors)
     EXPECT_EQ(g.H, 0.0);
     EXPECT_EQ(g.S, 0.0);
     EXPECT_EQ(ComputeBaseDerivedColor(grey50, 0.3, 1.0, 1.0, 0x180, true, true, true) >> 24, 0x80u);
+}
+
+// A "power" factor below zero on a zero component gives 0 x infinity, and
+// a factor that is not a number spreads into every channel it touches.
+// Such channels have no integer value; they come out as 0, and the rest of
+// the arithmetic goes on as usual.
+TEST(ColorArithmetic, ChannelsWithoutANumberBecomeZero)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct
+    {
+        const char* Name;
+        quint32 Base;
+        double Hue, Saturation, Brightness;
+        bool HueAsPercent, SaturationAsPercent, BrightnessAsPercent;
+        quint32 Expected;
+    } const rows[] = {
+        // Grey has saturation 0: every channel is lost.
+        {"ZeroSaturationToNegativePower", 0xFF808080u, 1.0, -1.0, 1.0, true, false, true, 0xFF000000u},
+        {"ZeroLightnessToNegativePower", 0xFF000000u, 1.0, 1.0, -2.5, true, true, false, 0xFF000000u},
+        // Red has hue 0: a hue that is not a number picks the lower channel
+        // value for all three, so a light red turns grey.
+        {"ZeroHueToNegativePower", 0xFFFF8080u, -1.0, 1.0, 1.0, false, true, true, 0xFF808080u},
+        {"FactorNotANumber", 0xFF83C0D9u, 1.0, 1.0, nan, true, true, true, 0xFF000000u},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(ComputeBaseDerivedColor(row.Base, row.Hue, row.Saturation, row.Brightness, 255, row.HueAsPercent,
+                                          row.SaturationAsPercent, row.BrightnessAsPercent),
+                  row.Expected)
+            << row.Name;
+    }
+    EXPECT_EQ(HslToArgb(CHsl{0.5, 0.5, nan}, 0x80), 0x80000000u);
+    EXPECT_EQ(HslToArgb(CHsl{0.0, 0.0, std::numeric_limits<double>::infinity()}, 0xFF), 0xFF000000u);
 }
 
 TEST(ColorArithmetic, HslRoundTripsAndLightnessLimits)
