@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -141,4 +142,14 @@ quint32 ComputeBaseDerivedColor(quint32 baseArgb, double hue, double saturation,
     hsl.S = ApplyFactor(hsl.S, saturation, saturationAsPercent);
     hsl.L = ApplyFactor(hsl.L, brightness, brightnessAsPercent);
     return HslToArgb(hsl, transparency);
+}
+
+std::ostream& operator<<(std::ostream& out, CArgb argb)
+{
+    return out << HexColor(argb).toStdString();
+}
+
+std::ostream& operator<<(std::ostream& out, CColorRef colorRef)
+{
+    return out << HexColor(colorRef).toStdString();
 }
