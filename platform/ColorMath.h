@@ -51,7 +51,7 @@ std::ostream& operator<<(std::ostream& out, CColorRef colorRef);
 // updates every holder at once.
 struct CSharedColor
 {
-    quint32 Argb = 0xFF000000u;
+    CArgb Argb{0xFF000000u};
 };
 using CSharedColorPtr = std::shared_ptr<CSharedColor>;
 
@@ -62,14 +62,16 @@ struct CHsl
     double L = 0.0;
 };
 
-inline quint32 ArgbToColorRef(quint32 argb)
+constexpr CColorRef ArgbToColorRef(CArgb argb)
 {
-    return ((argb >> 16) & 0xFFu) | (argb & 0xFF00u) | ((argb & 0xFFu) << 16);
+    const quint32 v = argb.Value;
+    return CColorRef(((v >> 16) & 0xFFu) | (v & 0xFF00u) | ((v & 0xFFu) << 16));
 }
 // The colour reference's channels with the given alpha byte.
-inline quint32 ColorRefToArgb(quint32 colorRef, quint32 alpha = 255)
+constexpr CArgb ColorRefToArgb(CColorRef colorRef, quint32 alpha = 255)
 {
-    return ((alpha & 0xFFu) << 24) | ((colorRef & 0xFFu) << 16) | (colorRef & 0xFF00u) | ((colorRef >> 16) & 0xFFu);
+    const quint32 v = colorRef.Value;
+    return CArgb(((alpha & 0xFFu) << 24) | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu));
 }
 
 // Qt's colour for an ARGB value. A colour reference has no way to Qt's
@@ -81,35 +83,30 @@ inline QColor ToQColor(CArgb argb)
 
 // "AARRGGBB" for descriptions of ARGB values and colour references alike:
 // each is written as the number it holds.
-inline QString HexColor(quint32 value)
-{
-    return QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0')).toUpper();
-}
 inline QString HexColor(CArgb argb)
 {
-    return HexColor(argb.Value);
+    return QStringLiteral("%1").arg(argb.Value, 8, 16, QLatin1Char('0')).toUpper();
 }
 inline QString HexColor(CColorRef colorRef)
 {
-    return HexColor(colorRef.Value);
+    return QStringLiteral("%1").arg(colorRef.Value, 8, 16, QLatin1Char('0')).toUpper();
 }
 
 CHsl RgbToHsl(double r, double g, double b);
 // Red, green and blue as reals from 0 to 255.
 void HslToRgb(const CHsl& hsl, double& r, double& g, double& b);
-CHsl ArgbToHsl(quint32 argb);
-CHsl ColorRefToHsl(quint32 colorRef);
-quint32 HslToArgb(const CHsl& hsl, quint32 alpha);
-quint32 HslToColorRef(const CHsl& hsl);
+CHsl ArgbToHsl(CArgb argb);
+CHsl ColorRefToHsl(CColorRef colorRef);
+CArgb HslToArgb(const CHsl& hsl, quint32 alpha);
+CColorRef HslToColorRef(const CHsl& hsl);
 
-quint32 SetSaturation(quint32 colorRef, double value, bool multiply);
-quint32 SetSaturationArgb(quint32 argb, double value, bool multiply);
-quint32 SetLightness(quint32 colorRef, double value, bool multiply);
-quint32 SetLightnessArgb(quint32 argb, double value, bool multiply);
+CColorRef SetSaturation(CColorRef colorRef, double value, bool multiply);
+CArgb SetSaturationArgb(CArgb argb, double value, bool multiply);
+CColorRef SetLightness(CColorRef colorRef, double value, bool multiply);
+CArgb SetLightnessArgb(CArgb argb, double value, bool multiply);
 
 // A colour derived from the base colour: its hue, saturation and lightness
 // each multiplied by a factor (as a percentage) or raised to its power, with
 // the given alpha.
-quint32 ComputeBaseDerivedColor(quint32 baseArgb, double hue, double saturation, double brightness,
-                                quint32 transparency, bool hueAsPercent, bool saturationAsPercent,
-                                bool brightnessAsPercent);
+CArgb ComputeBaseDerivedColor(CArgb base, double hue, double saturation, double brightness, quint32 transparency,
+                              bool hueAsPercent, bool saturationAsPercent, bool brightnessAsPercent);
