@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace {
+
+// A pending colour writes an ARGB value and a colour reference into fields
+// of those types only: a target made for one kind cannot stand for the other.
+static_assert(!std::is_assignable_v<decltype(CPendingBaseColor::ArgbTarget)&, CColorFieldOffset<CColorRef>>);
+static_assert(!std::is_assignable_v<decltype(CPendingBaseColor::ColorRefTarget)&, CColorFieldOffset<CArgb>>);
 
 // A record with the three kinds of colour targets.
 struct CColorRecord : CColorDefinition
