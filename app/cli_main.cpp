@@ -111,7 +111,7 @@ int RunDump(const QString& path)
 
 struct CRenderOptions
 {
-    std::optional<quint32> BaseColor;
+    std::optional<CArgb> BaseColor;
     bool Active = true;
 };
 
@@ -182,13 +182,13 @@ int RunRender(const QString& path, const QString& windowId, const QString& out, 
     return result;
 }
 
-bool ParseColor(const QString& text, quint32& argb)
+bool ParseColor(const QString& text, CArgb& argb)
 {
     bool ok = false;
     const uint value = text.toUInt(&ok, 16);
     if (!ok || text.size() != 6)
         return false;
-    argb = 0xFF000000u | value;
+    argb = CArgb(0xFF000000u | value);
     return true;
 }
 
@@ -225,7 +225,7 @@ int main(int argc, char** argv)
             } else if (arg == u"--inactive") {
                 options.Active = false;
             } else if (arg == u"--base-color") {
-                quint32 color = 0;
+                CArgb color;
                 if (++i >= args.size() || !ParseColor(args.at(i), color))
                     return Usage();
                 options.BaseColor = color;

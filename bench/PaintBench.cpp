@@ -38,7 +38,7 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr quint32 kBaseColor = 0xFF83C0D9u;
+constexpr CArgb kBaseColor{0xFF83C0D9u};
 
 // The other size the relayout window takes on every second resize.
 constexpr int kGrownWidth = 1000;

@@ -15,7 +15,7 @@ struct CBrowserDefinition
         // Not read from the file.
         QString StartAddress = QStringLiteral("about:blank");
         // ARGB; 0 is replaced by FFADACA4 when the live control takes its copy.
-        quint32 BorderColor = 0;
+        CArgb BorderColor;
         bool AllowFindText = true;
         bool AllowPrint = true;
     };

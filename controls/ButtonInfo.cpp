@@ -54,22 +54,22 @@ constexpr CLookList kLookLists[] = {
     {"Disabled", CButtonDefinition::kStateDisabled},
 };
 
-CSharedColorPtr MakeColor(quint32 argb)
+CSharedColorPtr MakeColor(CArgb argb)
 {
     return std::make_shared<CSharedColor>(CSharedColor{argb});
 }
 
-constexpr quint32 Rgb(quint32 red, quint32 green, quint32 blue, quint32 alpha = 255)
+constexpr CArgb Rgb(quint32 red, quint32 green, quint32 blue, quint32 alpha = 255)
 {
-    return (alpha << 24) | (red << 16) | (green << 8) | blue;
+    return CArgb((alpha << 24) | (red << 16) | (green << 8) | blue);
 }
 
 // The colours of one state of a standard look.
 struct CLookColors
 {
-    quint32 Color1;
-    quint32 Color2;
-    quint32 Border;
+    CArgb Color1;
+    CArgb Color2;
+    CArgb Border;
 };
 
 void SetColors(CButtonGradient& gradient, const CLookColors& colors)
@@ -107,7 +107,7 @@ bool ReadGradientState(const IDefinitionReader& reader, CButtonInfo& info, const
         MatchEnumWord(word, kInterpolationWords, gradient.Interpolation);
     const CXmlNode color1 = state.FirstChildElement("Color1");
     const CXmlNode color2 = state.FirstChildElement("Color2");
-    quint32 probe = 0;
+    CArgb probe;
     if (!reader.ReadColor(color1, &probe, nullptr, nullptr, nullptr)
         || !reader.ReadColor(color2, &probe, nullptr, nullptr, nullptr))
         return false;

@@ -18,25 +18,25 @@ namespace {
 
 using C = CInterfaceButtonCtrl;
 
-constexpr quint32 kHighlightColor = 0xFFF0F0F0u;
-constexpr quint32 kShadowColor = 0xFF554E44u;
-constexpr quint32 kDisabledShadowColor = 0x90554E44u;
-constexpr quint32 kDefaultShadowColor = 0xFF000E14u;
-constexpr quint32 kShadowSurroundColor = 0x10C8C8C8u;
-constexpr quint32 kBuiltInDisabledColor1 = 0xFFEEEEEEu;
-constexpr quint32 kBuiltInDisabledColor2 = 0xFFDEDEDEu;
+constexpr CArgb kHighlightColor{0xFFF0F0F0u};
+constexpr CArgb kShadowColor{0xFF554E44u};
+constexpr CArgb kDisabledShadowColor{0x90554E44u};
+constexpr CArgb kDefaultShadowColor{0xFF000E14u};
+constexpr CArgb kShadowSurroundColor{0x10C8C8C8u};
+constexpr CArgb kBuiltInDisabledColor1{0xFFEEEEEEu};
+constexpr CArgb kBuiltInDisabledColor2{0xFFDEDEDEu};
 // Pictures of a disabled button are drawn at this share of their opacity.
 constexpr float kDisabledImageAlpha = 0.4f;
 
-quint32 ArgbOf(const CSharedColorPtr& color)
+CArgb ArgbOf(const CSharedColorPtr& color)
 {
-    return color ? color->Argb : 0u;
+    return color ? color->Argb : CArgb(0);
 }
 
 // The accent colour's red, green and blue with the colour's own alpha.
-quint32 Tinted(quint32 argb, quint32 accent)
+CArgb Tinted(CArgb argb, CArgb accent)
 {
-    return (argb & 0xFF000000u) | (accent & 0x00FFFFFFu);
+    return accent.WithAlpha(argb.Alpha());
 }
 
 bool AnyShadow(const CInterfaceButtonCtrl::CButtonInfo& info)
@@ -50,8 +50,8 @@ bool AnyShadow(const CInterfaceButtonCtrl::CButtonInfo& info)
 CLinearGradientBrush BodyBrush(const CButtonPainter::CResolvedGradient& gradient, int bottom)
 {
     CLinearGradientBrush brush(QPointF(0, 0), QPointF(0, bottom), gradient.Color1, gradient.Color2);
-    const quint32 c1 = gradient.Color1;
-    const quint32 c2 = gradient.Color2;
+    const CArgb c1 = gradient.Color1;
+    const CArgb c2 = gradient.Color2;
     if (gradient.Interpolation == C::kInterpolationAverage) {
         brush.SetInterpolationColors({c1, c1, c2, c2}, {0.0f, 0.25f, 0.75f, 1.0f});
     } else if (gradient.Interpolation == C::kInterpolationStrong) {
@@ -303,7 +303,7 @@ void CButtonPainter::PaintGradientLook(CGraphics& graphics, const QSize& clientS
     graphics.SetSmoothingMode(ESmoothingMode::Default);
 
     if (layout.Text) {
-        quint32 color = CDefaultFont::kButtonTextColor;
+        CArgb color = CDefaultFont::kButtonTextColor;
         if (disabled)
             color = CDefaultFont::kDisabledButtonTextColor;
         else if (m_info.TextColor)

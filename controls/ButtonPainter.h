@@ -79,8 +79,8 @@ public:
     bool PrepareElements(IElementHost& window, QString& buttonText);
 
     // The colour that tinted looks take (ARGB; its alpha is not used).
-    void SetAccentColor(quint32 argb) { m_accentColor = argb; }
-    quint32 AccentColor() const { return m_accentColor; }
+    void SetAccentColor(CArgb argb) { m_accentColor = argb; }
+    CArgb AccentColor() const { return m_accentColor; }
     // The font a caption falls back to when the definition has none: the
     // window's default font for anti-aliased text.
     void SetFallbackFont(const std::optional<QFont>& font) { m_fallbackFont = font; }
@@ -109,9 +109,9 @@ public:
     struct CResolvedGradient
     {
         int Interpolation = CInterfaceButtonCtrl::kInterpolationStrong;
-        quint32 Color1 = 0;
-        quint32 Color2 = 0;
-        quint32 Border = 0;
+        CArgb Color1;
+        CArgb Color2;
+        CArgb Border;
         bool Shadow = false;
     };
     CResolvedGradient ResolveGradient(int state) const;
@@ -128,7 +128,7 @@ private:
     CButtonGradient m_builtInDisabled;
     int m_shadowMargin = kDefaultShadowMargin;
     int m_enlargement = 0;
-    quint32 m_accentColor = 0xFF000000u;
+    CArgb m_accentColor{0xFF000000u};
     std::optional<QFont> m_fallbackFont;
     CGraphicsPath m_outline;
     CGraphicsPath m_inner;

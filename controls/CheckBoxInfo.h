@@ -32,7 +32,7 @@ struct CCheckBoxDefinition
         bool Has3States = false;
         QString Caption;
         // Colour reference; FFFFFFFF (-1) means none.
-        quint32 TextColor = 0xFFFFFFFFu;
+        CColorRef TextColor{0xFFFFFFFFu};
         bool CustomLook = false;
         // Set by `CustomLook`/`FocusRect`; one-pixel insets otherwise, as for the radio.
         CFrameInsets FocusRect{1, 1, 1, 1};

@@ -35,7 +35,7 @@ struct CComboBoxDefinition
         bool AcceptFiles = false;
         bool AllowEdit = false;
         // ARGB; 0 means none: the border takes the accent colour.
-        quint32 BorderColor = 0;
+        CArgb BorderColor;
         bool AutoSort = false;
         int OwnerDraw = kOwnerDrawNone;
         // Ordered by `Id` in ordinal string order; a repeated `Id` replaces the earlier image.

@@ -26,6 +26,6 @@ struct CDateTimeDefinition
         int Format = kFormatShortDate;
         QString CustomFormat;
         // ARGB; 0 means the frame takes the accent colour.
-        quint32 BorderColor = 0;
+        CArgb BorderColor;
     };
 };

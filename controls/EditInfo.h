@@ -33,8 +33,8 @@ struct CEditDefinition
         QString DefaultText;
         bool HideSelection = true;
         // ARGB; 0 means the frame takes the accent colour.
-        quint32 BorderColor = 0;
+        CArgb BorderColor;
         // Colour reference, not read from the file; FFFFFFFF (-1) means not set.
-        quint32 BackgroundColor = 0xFFFFFFFFu;
+        CColorRef BackgroundColor{0xFFFFFFFFu};
     };
 };

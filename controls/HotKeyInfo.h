@@ -13,6 +13,6 @@ struct CHotKeyDefinition
 
         bool HasBorder = true;
         // ARGB; 0 means the frame takes the accent colour.
-        quint32 BorderColor = 0;
+        CArgb BorderColor;
     };
 };

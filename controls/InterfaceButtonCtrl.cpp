@@ -106,7 +106,7 @@ int CInterfaceButtonCtrl::Initialize()
         return -1;
     // The see-through looks take the window's colour, also after it changes.
     if (m_painter->Definition().FollowsWindowColor)
-        SetFrame(0);
+        SetFrame(CArgb(0));
     m_painter->SetFallbackFont(window->DefaultGdipFont());
     if (const int room = m_painter->Enlargement(); room != 0)
         widget->resize(widget->width() + room, widget->height() + room);

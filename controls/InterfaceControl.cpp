@@ -39,11 +39,6 @@ void SetNativeFrame(QWidget* widget, bool on)
         frame->setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
-QColor ToColor(quint32 argb)
-{
-    return QColor::fromRgba(argb);
-}
-
 } // namespace
 
 // The custom frame: a child widget on top of the control's widget, masked
@@ -80,13 +75,13 @@ protected:
         QPainter painter(this);
         const bool enabled = m_control.IsEnabled();
         QColor fill;
-        if (const std::optional<quint32> color = m_control.GetFrameBackgroundColor(enabled))
-            fill = ToColor(*color);
+        if (const std::optional<CArgb> color = m_control.GetFrameBackgroundColor(enabled))
+            fill = ToQColor(*color);
         else
             fill = palette().color(enabled ? QPalette::Active : QPalette::Disabled,
                                    enabled ? QPalette::Base : QPalette::Button);
         painter.fillRect(rect(), fill);
-        painter.setPen(QPen(ToColor(m_control.AccentColor()), 1));
+        painter.setPen(QPen(ToQColor(m_control.AccentColor()), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
@@ -129,7 +124,7 @@ int CInterfaceControl::WidgetIdentifier() const
     return ok ? id : -1;
 }
 
-quint32 CInterfaceControl::ComputeAccentColor(quint32 baseArgb)
+CArgb CInterfaceControl::ComputeAccentColor(CArgb baseArgb)
 {
     const CHsl hsl = ArgbToHsl(baseArgb);
     // On a near-white window a less saturated white would vanish, so the
@@ -179,10 +174,10 @@ bool CInterfaceControl::Create(IControlHost& window, const QFont* font)
         return false;
     m_widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
 
-    if (const std::optional<quint32> background = window.RouteColorQuery(*this)) {
+    if (const std::optional<CArgb> background = window.RouteColorQuery(*this)) {
         QPalette palette = m_widget->palette();
-        palette.setColor(QPalette::Base, ToColor(*background));
-        palette.setColor(QPalette::Window, ToColor(*background));
+        palette.setColor(QPalette::Base, ToQColor(*background));
+        palette.setColor(QPalette::Window, ToQColor(*background));
         m_widget->setPalette(palette);
     }
     if (!info.HelpText.isEmpty()) {
@@ -243,7 +238,7 @@ bool CInterfaceControl::IsEnabled() const
     return m_widget && m_widget->isEnabled();
 }
 
-std::optional<quint32> CInterfaceControl::GetFrameBackgroundColor(bool enabled)
+std::optional<CArgb> CInterfaceControl::GetFrameBackgroundColor(bool enabled)
 {
     if (!enabled && m_disabledBackgroundIsWindow && m_window != nullptr)
         return m_window->ControlBackgroundColor();
@@ -283,9 +278,9 @@ void CInterfaceControl::AdoptFrame()
     UpdateFrameOverlay();
 }
 
-void CInterfaceControl::SetFrame(quint32 color, std::optional<CFrameInsets> insets)
+void CInterfaceControl::SetFrame(CArgb color, std::optional<CFrameInsets> insets)
 {
-    if (color == 0) {
+    if (color == CArgb(0)) {
         m_accentFollowsWindow = true;
         if (m_window != nullptr)
             m_accentColor = ComputeAccentColor(m_window->BaseColor());
@@ -383,10 +378,10 @@ bool CInterfaceControl::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::EnabledChange:
-        if (const std::optional<quint32> background = m_window->RouteColorQuery(*this)) {
+        if (const std::optional<CArgb> background = m_window->RouteColorQuery(*this)) {
             QPalette palette = m_widget->palette();
-            palette.setColor(QPalette::Base, ToColor(*background));
-            palette.setColor(QPalette::Window, ToColor(*background));
+            palette.setColor(QPalette::Base, ToQColor(*background));
+            palette.setColor(QPalette::Window, ToQColor(*background));
             m_widget->setPalette(palette);
         }
         if (m_frameOverlay)

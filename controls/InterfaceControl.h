@@ -41,7 +41,7 @@ public:
     virtual CRect ContentArea() const = 0;
     // The window's background colour for controls: the colour of the
     // background layer's centre pixel, as ARGB.
-    virtual quint32 ControlBackgroundColor() = 0;
+    virtual CArgb ControlBackgroundColor() = 0;
     // The composed surface (background layer plus title and border) in
     // client coordinates, brought up to date; null before the first layout.
     virtual const QImage& ComposedSurface() = 0;
@@ -59,7 +59,7 @@ public:
     // draws itself; true means it was painted. The colour query gives the
     // background colour (ARGB) the widget should use, or nothing.
     virtual bool RouteCustomDraw(CInterfaceControl& /*control*/, QPaintEvent& /*event*/) { return false; }
-    virtual std::optional<quint32> RouteColorQuery(CInterfaceControl& /*control*/) { return std::nullopt; }
+    virtual std::optional<CArgb> RouteColorQuery(CInterfaceControl& /*control*/) { return std::nullopt; }
     // A control hands its mouse events to the window's tooltip.
     virtual void RelayToTooltip(QWidget* /*source*/, const QMouseEvent& /*event*/) {}
 };
@@ -107,7 +107,7 @@ public:
     // The colour that fills the custom frame's band (ARGB), or nothing for
     // the system's window colour. A disabled control whose background is
     // the window colour gets the window's background colour.
-    virtual std::optional<quint32> GetFrameBackgroundColor(bool enabled);
+    virtual std::optional<CArgb> GetFrameBackgroundColor(bool enabled);
     // Called with true before and with false after each re-layout of the window.
     virtual void OnLayout(bool starting);
     // Recomputes the accent colour when it follows the window colour.
@@ -148,12 +148,12 @@ public:
     // style asked for; SetFrame gives the colour (0: the accent colour,
     // following the window colour) and optionally new insets.
     void AdoptFrame();
-    void SetFrame(quint32 color, std::optional<CFrameInsets> insets = std::nullopt);
+    void SetFrame(CArgb color, std::optional<CFrameInsets> insets = std::nullopt);
     bool HasCustomFrame() const { return m_customFrame; }
     CFrameInsets FrameInsets() const { return m_frameInsets; }
     // The widget's area inside the custom frame, in widget coordinates.
     QRect InnerRect() const;
-    quint32 AccentColor() const { return m_accentColor; }
+    CArgb AccentColor() const { return m_accentColor; }
     bool AccentFollowsWindowColor() const { return m_accentFollowsWindow; }
     void SetDisabledBackgroundIsWindowColor(bool on) { m_disabledBackgroundIsWindow = on; }
 
@@ -174,7 +174,7 @@ public:
 
     // The accent colour for a base colour: a darker grey on a near-white
     // colour, otherwise the same hue, less saturated. Alpha is kept.
-    static quint32 ComputeAccentColor(quint32 baseArgb);
+    static CArgb ComputeAccentColor(CArgb baseArgb);
     // The rectangle of a definition in client pixels: converted from dialog
     // units where needed, moved by the content origin unless the window
     // placed the control itself, and with the reverse origins applied.
@@ -196,7 +196,7 @@ private:
     QPointer<QWidget> m_widget;
     bool m_customFrame = false;
     CFrameInsets m_frameInsets = kDefaultFrameInsets;
-    quint32 m_accentColor = 0xFF000000u;
+    CArgb m_accentColor{0xFF000000u};
     int m_lastMousePos = -1;
     int m_tooltipTool = 0;
     bool m_tooltipTracking = false;

@@ -24,8 +24,8 @@ struct CLinkDefinition
         int Underline = kUnderlineAlways;
         QString Caption;
         // ARGB; 0 means derived from the accent colour.
-        quint32 TextColor = 0;
+        CArgb TextColor;
         // ARGB; 0 means derived from the accent colour.
-        quint32 HotTextColor = 0;
+        CArgb HotTextColor;
     };
 };

@@ -23,7 +23,7 @@ struct CListBoxDefinition
         // EOwnerDraw.
         int OwnerDraw = kOwnerDrawNone;
         // ARGB; 0 means none: the border follows the window colour.
-        quint32 BorderColor = 0;
+        CArgb BorderColor;
         // `Id` to text, ordered by `Id` in ordinal string order; a repeated
         // `Id` keeps the first item.
         std::map<QString, QString> Items;

@@ -101,7 +101,7 @@ struct CListViewDefinition
         bool FullRowSelect = true;
         bool ShowGridLines = false;
         // ARGB; 0 means none: the border follows the window colour.
-        quint32 BorderColor = 0;
+        CArgb BorderColor;
         CImageMap LargeIcons;
         CImageMap SmallIcons;
         CImageMap StateIcons;

@@ -29,7 +29,7 @@ struct CRadioDefinition
         // Empty: the radio has no font of its own.
         std::optional<CFontSpec> Font;
         // Colour reference; FFFFFFFF (-1) means none.
-        quint32 TextColor = 0xFFFFFFFFu;
+        CColorRef TextColor{0xFFFFFFFFu};
         bool CustomLook = false;
         CFrameInsets FocusRect{1, 1, 1, 1};
         CElementList BaseElements;

@@ -30,8 +30,8 @@ struct CRichEditDefinition
         // Left margin, pixels.
         int LeftIdent = 4;
         // ARGB; 0 means the frame takes the accent colour.
-        quint32 BorderColor = 0;
+        CArgb BorderColor;
         // Colour reference; FFFFFFFF (-1) means the platform's default.
-        quint32 BackgroundColor = 0xFFFFFFFFu;
+        CColorRef BackgroundColor{0xFFFFFFFFu};
     };
 };

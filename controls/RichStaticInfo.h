@@ -32,8 +32,8 @@ struct CRichStaticDefinition
         qint32 Size = -1;
         QString Caption;
         // Colour reference; FFFFFFFF (-1) means the host's default text colour.
-        quint32 TextColor = 0xFFFFFFFFu;
+        CColorRef TextColor{0xFFFFFFFFu};
         // Colour reference; FFFFFFFF (-1) means transparent.
-        quint32 BackgroundColor = 0xFFFFFFFFu;
+        CColorRef BackgroundColor{0xFFFFFFFFu};
     };
 };

@@ -38,8 +38,8 @@ struct CStaticDefinition
         // The font the file gives; empty when it equals the host's default font.
         std::optional<CRealFontSpec> Font;
         // Colour reference; FFFFFFFF (-1) means the host's default text colour.
-        quint32 TextColor = 0xFFFFFFFFu;
+        CColorRef TextColor{0xFFFFFFFFu};
         // Colour reference; FFFFFFFF (-1) means transparent: the window shows through.
-        quint32 BackgroundColor = 0xFFFFFFFFu;
+        CColorRef BackgroundColor{0xFFFFFFFFu};
     };
 };

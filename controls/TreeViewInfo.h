@@ -40,7 +40,7 @@ struct CTreeViewDefinition
         // Attribute `LineAtRoot` of `Attributes`/`HasLines`.
         bool LineAtRoot = true;
         // ARGB; 0 means none: the border follows the window colour.
-        quint32 BorderColor = 0;
+        CArgb BorderColor;
         CImageMap NormalIcons;
         CImageMap StateIcons;
     };

@@ -1,16 +1,15 @@
 #include "definitions/Colors.h"
 
-quint32 ComputeBaseDerivedColor(quint32 baseArgb, const CPendingBaseColor& pending)
+CArgb ComputeBaseDerivedColor(CArgb base, const CPendingBaseColor& pending)
 {
-    return ComputeBaseDerivedColor(baseArgb, pending.Hue, pending.Saturation, pending.Brightness,
-                                   pending.Transparency, pending.HueAsPercent, pending.SaturationAsPercent,
-                                   pending.BrightnessAsPercent);
+    return ComputeBaseDerivedColor(base, pending.Hue, pending.Saturation, pending.Brightness, pending.Transparency,
+                                   pending.HueAsPercent, pending.SaturationAsPercent, pending.BrightnessAsPercent);
 }
 
-void ResolvePendingColors(CColorDefinition& record, quint32 baseArgb)
+void ResolvePendingColors(CColorDefinition& record, CArgb base)
 {
     for (const CPendingBaseColor& pending : record.PendingColors) {
-        const quint32 argb = ComputeBaseDerivedColor(baseArgb, pending);
+        const CArgb argb = ComputeBaseDerivedColor(base, pending);
         if (pending.ArgbTarget)
             *record.FieldAt(*pending.ArgbTarget) = argb;
         if (pending.ColorRefTarget)

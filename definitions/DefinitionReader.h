@@ -23,11 +23,11 @@ public:
 
     // Reads a colour element: `Red`/`Green`/`Blue` (and `Alpha`), a
     // `GlobalColor` or a `BaseColor`. Destinations may be null.
-    virtual bool ReadColor(const CXmlNode& color, quint32* argb, quint32* colorRef, CSharedColorPtr* object,
+    virtual bool ReadColor(const CXmlNode& color, CArgb* argb, CColorRef* colorRef, CSharedColorPtr* object,
                            bool* isBaseColor) const = 0;
     // The same, where a colour derived from the base colour becomes a
     // pending colour of `record`; the destinations must be its fields.
-    virtual bool ReadColorEx(CColorDefinition& record, const CXmlNode& color, quint32* argb, quint32* colorRef,
+    virtual bool ReadColorEx(CColorDefinition& record, const CXmlNode& color, CArgb* argb, CColorRef* colorRef,
                              CSharedColorPtr* object) const = 0;
     // Loads the picture named by an image reference (`Name`, `Format`).
     virtual bool ReadImageRef(const CXmlNode& imageRef, std::shared_ptr<QImage>& image) const = 0;

@@ -55,10 +55,10 @@ struct CInterfaceWindowInfo : CColorDefinition
     int CornerShape = kCornersRound;
     int BorderType = kBorderSimple;
     // A colour reference; kBaseColorRef (FFFFFFFF) means not given.
-    quint32 BorderColor = kBaseColorRef;
+    CColorRef BorderColor = kBaseColorRef;
     quint32 RoundSize = 7;
     // ARGB; 0 means not given (the window then uses its base colour).
-    quint32 BackgroundColor = 0;
+    CArgb BackgroundColor;
     int BackgroundBrightness = kBrightnessDefault;
     QString Caption;
     QString TitleText;
@@ -76,7 +76,7 @@ struct CInterfaceWindowInfo : CColorDefinition
     bool AllowClose = true;
     int TitlePrefix = kPrefixNone;
     // ARGB colour of the title text.
-    quint32 SysButtonsColor = 0xEF1E1E1Eu;
+    CArgb SysButtonsColor{0xEF1E1E1Eu};
     int Width = 0;
     int Height = 0;
     int InitialPosition = kPosCenteredParent;

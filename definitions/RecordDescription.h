@@ -26,9 +26,13 @@ inline QJsonValue DescribeUInt(quint32 value)
 }
 
 // An ARGB value or a colour reference as "AARRGGBB".
-inline QJsonValue DescribeColor(quint32 value)
+inline QJsonValue DescribeColor(CArgb argb)
 {
-    return HexColor(value);
+    return HexColor(argb);
+}
+inline QJsonValue DescribeColor(CColorRef colorRef)
+{
+    return HexColor(colorRef);
 }
 
 inline QJsonValue DescribeSharedColor(const CSharedColorPtr& color)

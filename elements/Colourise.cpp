@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-std::shared_ptr<QImage> Colourise(const QImage& picture, quint32 argbColor, double strength)
+std::shared_ptr<QImage> Colourise(const QImage& picture, CArgb argbColor, double strength)
 {
     // Only straight (not premultiplied) ARGB has the layout the arithmetic
     // below expects; any other picture is left untinted by its caller.
@@ -16,7 +16,7 @@ std::shared_ptr<QImage> Colourise(const QImage& picture, quint32 argbColor, doub
         return nullptr;
 
     const CHsl colour = ArgbToHsl(argbColor);
-    const double alphaFactor = double((argbColor >> 24) & 0xFFu) / 255.0;
+    const double alphaFactor = double(argbColor.Alpha()) / 255.0;
     const double lc = colour.L;
     double k = strength;
     double saturation = colour.S;
@@ -58,7 +58,7 @@ std::shared_ptr<QImage> Colourise(const QImage& picture, quint32 argbColor, doub
             else
                 pixelHsl.L = lc + luminance * (1.0 - lc) / 2.0;
             // QRgb and the colour helpers' ARGB share one layout.
-            row[x] = HslToArgb(pixelHsl, quint32(qAlpha(pixel) * alphaFactor));
+            row[x] = HslToArgb(pixelHsl, quint32(qAlpha(pixel) * alphaFactor)).Value;
         }
     }
     return result;

@@ -3,6 +3,8 @@
 // The hue, saturation and lightness tint that image elements apply to their
 // pictures and that the window engine applies to its skin pictures.
 
+#include "platform/ColorMath.h"
+
 #include <QImage>
 #include <QtGlobal>
 #include <memory>
@@ -14,4 +16,4 @@
 // passes 0.7 and 0.35 for its own pictures, so that a dark colour darkens
 // them (and, below 0.5, saturates them more). The result is null for a null
 // picture or for any other pixel format; the input is never changed.
-std::shared_ptr<QImage> Colourise(const QImage& picture, quint32 argbColor, double strength);
+std::shared_ptr<QImage> Colourise(const QImage& picture, CArgb argbColor, double strength);

@@ -4,6 +4,7 @@
 // implements it; tests can implement it without any window.
 
 #include "definitions/Placement.h"
+#include "platform/ColorMath.h"
 
 #include <QFont>
 #include <QPoint>
@@ -21,7 +22,7 @@ public:
     // The top-left corner of the content area in client coordinates.
     virtual QPoint ContentOrigin() const = 0;
     // The window's current base colour (ARGB).
-    virtual quint32 BaseColor() const = 0;
+    virtual CArgb BaseColor() const = 0;
     // Invalidates a rectangle of the client area, optionally forcing the
     // background layer to be rebuilt at the next paint.
     virtual void InvalidateRect(const QRect& rect, bool needsRepaint) = 0;

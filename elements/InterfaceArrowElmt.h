@@ -24,7 +24,7 @@ public:
 
         int Orientation = kArrowLeft;
         // ARGB.
-        quint32 Color = 0;
+        CArgb Color;
     };
 
     // Reads the arrow's own children of an `Element` node. Fails when the

@@ -420,7 +420,7 @@ bool CInterfaceFigureElmt::Attach(IElementHost& window)
         m_info.CenterPoint.Y = ScaleInt(m_info.CenterPoint.Y, units.ScaleY());
     }
     // A border colour given as the base colour was only resolved now.
-    if (m_info.BorderColor != 0 && m_info.BorderPen)
+    if (m_info.BorderColor != CArgb(0) && m_info.BorderPen)
         m_info.BorderPen->SetColor(m_info.BorderColor);
     return UpdateLayout();
 }
@@ -510,7 +510,7 @@ void CInterfaceFigureElmt::OnBaseColorChanged()
     } else {
         return;
     }
-    if (m_info.BorderColor != 0 && m_info.BorderPen)
+    if (m_info.BorderColor != CArgb(0) && m_info.BorderPen)
         m_info.BorderPen->SetColor(m_info.BorderColor);
     // The gradients carry their colours; the layout was built once already,
     // so it builds again.

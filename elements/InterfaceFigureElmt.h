@@ -110,10 +110,10 @@ public:
         // Direction of the linear gradient, degrees.
         qint32 Angle = 0;
         // ARGB gradient colours.
-        quint32 Color1 = 0;
-        quint32 Color2 = 0;
-        quint32 CenterColor = 0;
-        quint32 SurroundColor = 0;
+        CArgb Color1;
+        CArgb Color2;
+        CArgb CenterColor;
+        CArgb SurroundColor;
         // In window client coordinates once attached.
         CCenterPoint CenterPoint;
         CFocusScale FocusScale;
@@ -127,7 +127,7 @@ public:
         // The tile: the picture less its margins.
         std::shared_ptr<CTextureBrush> TextureBrush;
         // ARGB colour of the border pen.
-        quint32 BorderColor = 0;
+        CArgb BorderColor;
     };
 
     // Reads the figure's own children of an `Element` node in document

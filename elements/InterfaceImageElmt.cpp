@@ -29,9 +29,9 @@ bool IsUnscaledResolution(const CGraphics& graphics)
     return std::abs(graphics.DpiX() - 96.0) <= kTolerance && std::abs(graphics.DpiY() - 96.0) <= kTolerance;
 }
 
-bool FillBackground(CGraphics& graphics, quint32 argb, const QRect& area)
+bool FillBackground(CGraphics& graphics, CArgb argb, const QRect& area)
 {
-    if (argb == 0)
+    if (argb == CArgb(0))
         return true;
     return graphics.FillRectangle(CSolidBrush(argb), area);
 }
@@ -298,7 +298,7 @@ bool CInterfaceImageElmt::Draw(CGraphics& graphics)
     const QRect rect = ElementRect();
     const int width = rect.width();
     const int height = rect.height();
-    const quint32 background = m_info.BackgroundColor;
+    const CArgb background = m_info.BackgroundColor;
     bool drawn = false;
 
     switch (m_info.Mosaic) {
@@ -389,7 +389,7 @@ void CInterfaceImageElmt::OnBaseColorChanged()
     IElementHost* window = Window();
     if (window == nullptr || !m_info.ColouriseEnabled || !m_info.Image)
         return;
-    const quint32 baseColor = window->BaseColor();
+    const CArgb baseColor = window->BaseColor();
     const bool fromUntinted = m_untinted && !m_untinted->isNull();
     std::shared_ptr<QImage> tinted = Colourise(fromUntinted ? *m_untinted : *m_info.Image, baseColor, 1.0);
     // The untinted picture was kept before the picture was faded; fading the

@@ -46,11 +46,11 @@ public:
         // Not read from the file: keep the untinted picture for recolouring.
         bool KeepUntinted = false;
         // ARGB.
-        quint32 ColourisationColor = 0;
+        CArgb ColourisationColor;
         // 0 invisible to 255 opaque.
         quint32 Transparency = 255;
         // ARGB; 0 means nothing is filled behind the picture.
-        quint32 BackgroundColor = 0;
+        CArgb BackgroundColor;
     };
 
     // Reads the image's own children of an `Element` node. A missing or

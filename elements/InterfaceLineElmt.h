@@ -32,7 +32,7 @@ public:
         int StartCap = kCapSquare;
         int EndCap = kCapSquare;
         // ARGB.
-        quint32 Color = 0;
+        CArgb Color;
     };
 
     // Reads the line's own children of an `Element` node. Fails when the

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr quint32 kDefaultColorRef = 0xFFFFFFFFu;
+constexpr CColorRef kDefaultColorRef{0xFFFFFFFFu};
 
 constexpr CEnumWord kTrimmingWords[] = {
     {"Character", CInterfaceTextElmt::kTrimCharacter},
@@ -39,7 +39,7 @@ struct CHostTextDefaults
     QString FaceName;
     float Size = 8.0f;
     int Style = 0;
-    quint32 TextColor = 0xFF000000u;
+    CArgb TextColor{0xFF000000u};
     QFont GdiFont;
     QFont GdipFont;
 };
@@ -78,12 +78,12 @@ int StyleBits(const CRealFontSpec& spec)
 void ReadColor(const IDefinitionReader& reader, const CXmlNode& color, const CHostTextDefaults& defaults,
                CInterfaceTextElmt::CTextInfo& info)
 {
-    quint32 argb = 0;
+    CArgb argb;
     bool isBaseColor = false;
     if (!reader.ReadColor(color, &argb, nullptr, nullptr, &isBaseColor))
         return;
     // Only the anti-aliased path can draw a transparent colour.
-    if ((argb >> 24) < 255)
+    if (argb.Alpha() < 255)
         info.UseGdip = true;
     const bool isDefault = !isBaseColor && argb == defaults.TextColor;
     if (isDefault)
@@ -311,7 +311,7 @@ bool CInterfaceTextElmt::Draw(CGraphics& graphics)
             m_stringFormat->HotkeyPrefix = cuesHidden ? EHotkeyPrefix::Hide : EHotkeyPrefix::Show;
         const std::optional<QFont> windowFont = window != nullptr ? window->DefaultGdipFont() : std::nullopt;
         const CFont font = m_info.GdipFont ? *m_info.GdipFont : CFont(windowFont.value_or(defaults.GdipFont));
-        const quint32 color = m_info.GdipColor ? m_info.GdipColor->Argb : defaults.TextColor;
+        const CArgb color = m_info.GdipColor ? m_info.GdipColor->Argb : defaults.TextColor;
         const QRectF layout(placement.Left, placement.Top, placement.Right - placement.Left,
                             placement.Bottom - placement.Top);
         return DrawString(graphics, m_info.Text, font, layout, *m_stringFormat, color);
@@ -319,7 +319,7 @@ bool CInterfaceTextElmt::Draw(CGraphics& graphics)
 
     const std::optional<QFont> windowFont = window != nullptr ? window->DialogFont() : std::nullopt;
     const CFont font = m_info.GdiFont ? *m_info.GdiFont : CFont(windowFont.value_or(defaults.GdiFont));
-    const quint32 color = m_info.GdiColor == kDefaultColorRef ? defaults.TextColor : ColorRefToArgb(m_info.GdiColor);
+    const CArgb color = m_info.GdiColor == kDefaultColorRef ? defaults.TextColor : ColorRefToArgb(m_info.GdiColor);
     quint32 flags = m_drawTextFlags != 0 ? m_drawTextFlags : BuildDrawTextFlags(m_info);
     QRect rect(placement.Left, placement.Top, placement.Right - placement.Left, placement.Bottom - placement.Top);
     rect = AlignClassicTextRect(graphics, m_info.Text, font, rect, flags, ToStringAlignment(m_info.VerticalAlign));

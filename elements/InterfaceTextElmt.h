@@ -59,7 +59,7 @@ public:
         std::optional<CRealFontSpec> Font;
         // Colour reference of the opaque path; FFFFFFFF (-1) means the
         // host's default text colour.
-        quint32 GdiColor = 0xFFFFFFFFu;
+        CColorRef GdiColor{0xFFFFFFFFu};
         bool ProcessHotkey = false;
         bool WrapText = true;
         int HorizontalAlign = kAlignLeft;

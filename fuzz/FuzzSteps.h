@@ -38,11 +38,12 @@ constexpr int kMaxRenderSide = 1024;
 // are read). Each window gets one of these by its id, so that an input can
 // reach the colour arithmetic's edges: the default colour, then colours
 // whose hue, saturation or lightness is 0 or 1.
-constexpr quint32 kBaseColors[] = {0xFF83C0D9u, 0xFF000000u, 0xFF808080u, 0xFFFF0000u, 0xFFFFFFFFu};
+constexpr CArgb kBaseColors[] = {CArgb{0xFF83C0D9u}, CArgb{0xFF000000u}, CArgb{0xFF808080u}, CArgb{0xFFFF0000u},
+                                 CArgb{0xFFFFFFFFu}};
 
 // The sum of the id's code units picks the colour: the same id always gets
 // the same one, in every process.
-inline quint32 BaseColorForId(const QString& id)
+inline CArgb BaseColorForId(const QString& id)
 {
     size_t sum = 0;
     for (const QChar c : id)

@@ -523,14 +523,14 @@ void CInterfaceLoader::ReadTranslatableText(const CXmlNode& element, const char*
     ProcessText(text, prefix, id);
 }
 
-bool CInterfaceLoader::ReadColor(const CXmlNode& color, quint32* argb, quint32* colorRef, CSharedColorPtr* object,
+bool CInterfaceLoader::ReadColor(const CXmlNode& color, CArgb* argb, CColorRef* colorRef, CSharedColorPtr* object,
                                  bool* isBaseColor) const
 {
     std::set<QString> visiting;
     return ReadColorImpl(color, argb, colorRef, object, isBaseColor, visiting);
 }
 
-bool CInterfaceLoader::ReadColorImpl(const CXmlNode& color, quint32* argb, quint32* colorRef, CSharedColorPtr* object,
+bool CInterfaceLoader::ReadColorImpl(const CXmlNode& color, CArgb* argb, CColorRef* colorRef, CSharedColorPtr* object,
                                      bool* isBaseColor, std::set<QString>& visiting) const
 {
     if (!color)
@@ -543,7 +543,7 @@ bool CInterfaceLoader::ReadColorImpl(const CXmlNode& color, quint32* argb, quint
         && ReadElementUInt(color, "Blue", blue)) {
         quint32 alpha = 255;
         ReadElementUInt(color, "Alpha", alpha);
-        const quint32 value = ((alpha & 0xFFu) << 24) | ((red & 0xFFu) << 16) | ((green & 0xFFu) << 8) | (blue & 0xFFu);
+        const CArgb value(((alpha & 0xFFu) << 24) | ((red & 0xFFu) << 16) | ((green & 0xFFu) << 8) | (blue & 0xFFu));
         if (argb != nullptr)
             *argb = value;
         if (colorRef != nullptr)
@@ -574,7 +574,7 @@ bool CInterfaceLoader::ReadColorImpl(const CXmlNode& color, quint32* argb, quint
         quint32 transparency = 255;
         ReadElementUInt(base, "Transparency", transparency);
         if (argb != nullptr)
-            *argb = (transparency & 0xFFu) << 24;
+            *argb = CArgb((transparency & 0xFFu) << 24);
         if (colorRef != nullptr)
             *colorRef = kBaseColorRef;
         return true;
@@ -582,15 +582,15 @@ bool CInterfaceLoader::ReadColorImpl(const CXmlNode& color, quint32* argb, quint
     return false;
 }
 
-bool CInterfaceLoader::ReadColorEx(CColorDefinition& record, const CXmlNode& color, quint32* argb, quint32* colorRef,
+bool CInterfaceLoader::ReadColorEx(CColorDefinition& record, const CXmlNode& color, CArgb* argb, CColorRef* colorRef,
                                    CSharedColorPtr* object) const
 {
     std::set<QString> visiting;
     return ReadColorExImpl(record, color, argb, colorRef, object, color.Name(), visiting);
 }
 
-bool CInterfaceLoader::ReadColorExImpl(CColorDefinition& record, const CXmlNode& color, quint32* argb,
-                                       quint32* colorRef, CSharedColorPtr* object, const QString& source,
+bool CInterfaceLoader::ReadColorExImpl(CColorDefinition& record, const CXmlNode& color, CArgb* argb,
+                                       CColorRef* colorRef, CSharedColorPtr* object, const QString& source,
                                        std::set<QString>& visiting) const
 {
     if (!color)
@@ -627,14 +627,14 @@ bool CInterfaceLoader::ReadColorExImpl(CColorDefinition& record, const CXmlNode&
         if (colorRef != nullptr)
             pending.ColorRefTarget = record.OffsetOf(colorRef);
         if (object != nullptr) {
-            *object = std::make_shared<CSharedColor>(CSharedColor{0xFF000000u});
+            *object = std::make_shared<CSharedColor>(CSharedColor{CArgb(0xFF000000u)});
             pending.ColorTarget = *object;
         }
         record.PendingColors.push_back(std::move(pending));
         if (colorRef != nullptr)
             *colorRef = kBaseColorRef;
         if (argb != nullptr)
-            *argb = 0;
+            *argb = CArgb();
         return true;
     }
 

@@ -73,11 +73,11 @@ public:
                               const QString& id) const;
 
     // Colours. Destinations may be null.
-    bool ReadColor(const CXmlNode& color, quint32* argb, quint32* colorRef, CSharedColorPtr* object,
+    bool ReadColor(const CXmlNode& color, CArgb* argb, CColorRef* colorRef, CSharedColorPtr* object,
                    bool* isBaseColor) const override;
     // Destinations must be fields of `record`: a colour derived from the
     // base colour becomes a pending colour of that record.
-    bool ReadColorEx(CColorDefinition& record, const CXmlNode& color, quint32* argb, quint32* colorRef,
+    bool ReadColorEx(CColorDefinition& record, const CXmlNode& color, CArgb* argb, CColorRef* colorRef,
                      CSharedColorPtr* object) const override;
 
     // Loads the picture named by an image reference (`Name`, `Format`).
@@ -96,9 +96,9 @@ public:
     static int PeekNextControlId();
 
 private:
-    bool ReadColorImpl(const CXmlNode& color, quint32* argb, quint32* colorRef, CSharedColorPtr* object,
+    bool ReadColorImpl(const CXmlNode& color, CArgb* argb, CColorRef* colorRef, CSharedColorPtr* object,
                        bool* isBaseColor, std::set<QString>& visiting) const;
-    bool ReadColorExImpl(CColorDefinition& record, const CXmlNode& color, quint32* argb, quint32* colorRef,
+    bool ReadColorExImpl(CColorDefinition& record, const CXmlNode& color, CArgb* argb, CColorRef* colorRef,
                          CSharedColorPtr* object, const QString& source, std::set<QString>& visiting) const;
     // One reader per child of a window definition.
     void ReadDialogTemplate(const CXmlNode& dialog, CInterfaceWindowInfo& info,

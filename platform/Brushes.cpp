@@ -47,24 +47,24 @@ std::vector<double> RayHits(const std::vector<QPolygonF>& polygons, const QPoint
     return hits;
 }
 
-quint32 Blend(quint32 from, quint32 to, double fraction)
+CArgb Blend(CArgb from, CArgb to, double fraction)
 {
     quint32 result = 0;
     for (int shift = 0; shift < 32; shift += 8)
     {
-        const double a = (from >> shift) & 0xFFu;
-        const double b = (to >> shift) & 0xFFu;
+        const double a = (from.Value >> shift) & 0xFFu;
+        const double b = (to.Value >> shift) & 0xFFu;
         const auto channel = static_cast<quint32>(std::lround(a + (b - a) * fraction));
         result |= std::min<quint32>(channel, 255u) << shift;
     }
-    return result;
+    return CArgb(result);
 }
 
 } // namespace
 
 QBrush CSolidBrush::ToQBrush() const
 {
-    return QBrush(QColor::fromRgba(m_color));
+    return QBrush(ToQColor(m_color));
 }
 
 CTextureBrush::CTextureBrush(const QImage& picture, const std::optional<QRect>& subRect)
@@ -95,13 +95,13 @@ QBrush CTextureBrush::ToQBrush() const
     return brush;
 }
 
-CLinearGradientBrush::CLinearGradientBrush(const QPointF& start, const QPointF& end, quint32 startArgb,
-                                           quint32 endArgb)
+CLinearGradientBrush::CLinearGradientBrush(const QPointF& start, const QPointF& end, CArgb startArgb,
+                                           CArgb endArgb)
     : m_start(start), m_end(end), m_colors{startArgb, endArgb}, m_positions{0.0f, 1.0f}
 {
 }
 
-bool CLinearGradientBrush::SetInterpolationColors(const std::vector<quint32>& colors,
+bool CLinearGradientBrush::SetInterpolationColors(const std::vector<CArgb>& colors,
                                                   const std::vector<float>& positions)
 {
     if (colors.size() != positions.size() || colors.size() < 2 || positions.front() != 0.0f ||
@@ -116,7 +116,7 @@ QBrush CLinearGradientBrush::ToQBrush() const
 {
     // Two equal points give no direction; the start colour covers all.
     if (m_start == m_end)
-        return QBrush(QColor::fromRgba(m_colors.front()));
+        return QBrush(ToQColor(m_colors.front()));
     QLinearGradient gradient(m_start, m_end);
     qreal previous = -1.0;
     for (size_t i = 0; i < m_colors.size(); ++i) {
@@ -124,7 +124,7 @@ QBrush CLinearGradientBrush::ToQBrush() const
         // only one stop per position, so the later one moves on to the next
         // representable position.
         const qreal position = m_positions[i] > previous ? qreal(m_positions[i]) : std::nextafter(previous, 2.0);
-        gradient.setColorAt(std::min<qreal>(position, 1.0), QColor::fromRgba(m_colors[i]));
+        gradient.setColorAt(std::min<qreal>(position, 1.0), ToQColor(m_colors[i]));
         previous = position;
     }
     gradient.setSpread(m_wrap == EGradientWrap::TileFlipXY ? QGradient::ReflectSpread : QGradient::RepeatSpread);
@@ -138,13 +138,13 @@ CPathGradientBrush::CPathGradientBrush(const CGraphicsPath& path)
         m_outline.push_back(polygon);
 }
 
-void CPathGradientBrush::SetCenterColor(quint32 argb)
+void CPathGradientBrush::SetCenterColor(CArgb argb)
 {
     m_centerColor = argb;
     m_raster = QImage();
 }
 
-void CPathGradientBrush::SetSurroundColor(quint32 argb)
+void CPathGradientBrush::SetSurroundColor(CArgb argb)
 {
     m_surroundColor = argb;
     m_raster = QImage();
@@ -163,7 +163,7 @@ void CPathGradientBrush::SetFocusScales(float scaleX, float scaleY)
     m_raster = QImage();
 }
 
-quint32 CPathGradientBrush::ColorAt(const QPointF& point) const
+CArgb CPathGradientBrush::ColorAt(const QPointF& point) const
 {
     const QPointF direction = point - m_center;
     if (std::abs(direction.x()) < 1e-9 && std::abs(direction.y()) < 1e-9)
@@ -234,7 +234,7 @@ void CPathGradientBrush::Rasterise() const
             // Pixel centres sit on integer coordinates in this service, so
             // pixel (x, y) takes the colour at the point (x, y).
             const QPointF at(left + (i + 0.5) * step - 0.5, top + (j + 0.5) * step - 0.5);
-            line[i] = ColorAt(at);
+            line[i] = ColorAt(at).Value;
         }
     }
     raster.convertTo(QImage::Format_ARGB32_Premultiplied);

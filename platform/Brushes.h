@@ -6,6 +6,7 @@
 // objects that hold them (CSharedBrush); CGraphics turns them into Qt brushes
 // when it fills.
 
+#include "platform/ColorMath.h"
 #include "platform/GraphicsPath.h"
 
 #include <QBrush>
@@ -42,14 +43,14 @@ using CSharedBrush = std::shared_ptr<CBrush>;
 class CSolidBrush : public CBrush
 {
 public:
-    explicit CSolidBrush(quint32 argb) : m_color(argb) {}
+    explicit CSolidBrush(CArgb argb) : m_color(argb) {}
 
-    quint32 Color() const { return m_color; }
-    void SetColor(quint32 argb) { m_color = argb; }
+    CArgb Color() const { return m_color; }
+    void SetColor(CArgb argb) { m_color = argb; }
     QBrush ToQBrush() const override;
 
 private:
-    quint32 m_color;
+    CArgb m_color;
 };
 
 // A picture repeated side by side from the brush origin (tile wrap), moved
@@ -90,7 +91,7 @@ enum class EGradientWrap
 class CLinearGradientBrush : public CBrush
 {
 public:
-    CLinearGradientBrush(const QPointF& start, const QPointF& end, quint32 startArgb, quint32 endArgb);
+    CLinearGradientBrush(const QPointF& start, const QPointF& end, CArgb startArgb, CArgb endArgb);
 
     void SetWrapMode(EGradientWrap wrap) { m_wrap = wrap; }
     EGradientWrap WrapMode() const { return m_wrap; }
@@ -98,14 +99,14 @@ public:
     // 0 (start point) to 1 (end point), ascending. False, with the brush
     // unchanged, when the lists differ in length, hold fewer than two
     // entries, do not start at 0 and end at 1, or are not ascending.
-    bool SetInterpolationColors(const std::vector<quint32>& colors, const std::vector<float>& positions);
+    bool SetInterpolationColors(const std::vector<CArgb>& colors, const std::vector<float>& positions);
 
     QBrush ToQBrush() const override;
 
 private:
     QPointF m_start;
     QPointF m_end;
-    std::vector<quint32> m_colors;
+    std::vector<CArgb> m_colors;
     std::vector<float> m_positions;
     EGradientWrap m_wrap = EGradientWrap::Tile;
 };
@@ -120,10 +121,10 @@ class CPathGradientBrush : public CBrush
 public:
     explicit CPathGradientBrush(const CGraphicsPath& path);
 
-    void SetCenterColor(quint32 argb);
-    quint32 CenterColor() const { return m_centerColor; }
-    void SetSurroundColor(quint32 argb);
-    quint32 SurroundColor() const { return m_surroundColor; }
+    void SetCenterColor(CArgb argb);
+    CArgb CenterColor() const { return m_centerColor; }
+    void SetSurroundColor(CArgb argb);
+    CArgb SurroundColor() const { return m_surroundColor; }
     // The centre defaults to the middle of the path's bounding box.
     void SetCenterPoint(const QPointF& point);
     QPointF CenterPoint() const { return m_center; }
@@ -131,7 +132,7 @@ public:
     void SetFocusScales(float scaleX, float scaleY);
 
     // The colour at a point, as the rasterised brush paints it.
-    quint32 ColorAt(const QPointF& point) const;
+    CArgb ColorAt(const QPointF& point) const;
 
     QBrush ToQBrush() const override;
     std::optional<QPainterPath> PaintedArea() const override { return m_path; }
@@ -143,8 +144,8 @@ private:
 
     QPainterPath m_path;
     std::vector<QPolygonF> m_outline;
-    quint32 m_centerColor = 0xFF000000u;
-    quint32 m_surroundColor = 0xFFFFFFFFu;
+    CArgb m_centerColor{0xFF000000u};
+    CArgb m_surroundColor{0xFFFFFFFFu};
     QPointF m_center;
     float m_focusX = 0.0f;
     float m_focusY = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -86,41 +87,42 @@ void HslToRgb(const CHsl& hsl, double& r, double& g, double& b)
     b = HueChannel(p, q, hsl.H - 1.0 / 3.0) * 255.0;
 }
 
-CHsl ArgbToHsl(quint32 argb)
+CHsl ArgbToHsl(CArgb argb)
 {
-    return RgbToHsl(((argb >> 16) & 0xFFu) / 255.0, ((argb >> 8) & 0xFFu) / 255.0, (argb & 0xFFu) / 255.0);
+    const quint32 v = argb.Value;
+    return RgbToHsl(((v >> 16) & 0xFFu) / 255.0, ((v >> 8) & 0xFFu) / 255.0, (v & 0xFFu) / 255.0);
 }
 
-CHsl ColorRefToHsl(quint32 colorRef)
+CHsl ColorRefToHsl(CColorRef colorRef)
 {
     return ArgbToHsl(ColorRefToArgb(colorRef));
 }
 
-quint32 HslToArgb(const CHsl& hsl, quint32 alpha)
+CArgb HslToArgb(const CHsl& hsl, quint32 alpha)
 {
     double r = 0.0, g = 0.0, b = 0.0;
     HslToRgb(hsl, r, g, b);
-    return ((alpha & 0xFFu) << 24) | (ChannelByte(r) << 16) | (ChannelByte(g) << 8) | ChannelByte(b);
+    return CArgb(((alpha & 0xFFu) << 24) | (ChannelByte(r) << 16) | (ChannelByte(g) << 8) | ChannelByte(b));
 }
 
-quint32 HslToColorRef(const CHsl& hsl)
+CColorRef HslToColorRef(const CHsl& hsl)
 {
     return ArgbToColorRef(HslToArgb(hsl, 0));
 }
 
-quint32 SetSaturation(quint32 colorRef, double value, bool multiply)
+CColorRef SetSaturation(CColorRef colorRef, double value, bool multiply)
 {
     CHsl hsl = ColorRefToHsl(colorRef);
     hsl.S = Clamp01(multiply ? hsl.S * value : value);
     return HslToColorRef(hsl);
 }
 
-quint32 SetSaturationArgb(quint32 argb, double value, bool multiply)
+CArgb SetSaturationArgb(CArgb argb, double value, bool multiply)
 {
-    return ColorRefToArgb(SetSaturation(ArgbToColorRef(argb), value, multiply), argb >> 24);
+    return ColorRefToArgb(SetSaturation(ArgbToColorRef(argb), value, multiply), argb.Alpha());
 }
 
-quint32 SetLightness(quint32 colorRef, double value, bool multiply)
+CColorRef SetLightness(CColorRef colorRef, double value, bool multiply)
 {
     CHsl hsl = ColorRefToHsl(colorRef);
     const double original = hsl.L;
@@ -133,18 +135,27 @@ quint32 SetLightness(quint32 colorRef, double value, bool multiply)
     return HslToColorRef(hsl);
 }
 
-quint32 SetLightnessArgb(quint32 argb, double value, bool multiply)
+CArgb SetLightnessArgb(CArgb argb, double value, bool multiply)
 {
-    return ColorRefToArgb(SetLightness(ArgbToColorRef(argb), value, multiply), argb >> 24);
+    return ColorRefToArgb(SetLightness(ArgbToColorRef(argb), value, multiply), argb.Alpha());
 }
 
-quint32 ComputeBaseDerivedColor(quint32 baseArgb, double hue, double saturation, double brightness,
-                                quint32 transparency, bool hueAsPercent, bool saturationAsPercent,
-                                bool brightnessAsPercent)
+CArgb ComputeBaseDerivedColor(CArgb base, double hue, double saturation, double brightness, quint32 transparency,
+                              bool hueAsPercent, bool saturationAsPercent, bool brightnessAsPercent)
 {
-    CHsl hsl = ArgbToHsl(baseArgb);
+    CHsl hsl = ArgbToHsl(base);
     hsl.H = ApplyFactor(hsl.H, hue, hueAsPercent);
     hsl.S = ApplyFactor(hsl.S, saturation, saturationAsPercent);
     hsl.L = ApplyFactor(hsl.L, brightness, brightnessAsPercent);
     return HslToArgb(hsl, transparency);
+}
+
+std::ostream& operator<<(std::ostream& out, CArgb argb)
+{
+    return out << HexColor(argb).toStdString();
+}
+
+std::ostream& operator<<(std::ostream& out, CColorRef colorRef)
+{
+    return out << HexColor(colorRef).toStdString();
 }

@@ -233,7 +233,7 @@ bool CGraphics::Stroke(const CPen& pen, const QPainterPath& shape)
 {
     if (!IsValid())
         return false;
-    const QPen qtPen(QColor::fromRgba(pen.Color()), EffectiveWidth(pen, m_smoothing == ESmoothingMode::AntiAlias),
+    const QPen qtPen(ToQColor(pen.Color()), EffectiveWidth(pen, m_smoothing == ESmoothingMode::AntiAlias),
                      Qt::SolidLine, ToQtCap(pen.StartCap()), Qt::MiterJoin);
     m_painter.strokePath(ToDevice(shape), qtPen);
     return true;
@@ -290,7 +290,7 @@ bool CGraphics::DrawLine(const CPen& pen, const QPoint& from, const QPoint& to)
     if (pen.StartCap() == pen.EndCap() && pen.StartCap() != ELineCap::Triangle)
     {
         m_painter.save();
-        m_painter.setPen(QPen(QColor::fromRgba(pen.Color()), width, Qt::SolidLine, ToQtCap(pen.StartCap())));
+        m_painter.setPen(QPen(ToQColor(pen.Color()), width, Qt::SolidLine, ToQtCap(pen.StartCap())));
         m_painter.drawLine(a, b);
         m_painter.restore();
         return true;
@@ -313,7 +313,7 @@ bool CGraphics::DrawLine(const CPen& pen, const QPoint& from, const QPoint& to)
     }
     outline = outline.united(CapOutline(pen.EndCap(), b, direction, half));
     outline = outline.united(CapOutline(pen.StartCap(), a, -direction, half));
-    m_painter.fillPath(outline, QColor::fromRgba(pen.Color()));
+    m_painter.fillPath(outline, ToQColor(pen.Color()));
     return true;
 }
 

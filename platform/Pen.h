@@ -4,6 +4,8 @@
 // each end of a line. Pens are small values; drawing objects that several
 // owners share hold them through CSharedPen.
 
+#include "platform/ColorMath.h"
+
 #include <QtGlobal>
 #include <memory>
 
@@ -19,10 +21,10 @@ enum class ELineCap : int
 class CPen
 {
 public:
-    explicit CPen(quint32 argb = 0xFF000000u, float width = 1.0f) : m_color(argb), m_width(width) {}
+    explicit CPen(CArgb argb = CArgb(0xFF000000u), float width = 1.0f) : m_color(argb), m_width(width) {}
 
-    quint32 Color() const { return m_color; }
-    void SetColor(quint32 argb) { m_color = argb; }
+    CArgb Color() const { return m_color; }
+    void SetColor(CArgb argb) { m_color = argb; }
     float Width() const { return m_width; }
     void SetWidth(float width) { m_width = width; }
     ELineCap StartCap() const { return m_startCap; }
@@ -36,7 +38,7 @@ public:
     }
 
 private:
-    quint32 m_color;
+    CArgb m_color;
     float m_width;
     ELineCap m_startCap = ELineCap::Flat;
     ELineCap m_endCap = ELineCap::Flat;

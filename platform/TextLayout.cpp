@@ -521,7 +521,7 @@ CTextLayoutResult LayoutString(const QString& text, const CFont& font, const QSi
 }
 
 bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, const QRectF& layout,
-                const CStringFormat& format, quint32 argb)
+                const CStringFormat& format, CArgb argb)
 {
     if (!graphics.IsValid() || !font.IsValid())
         return false;
@@ -546,7 +546,7 @@ bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, con
     // grey-level anti-aliasing keeps the colour on any background.
     QFont drawn = font.QtFont();
     drawn.setStyleStrategy(QFont::StyleStrategy(drawn.styleStrategy() | QFont::NoSubpixelAntialias));
-    const QColor color = QColor::fromRgba(argb);
+    const QColor color = ToQColor(argb);
     painter.setFont(drawn);
     painter.setPen(color);
     painter.setBrush(Qt::NoBrush);
@@ -618,7 +618,7 @@ CTextLayoutResult LayoutClassicText(const QString& text, const CFont& font, int 
 }
 
 int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font, QRect& rect, quint32 flags,
-                    quint32 argb)
+                    CArgb argb)
 {
     if (!graphics.IsValid() || !font.IsValid() || text.isEmpty())
         return 0;
@@ -648,7 +648,7 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
 
     const QFont drawn = ClassicFont(font);
     const QFontMetricsF metrics(drawn, &graphics.Target());
-    const QColor color = QColor::fromRgba(argb);
+    const QColor color = ToQColor(argb);
     QPainter& painter = graphics.Painter();
     painter.save();
     painter.setFont(drawn);
@@ -683,7 +683,7 @@ QRect AlignClassicTextRect(CGraphics& graphics, const QString& text, const CFont
     if (lineAlignment == EStringAlignment::Near)
         return rect;
     QRect measured = rect;
-    if (DrawClassicText(graphics, text, font, measured, flags | kDrawTextCalcRect, 0) == 0)
+    if (DrawClassicText(graphics, text, font, measured, flags | kDrawTextCalcRect, CArgb()) == 0)
         return rect;
     QRect aligned = rect;
     if (lineAlignment == EStringAlignment::Center)

@@ -19,6 +19,8 @@
 // trimming), which take a measuring function instead of a font so that they
 // can be checked without drawing.
 
+#include "platform/ColorMath.h"
+
 #include <QFont>
 #include <QRect>
 #include <QRectF>
@@ -227,7 +229,7 @@ CTextLayoutResult LayoutString(const QString& text, const CFont& font, const QSi
 // Draws the string in the rectangle with a solid colour, clipped to the
 // rectangle when it has a size. False for an unusable graphics or font.
 bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, const QRectF& layout,
-                const CStringFormat& format, quint32 argb);
+                const CStringFormat& format, CArgb argb);
 
 // The size the string takes when laid out in a rectangle of that size on the
 // graphics (side margins included); an empty size for an empty string or an
@@ -276,7 +278,7 @@ CTextLayoutResult LayoutClassicText(const QString& text, const CFont& font, int 
 // corner and takes the text's extent: the widest line (which may be wider
 // than the rectangle when a word is) by the height of the lines.
 int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font, QRect& rect, quint32 flags,
-                    quint32 argb);
+                    CArgb argb);
 
 // The rectangle to draw a multi-line classic text in so that it sits in the
 // middle (Center) or on the bottom edge (Far) of `rect`: the text is measured

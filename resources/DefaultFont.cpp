@@ -61,7 +61,7 @@ bool CDefaultFont::Create()
         return false;
 
     const QColor windowText = QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
-    record->m_textColor = 0xFF000000u | (windowText.rgb() & 0x00FFFFFFu);
+    record->m_textColor = CArgb(windowText.rgb()).WithAlpha(0xFF);
     record->m_disabledTextColor = kDisabledTextColor;
     record->m_textColorObject = std::make_shared<CSharedColor>(CSharedColor{record->m_textColor});
     record->m_disabledTextColorObject = std::make_shared<CSharedColor>(CSharedColor{record->m_disabledTextColor});

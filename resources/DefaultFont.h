@@ -24,10 +24,10 @@ public:
     int Style() const { return m_style; }
     float Size() const { return m_size; }
     const QString& FaceName() const { return m_faceName; }
-    quint32 TextColor() const { return m_textColor; }
-    quint32 DisabledTextColor() const { return m_disabledTextColor; }
-    quint32 TextColorRef() const { return ArgbToColorRef(m_textColor); }
-    quint32 DisabledTextColorRef() const { return ArgbToColorRef(m_disabledTextColor); }
+    CArgb TextColor() const { return m_textColor; }
+    CArgb DisabledTextColor() const { return m_disabledTextColor; }
+    CColorRef TextColorRef() const { return ArgbToColorRef(m_textColor); }
+    CColorRef DisabledTextColorRef() const { return ArgbToColorRef(m_disabledTextColor); }
     // The pixel-exact dialog font, the one dialog units are measured with.
     const QFont& Font() const { return m_font; }
     // The drawing font, sized in points like the fonts of interface files:
@@ -38,9 +38,9 @@ public:
     const CSharedColorPtr& ButtonTextColor() const { return m_buttonTextColor; }
     const CSharedColorPtr& DisabledButtonTextColor() const { return m_disabledButtonTextColor; }
 
-    static constexpr quint32 kDisabledTextColor = 0xFF949088u;
-    static constexpr quint32 kButtonTextColor = 0xFF001563u;
-    static constexpr quint32 kDisabledButtonTextColor = 0xFF968E96u;
+    static constexpr CArgb kDisabledTextColor{0xFF949088u};
+    static constexpr CArgb kButtonTextColor{0xFF001563u};
+    static constexpr CArgb kDisabledButtonTextColor{0xFF968E96u};
 
 private:
     CDefaultFont() = default;
@@ -51,8 +51,8 @@ private:
     int m_style = 0;
     float m_size = 8.0f;
     QString m_faceName;
-    quint32 m_textColor = 0xFF000000u;
-    quint32 m_disabledTextColor = kDisabledTextColor;
+    CArgb m_textColor{0xFF000000u};
+    CArgb m_disabledTextColor = kDisabledTextColor;
     QFont m_font;
     QFont m_gdipFont;
     CSharedColorPtr m_textColorObject;

@@ -118,7 +118,7 @@ quint32 RandomInRange(quint32 a, quint32 b)
     return a + value % (b - a + 1u);
 }
 
-QImage FlattenImageOnColour(const QImage& image, quint32 colorRef)
+QImage FlattenImageOnColour(const QImage& image, CColorRef colorRef)
 {
     if (image.isNull())
         return {};
@@ -127,7 +127,7 @@ QImage FlattenImageOnColour(const QImage& image, quint32 colorRef)
         return {};
     flat.setDotsPerMeterX(image.dotsPerMeterX());
     flat.setDotsPerMeterY(image.dotsPerMeterY());
-    flat.fill(QColor::fromRgba(ColorRefToArgb(colorRef, 255)));
+    flat.fill(ToQColor(ColorRefToArgb(colorRef, 255)));
     QPainter painter(&flat);
     if (!painter.isActive())
         return {};

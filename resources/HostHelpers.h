@@ -6,6 +6,7 @@
 // bounded random number, flattening a picture onto a colour and opening a
 // link. None of them shows a message; failures are results.
 
+#include "platform/ColorMath.h"
 #include "platform/FontMetrics.h"
 #include "platform/Rounding.h"
 
@@ -41,7 +42,7 @@ quint32 RandomInRange(quint32 a, quint32 b);
 // The picture drawn over an opaque colour (given as a colour reference), as
 // an opaque Format_ARGB32 picture with the picture's resolution; a null
 // picture for a null picture.
-QImage FlattenImageOnColour(const QImage& image, quint32 colorRef);
+QImage FlattenImageOnColour(const QImage& image, CColorRef colorRef);
 
 // Lets the desktop open the link (a URL or a file) with its usual program,
 // never through a shell. False for an empty or unusable text, or when no

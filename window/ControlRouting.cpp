@@ -21,7 +21,7 @@ bool TakesClick(const CInterfaceControl& control)
            || IsControlOfKind(control, EControlKind::MenuButton);
 }
 
-std::optional<quint32> ColorQuery(CInterfaceControl& control)
+std::optional<CArgb> ColorQuery(CInterfaceControl& control)
 {
     const bool edit = IsControlOfKind(control, EControlKind::Edit);
     if (!edit && !IsControlOfKind(control, EControlKind::ComboBox))

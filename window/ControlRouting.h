@@ -3,6 +3,8 @@
 // The routing of the notifications that native controls send to their
 // window rather than to themselves.
 
+#include "platform/ColorMath.h"
+
 #include <QtGlobal>
 #include <optional>
 
@@ -21,6 +23,6 @@ bool TakesClick(const CInterfaceControl& control);
 // The background colour (ARGB) a control gets from the colour query, or
 // nothing: a disabled edit or combo box asks for its frame background as
 // disabled, an enabled edit control as enabled; other kinds get nothing.
-std::optional<quint32> ColorQuery(CInterfaceControl& control);
+std::optional<CArgb> ColorQuery(CInterfaceControl& control);
 
 } // namespace ControlRouting

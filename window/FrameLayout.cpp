@@ -6,14 +6,9 @@
 
 namespace {
 
-quint32 WithAlpha(quint32 argb, quint32 alpha)
-{
-    return (argb & 0x00FFFFFFu) | ((alpha & 0xFFu) << 24);
-}
-
 // The base colour a little less saturated: the tint of the skin pictures
 // and the usual border colour.
-quint32 DesaturatedBase(quint32 baseColor)
+CArgb DesaturatedBase(CArgb baseColor)
 {
     return SetSaturationArgb(baseColor, 0.9, true);
 }
@@ -39,22 +34,22 @@ CLowerPictureChoice ChooseLowerPicture(int borderType, int bottomBarStyle, bool 
 }
 
 CHeaderPictureChoice ChooseHeaderPicture(int borderType, int titlePrefix, int backgroundBrightness,
-                                         quint32 baseColor)
+                                         CArgb baseColor)
 {
-    const quint32 tint = DesaturatedBase(baseColor);
+    const CArgb tint = DesaturatedBase(baseColor);
     if (borderType == kBorderDialogLight)
-        return {QStringLiteral("windowbg_header2"), WithAlpha(tint, 0x80), 0.35};
+        return {QStringLiteral("windowbg_header2"), tint.WithAlpha(0x80), 0.35};
     const QString name = titlePrefix == kPrefixNeutral ? QStringLiteral("windowbg_header_big")
                                                        : QStringLiteral("windowbg_header");
-    return {name, backgroundBrightness == kBrightnessLight ? WithAlpha(tint, 0xE0) : tint, 0.35};
+    return {name, backgroundBrightness == kBrightnessLight ? tint.WithAlpha(0xE0) : tint, 0.35};
 }
 
-quint32 BottomBarTintColor(quint32 baseColor)
+CArgb BottomBarTintColor(CArgb baseColor)
 {
     return DesaturatedBase(baseColor);
 }
 
-quint32 ComputeFillColor(int windowTemplate, quint32 baseColor, quint32 backgroundColor)
+CArgb ComputeFillColor(int windowTemplate, CArgb baseColor, CArgb backgroundColor)
 {
     return windowTemplate == kTemplateDialog ? baseColor : backgroundColor;
 }
@@ -139,9 +134,9 @@ CTitleString ComputeTitleString(int titlePrefix, const QString& titleText)
     return title;
 }
 
-quint32 ComputeTitleColor(quint32 sysButtonsColor, bool disableOnDeactivate, bool active)
+CArgb ComputeTitleColor(CArgb sysButtonsColor, bool disableOnDeactivate, bool active)
 {
-    return disableOnDeactivate && !active ? WithAlpha(sysButtonsColor, 0x7F) : sysButtonsColor;
+    return disableOnDeactivate && !active ? sysButtonsColor.WithAlpha(0x7F) : sysButtonsColor;
 }
 
 CTitleLayout ComputeTitleLayout(const CTitleLayoutInput& in)
@@ -184,7 +179,7 @@ std::optional<QPoint> ComputeTitleMarkPosition(const CTitleMarkInput& in)
     return std::nullopt;
 }
 
-quint32 ComputeBorderColor(quint32 baseColor, int backgroundBrightness)
+CArgb ComputeBorderColor(CArgb baseColor, int backgroundBrightness)
 {
     const CHsl hsl = ArgbToHsl(baseColor);
     if (hsl.S <= 0.05 && hsl.L >= 0.9)

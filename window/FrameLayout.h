@@ -8,6 +8,7 @@
 // draws.
 
 #include "definitions/Placement.h"
+#include "platform/ColorMath.h"
 
 #include <QPoint>
 #include <QRect>
@@ -40,7 +41,7 @@ struct CHeaderPictureChoice
 {
     QString Name;
     // The ARGB colour and strength of its tint.
-    quint32 TintColor = 0;
+    CArgb TintColor;
     double TintStrength = 0.35;
 };
 
@@ -49,17 +50,17 @@ struct CHeaderPictureChoice
 // colour's saturation scaled by 0.9 (with alpha 80 for border type 4, E0 for
 // a light background, the base colour's own otherwise).
 CHeaderPictureChoice ChooseHeaderPicture(int borderType, int titlePrefix, int backgroundBrightness,
-                                         quint32 baseColor);
+                                         CArgb baseColor);
 
 // The tint of a bottom-bar picture (strength 0.7).
-quint32 BottomBarTintColor(quint32 baseColor);
+CArgb BottomBarTintColor(CArgb baseColor);
 constexpr double kBottomBarTintStrength = 0.7;
 
 // ---- Background part --------------------------------------------------------
 
 // The colour that fills the whole client area first: the base colour for
 // the dialog template, the window's background colour otherwise.
-quint32 ComputeFillColor(int windowTemplate, quint32 baseColor, quint32 backgroundColor);
+CArgb ComputeFillColor(int windowTemplate, CArgb baseColor, CArgb backgroundColor);
 // The alpha of the white drawn over the fill: 215 for a light background,
 // 186 otherwise.
 int ComputeWhiteOverlayAlpha(int backgroundBrightness);
@@ -121,7 +122,7 @@ CTitleString ComputeTitleString(int titlePrefix, const QString& titleText);
 
 // The title's colour: the system buttons colour, at alpha 7F when the
 // window fades its title while inactive and is inactive.
-quint32 ComputeTitleColor(quint32 sysButtonsColor, bool disableOnDeactivate, bool active);
+CArgb ComputeTitleColor(CArgb sysButtonsColor, bool disableOnDeactivate, bool active);
 
 struct CTitleLayoutInput
 {
@@ -176,7 +177,7 @@ std::optional<QPoint> ComputeTitleMarkPosition(const CTitleMarkInput& input);
 // The border colour B from the base colour: darker for an almost white grey,
 // a little lighter on a light background, otherwise the base colour less
 // saturated.
-quint32 ComputeBorderColor(quint32 baseColor, int backgroundBrightness);
+CArgb ComputeBorderColor(CArgb baseColor, int backgroundBrightness);
 
 // ---- Window region -----------------------------------------------------------------
 

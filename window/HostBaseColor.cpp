@@ -6,7 +6,7 @@
 
 #include <QString>
 
-quint32 ReadHostBaseColor(quint32 messengerUserKey)
+CArgb ReadHostBaseColor(quint32 messengerUserKey)
 {
     CSettingsKey key;
     if (!key.Open(ESettingsScope::CurrentUser,
@@ -24,10 +24,10 @@ quint32 ReadHostBaseColor(quint32 messengerUserKey)
     const quint32 value = static_cast<quint32>(number);
     if (value == 0xFFFFFFFFu || value == 0xFFFFFFFEu || value == 0xFFFFFFFDu)
         return kDefaultBaseColor;
-    return ColorRefToArgb(value, 0xFF);
+    return ColorRefToArgb(CColorRef(value), 0xFF);
 }
 
-quint32 ReadHostBaseColor()
+CArgb ReadHostBaseColor()
 {
     return ReadHostBaseColor(ComputeMessengerUserKey());
 }

@@ -52,10 +52,10 @@ CMonitorAreas MonitorAreas(const QScreen* screen)
 } // namespace
 
 CInterfaceWindow::CInterfaceWindow(const CResourceLocator* locator, bool cacheBackground,
-                                   std::optional<quint32> baseColor)
+                                   std::optional<CArgb> baseColor)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_locator(locator), m_cacheBackground(cacheBackground)
 {
-    m_baseColor = baseColor ? (*baseColor | 0xFF000000u) : ReadHostBaseColor();
+    m_baseColor = baseColor ? baseColor->WithAlpha(0xFF) : ReadHostBaseColor();
     m_dialogFont = MakeDialogFont(QStringLiteral("MS Shell Dlg 2"), 8.0f);
     m_units = DialogUnitsForFont(m_dialogFont);
     setMouseTracking(true);
@@ -88,7 +88,7 @@ bool CInterfaceWindow::LoadDefinition(const CInterfaceWindowInfoPtr& definition)
     if (m_definition.Template == kTemplateDialog
         && (m_definition.TitlePrefix != kPrefixNone || !m_definition.TitleText.isEmpty()))
         m_titleHeight = 20.0f;
-    if (m_definition.BackgroundColor == 0) {
+    if (m_definition.BackgroundColor == CArgb(0)) {
         m_backgroundFollowsBase = true;
         m_definition.BackgroundColor = m_baseColor;
     }
@@ -406,14 +406,14 @@ QImage CInterfaceWindow::RenderToImage(bool active)
     return image;
 }
 
-quint32 CInterfaceWindow::CenterColor(bool refresh)
+CColorRef CInterfaceWindow::CenterColor(bool refresh)
 {
     if (!m_centerColor || refresh) {
         m_needsRepaint = true;
         PrepareLayers();
         m_needsRepaint = true;
     }
-    return m_centerColor.value_or(0xFFFFFFu);
+    return m_centerColor.value_or(CColorRef(0xFFFFFFu));
 }
 
 void CInterfaceWindow::ApplyRegion()
@@ -746,7 +746,7 @@ bool CInterfaceWindow::CreateControls()
     return true;
 }
 
-quint32 CInterfaceWindow::ControlBackgroundColor()
+CArgb CInterfaceWindow::ControlBackgroundColor()
 {
     return ColorRefToArgb(CenterColor(false));
 }
@@ -809,7 +809,7 @@ bool CInterfaceWindow::RouteCustomDraw(CInterfaceControl& control, QPaintEvent& 
     return control.OnCustomDraw(painter, event.rect());
 }
 
-std::optional<quint32> CInterfaceWindow::RouteColorQuery(CInterfaceControl& control)
+std::optional<CArgb> CInterfaceWindow::RouteColorQuery(CInterfaceControl& control)
 {
     return ControlRouting::ColorQuery(control);
 }
@@ -854,9 +854,9 @@ void CInterfaceWindow::UpdateSystemButtonsForSize()
     m_hiddenSystemButtons.clear();
 }
 
-void CInterfaceWindow::SetBaseColor(quint32 argb)
+void CInterfaceWindow::SetBaseColor(CArgb argb)
 {
-    m_baseColor = argb | 0xFF000000u;
+    m_baseColor = argb.WithAlpha(0xFF);
     if (m_backgroundFollowsBase)
         m_definition.BackgroundColor = m_baseColor;
     for (const CInterfaceElementPtr& element : m_elements)

@@ -40,7 +40,7 @@ public:
     // `baseColor` stands in for the messenger's window colour; without it
     // the colour is read from the messenger's settings.
     explicit CInterfaceWindow(const CResourceLocator* locator, bool cacheBackground = true,
-                              std::optional<quint32> baseColor = std::nullopt);
+                              std::optional<CArgb> baseColor = std::nullopt);
     ~CInterfaceWindow() override;
 
     // Copies the definition and makes the window's own items. False for a
@@ -67,7 +67,7 @@ public:
     // Services to items.
     const CDialogUnits& DialogUnits() const override { return m_units; }
     QPoint ContentOrigin() const override;
-    quint32 BaseColor() const override { return m_baseColor; }
+    CArgb BaseColor() const override { return m_baseColor; }
     void InvalidateRect(const QRect& rect, bool needsRepaint) override;
     double ScreenDpiX() const override;
     double ScreenDpiY() const override;
@@ -88,18 +88,18 @@ public:
     void OnFadeFinished() override;
     int RunningFades() const { return m_runningFades; }
     // The colour of the background layer's centre pixel (a colour reference).
-    quint32 CenterColor(bool refresh);
+    CColorRef CenterColor(bool refresh);
 
     // Controls: the window makes one live control per definition whose
     // kind has a live class, in creation order, and owns them.
     QWidget* HostWidget() override { return this; }
-    quint32 ControlBackgroundColor() override;
+    CArgb ControlBackgroundColor() override;
     const QImage& ComposedSurface() override;
     CInterfaceTooltip& Tooltip() override;
     bool HasTooltip() const { return m_tooltip != nullptr; }
     void OnControlCommand(CInterfaceControl& control, int code) override;
     bool RouteCustomDraw(CInterfaceControl& control, QPaintEvent& event) override;
-    std::optional<quint32> RouteColorQuery(CInterfaceControl& control) override;
+    std::optional<CArgb> RouteColorQuery(CInterfaceControl& control) override;
     void RelayToTooltip(QWidget* source, const QMouseEvent& event) override;
     CInterfaceControlPtr FindControl(const QString& id) const;
     const std::vector<CInterfaceControlPtr>& Controls() const { return m_controls; }
@@ -114,7 +114,7 @@ public:
     // The system buttons hidden while the window is maximised.
     const std::vector<CInterfaceControlPtr>& HiddenSystemButtons() const { return m_hiddenSystemButtons; }
     // Changes the base colour and passes it on to elements and controls.
-    void SetBaseColor(quint32 argb);
+    void SetBaseColor(CArgb argb);
     // What the window left out while loading, one sentence each.
     const QStringList& Diagnostics() const { return m_diagnostics; }
     // Counts of what painting did, for tests of the caching rules.
@@ -155,14 +155,14 @@ private:
     int m_closeCode = 0;
     int m_runningFades = 0;
     bool m_needsRepaint = false;
-    quint32 m_baseColor = 0xFF83C0D9u;
+    CArgb m_baseColor{0xFF83C0D9u};
     int m_frameBand = 0;
     float m_titleHeight = 0.0f;
     QImage m_composed;
     QImage m_background;
     bool m_cacheBackground;
     bool m_paintedOnce = false;
-    std::optional<quint32> m_centerColor;
+    std::optional<CColorRef> m_centerColor;
     // While rendering to a picture: the activation the title shows.
     std::optional<bool> m_renderActive;
     int m_options = 0;

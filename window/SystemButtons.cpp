@@ -153,7 +153,7 @@ LayOutSystemButtons(int clientWidth, const CSystemButtonFlags& flags, int border
 }
 
 std::shared_ptr<CInterfaceButtonCtrl::CButtonInfo>
-MakeSystemButtonInfo(ESystemButton button, const CRect& rect, const CSystemButtonImages& images, quint32 baseColor,
+MakeSystemButtonInfo(ESystemButton button, const CRect& rect, const CSystemButtonImages& images, CArgb baseColor,
                      std::shared_ptr<CInterfaceImageElmt>* tintedPicture)
 {
     using CButtonInfo = CInterfaceButtonCtrl::CButtonInfo;

@@ -82,7 +82,7 @@ struct CSystemButtonImages
 // The pushed picture is tinted with `baseColor`; it is returned through
 // `tintedPicture` so that the window can re-tint it when its colour changes.
 std::shared_ptr<CInterfaceButtonCtrl::CButtonInfo>
-MakeSystemButtonInfo(ESystemButton button, const CRect& rect, const CSystemButtonImages& images, quint32 baseColor,
+MakeSystemButtonInfo(ESystemButton button, const CRect& rect, const CSystemButtonImages& images, CArgb baseColor,
                      std::shared_ptr<CInterfaceImageElmt>* tintedPicture);
 
 // Shows the dimmed copy in the normal state list of a button while the

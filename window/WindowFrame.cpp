@@ -25,17 +25,12 @@ std::shared_ptr<QImage> LoadPicture(const CResourceLocator* locator, const QStri
 }
 
 // Tints a picture in place when the tint gives a result.
-void Tint(std::shared_ptr<QImage>& picture, quint32 color, double strength)
+void Tint(std::shared_ptr<QImage>& picture, CArgb color, double strength)
 {
     if (!picture)
         return;
     if (std::shared_ptr<QImage> tinted = Colourise(*picture, color, strength))
         picture = std::move(tinted);
-}
-
-quint32 WithAlpha(quint32 argb, quint32 alpha)
-{
-    return (argb & 0x00FFFFFFu) | ((alpha & 0xFFu) << 24);
 }
 
 // Strokes either the rectangle or a rounded outline of it.
@@ -68,7 +63,7 @@ void CWindowFrame::LoadTitlePictures(const CResourceLocator* locator, const CInt
 }
 
 void CWindowFrame::LoadFramePictures(const CResourceLocator* locator, const CInterfaceWindowInfo& definition,
-                                     quint32 baseColor, bool bottomBarHasControls)
+                                     CArgb baseColor, bool bottomBarHasControls)
 {
     m_footer.reset();
     m_bottomBar.reset();
@@ -93,20 +88,21 @@ void CWindowFrame::LoadFramePictures(const CResourceLocator* locator, const CInt
     }
 }
 
-quint32 CWindowFrame::PaintBackground(CGraphics& graphics, const CInterfaceWindowInfo& definition,
-                                      const CFrameState& state) const
+CColorRef CWindowFrame::PaintBackground(CGraphics& graphics, const CInterfaceWindowInfo& definition,
+                                        const CFrameState& state) const
 {
     const QRect all(QPoint(0, 0), state.Client);
     graphics.FillRectangle(CSolidBrush(ComputeFillColor(definition.Template, state.BaseColor, state.BackgroundColor)),
                            all);
     graphics.FillRectangle(
-        CSolidBrush(WithAlpha(0xFFFFFFFFu, quint32(ComputeWhiteOverlayAlpha(definition.BackgroundBrightness)))), all);
+        CSolidBrush(CArgb(0xFFFFFFFFu).WithAlpha(quint32(ComputeWhiteOverlayAlpha(definition.BackgroundBrightness)))),
+        all);
     graphics.Flush();
-    quint32 centre = 0xFFFFFFu;
+    CColorRef centre(0xFFFFFFu);
     const QImage& layer = graphics.Target();
     const QPoint middle(state.Client.width() / 2, state.Client.height() / 2);
     if (layer.rect().contains(middle))
-        centre = ArgbToColorRef(layer.pixel(middle));
+        centre = ArgbToColorRef(CArgb(layer.pixel(middle)));
 
     CBackgroundLayoutInput input;
     input.Client = state.Client;
@@ -183,7 +179,7 @@ void CWindowFrame::PaintBorder(CGraphics& graphics, const CInterfaceWindowInfo& 
 {
     if (definition.BorderType == kBorderNone)
         return;
-    const quint32 b = ComputeBorderColor(state.BaseColor, definition.BackgroundBrightness);
+    const CArgb b = ComputeBorderColor(state.BaseColor, definition.BackgroundBrightness);
     const int w = state.Client.width();
     const int h = state.Client.height();
     const int r = int(definition.RoundSize);
@@ -205,27 +201,27 @@ void CWindowFrame::PaintBorder(CGraphics& graphics, const CInterfaceWindowInfo& 
         }
         const bool roundOuter = roundCorners && !state.Maximised;
         DrawOutline(graphics, CPen(b, 3.0f), rect, roundOuter, r / 2 + 1);
-        DrawOutline(graphics, CPen(0x15000000u, 1.0f), rect, roundOuter, r / 2 + 1);
+        DrawOutline(graphics, CPen(CArgb(0x15000000u), 1.0f), rect, roundOuter, r / 2 + 1);
 
         rect = {rect.Left + 2, rect.Top + 2, rect.Right - 2, rect.Bottom - 2};
         DrawOutline(graphics, CPen(SetLightnessArgb(state.BaseColor, 0.95, false), 1.0f), rect, roundCorners,
                     r / 2 + 2);
         rect = {rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1};
         if (definition.BorderType == kBorderDialogTemplate)
-            DrawOutline(graphics, CPen(WithAlpha(state.BaseColor, 127), 1.0f), rect, roundCorners, r / 2 + 2);
+            DrawOutline(graphics, CPen(state.BaseColor.WithAlpha(127), 1.0f), rect, roundCorners, r / 2 + 2);
 
         if (definition.Resizing == kResizeBoth && !state.Maximised) {
             QFont marlett(QStringLiteral("Marlett"));
             marlett.setPixelSize(13);
             CStringFormat format = CStringFormat::GenericDefault();
             DrawString(graphics, QStringLiteral("p"), CFont(marlett), QRectF(w - 20, h - 18, 0, 0), format,
-                       WithAlpha(state.BaseColor, 151));
+                       state.BaseColor.WithAlpha(151));
         }
     } else {
         const bool roundOuter = roundCorners && !state.Maximised;
         if (definition.BorderColor == kBaseColorRef) {
             DrawOutline(graphics, CPen(b, 1.0f), rect, roundOuter, r / 2 + 1);
-            DrawOutline(graphics, CPen(0x30000000u, 1.0f), rect, roundOuter, r / 2 + 1);
+            DrawOutline(graphics, CPen(CArgb(0x30000000u), 1.0f), rect, roundOuter, r / 2 + 1);
         } else {
             DrawOutline(graphics, CPen(ColorRefToArgb(definition.BorderColor), 1.0f), rect, roundOuter, r / 2 + 1);
         }

@@ -23,9 +23,9 @@ struct CFrameState
     QSize Client;
     float ScaleX = 1.5f;
     float ScaleY = 1.625f;
-    quint32 BaseColor = 0xFF83C0D9u;
+    CArgb BaseColor{0xFF83C0D9u};
     // The fill colour of window templates (the base colour when not given).
-    quint32 BackgroundColor = 0;
+    CArgb BackgroundColor;
     bool Active = true;
     bool Maximised = false;
     // The left edge of the leftmost system button in the title bar.
@@ -42,12 +42,12 @@ public:
     // The header, footer or bottom bar, tinted with the base colour. Called
     // again whenever the base colour changes.
     void LoadFramePictures(const CResourceLocator* locator, const CInterfaceWindowInfo& definition,
-                           quint32 baseColor, bool bottomBarHasControls);
+                           CArgb baseColor, bool bottomBarHasControls);
 
     // The fills and the background pictures. Returns the colour of the
     // layer's centre pixel after the fills, as a colour reference.
-    quint32 PaintBackground(CGraphics& graphics, const CInterfaceWindowInfo& definition,
-                            const CFrameState& state) const;
+    CColorRef PaintBackground(CGraphics& graphics, const CInterfaceWindowInfo& definition,
+                              const CFrameState& state) const;
     void PaintTitle(CGraphics& graphics, const CInterfaceWindowInfo& definition, const CFrameState& state) const;
     void PaintBorder(CGraphics& graphics, const CInterfaceWindowInfo& definition, const CFrameState& state) const;
 

@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         auto definition = TestSupport::PlainWindowDefinition(200, 100, true);
-        definition->BackgroundColor = 0xFF336699u;
+        definition->BackgroundColor = CArgb{0xFF336699u};
         definition->Controls.push_back(Button("Grey", "Grey", PixelPlacement(10, 10, 70, 34)));
         auto moving = Button("Moving", "Grey", PixelPlacement(80, 10, 140, 34));
         moving->MoveWhenPushed = 2;
@@ -60,7 +60,7 @@ protected:
 
     static void Send(QWidget* widget, QEvent& event) { QApplication::sendEvent(widget, &event); }
 
-    CInterfaceWindow window{nullptr, true, 0xFF83C0D9u};
+    CInterfaceWindow window{nullptr, true, CArgb{0xFF83C0D9u}};
 };
 
 TEST_F(ButtonControl, WidgetStatesDriveThePaint)
@@ -177,7 +177,7 @@ TEST_F(ButtonControl, SeeThroughLookFollowsTheWindowColour)
     // The border is the accent colour at alpha 176 over the window.
     const QImage image = Grab(*control);
     const QRgb border = image.pixel(30, 0);
-    const QRgb accent = control->AccentColor();
+    const QRgb accent = control->AccentColor().Value;
     const QImage surface = window.ComposedSurface().convertToFormat(QImage::Format_ARGB32);
     const QRgb under = surface.pixel(control->Widget()->mapTo(&window, QPoint(30, 0)));
     const auto mix = [](int top, int bottom) { return (top * 176 + bottom * 79) / 255; };

@@ -24,7 +24,7 @@ namespace {
 using C = CInterfaceButtonCtrl;
 
 const char* const kButtonData = TESSARY_TEST_DATA "/buttons";
-constexpr quint32 kWindowColor = 0xFF83C0D9u;
+constexpr CArgb kWindowColor{0xFF83C0D9u};
 constexpr int kGap = 6;
 
 QImage DrawStates(CButtonPainter& painter, const QSize& size)
@@ -38,7 +38,7 @@ QImage DrawStates(CButtonPainter& painter, const QSize& size)
         state.DefaultButton = painter.Definition().IsDefault;
     const QString text = painter.Definition().Caption;
     QImage background(5 * (size.width() + kGap) + kGap, size.height() + 2 * kGap, QImage::Format_ARGB32_Premultiplied);
-    background.fill(QColor::fromRgba(kWindowColor));
+    background.fill(ToQColor(kWindowColor));
     QImage sheet = background.copy();
     QPainter out(&sheet);
     for (int i = 0; i < 5; ++i) {

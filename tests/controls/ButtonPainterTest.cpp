@@ -33,7 +33,7 @@ CButtonInfo LookInfo(const char* look, int width = 60, int height = 24)
 
 std::shared_ptr<CSharedColor> Color(quint32 argb)
 {
-    return std::make_shared<CSharedColor>(CSharedColor{argb});
+    return std::make_shared<CSharedColor>(CSharedColor{CArgb{argb}});
 }
 
 // The painter completed for the definition, with paths for the size (the
@@ -353,13 +353,13 @@ TEST_F(ButtonPainter, ClearLookTakesTheAccentColour)
     CPainted p;
     Prepare(p, info);
     EXPECT_EQ(p.Size, QSize(60, 24)) << "Clear asks for no extra room";
-    constexpr quint32 kAccent = 0xFFC03020u;
+    constexpr CArgb kAccent{0xFFC03020u};
     p.Painter.SetAccentColor(kAccent);
     const QImage image = PaintOn(p.Painter, p.Size, InState(C::kStateNormal));
     EXPECT_TRUE(Near(image.pixel(30, 0), Over(0xB0C03020u), 3)) << "border: accent at alpha 176";
     EXPECT_TRUE(Near(image.pixel(6, 5), Over(0x10C03020u), 3)) << "top: accent at alpha 16";
     EXPECT_TRUE(Near(image.pixel(6, 18), Over(0x37C03020u), 3)) << "bottom: accent at alpha 55";
-    EXPECT_EQ(sharedBorder->Argb, 0xB0FFFFFFu) << "the definition's colour is not tinted";
+    EXPECT_EQ(sharedBorder->Argb, CArgb{0xB0FFFFFFu}) << "the definition's colour is not tinted";
     // The disabled look is never tinted: a faint black outline only.
     const QImage disabled = PaintOn(p.Painter, p.Size, InState(C::kStateDisabled));
     EXPECT_TRUE(Near(disabled.pixel(30, 0), Over(0x30000000u), 3));
@@ -425,7 +425,7 @@ TEST_F(ButtonPainter, CustomLookDrawsItsElements)
         info.Placement.SizeInPixels = true;
         info.RelativeToGroup = true;
         info.AntiAlias = false;
-        info.Color = color;
+        info.Color = CArgb{color};
         return element;
     };
     CButtonInfo info = LookInfo("Grey", 40, 20);
@@ -457,7 +457,7 @@ TEST_F(ButtonPainter, CustomLookDrawsItsElements)
     EXPECT_EQ(normal.pixel(10, 10), kBackground);
     const QImage hot = PaintOn(p.Painter, p.Size, InState(C::kStateHot));
     EXPECT_EQ(hot.pixel(10, 4), 0xFFFF0000u);
-    EXPECT_TRUE(Near(hot.pixel(10, 10), host.Base, 1)) << "the clone carries the colour resolved for the window";
+    EXPECT_TRUE(Near(hot.pixel(10, 10), host.Base.Value, 1)) << "the clone carries the colour resolved for the window";
     const QImage pushed = PaintOn(p.Painter, p.Size, InState(C::kStatePushed));
     EXPECT_EQ(pushed.pixel(10, 4), kBackground);
     EXPECT_EQ(pushed.pixel(10, 6), 0xFFFF0000u);

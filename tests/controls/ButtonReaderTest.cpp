@@ -36,9 +36,10 @@ bool ReadButton(const QString& children, CButtonInfo& out,
     return ok;
 }
 
+// The ARGB value of a colour object as a number, 0 for none.
 quint32 Argb(const CSharedColorPtr& color)
 {
-    return color ? color->Argb : 0u;
+    return color ? color->Argb.Value : 0u;
 }
 
 // The three colours of a gradient, 0 for an empty one.

@@ -37,13 +37,13 @@ TEST(ControlAccentColor, NearWhiteGetsDarkerGreyOtherwiseLessSaturated)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
-        const quint32 accent = CInterfaceControl::ComputeAccentColor(row.Base);
-        const CHsl base = ArgbToHsl(row.Base);
+        const CArgb accent = CInterfaceControl::ComputeAccentColor(CArgb{row.Base});
+        const CHsl base = ArgbToHsl(CArgb{row.Base});
         const CHsl got = ArgbToHsl(accent);
-        EXPECT_EQ(accent >> 24, row.Base >> 24) << "alpha is kept";
+        EXPECT_EQ(accent.Alpha(), row.Base >> 24) << "alpha is kept";
         if (base.S <= 0.05 && base.L >= 0.9) {
             EXPECT_NEAR(got.L, base.L * 0.8, 0.01);
-            EXPECT_LT(qRed(accent), qRed(row.Base));
+            EXPECT_LT(qRed(accent.Value), qRed(row.Base));
         } else {
             EXPECT_NEAR(got.S, base.S * 0.8, 0.01);
             EXPECT_NEAR(got.L, base.L, 0.01);
@@ -118,7 +118,7 @@ protected:
     void SetUp() override
     {
         auto definition = TestSupport::PlainWindowDefinition(200, 100, true);
-        definition->BackgroundColor = 0xFF336699u;
+        definition->BackgroundColor = CArgb{0xFF336699u};
         ASSERT_TRUE(window.LoadDefinition(definition));
         ASSERT_TRUE(window.Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden,
                                   false));
@@ -129,7 +129,7 @@ protected:
         return MakeTestControl(QStringLiteral("Ctl"), placement, 8042);
     }
 
-    static constexpr quint32 kBase = 0xFF2060C0u;
+    static constexpr CArgb kBase{0xFF2060C0u};
     CInterfaceWindow window{nullptr, true, kBase};
 };
 
@@ -224,7 +224,7 @@ TEST_F(ControlBase, AdoptedFrameIsOnePixelInTheAccentColour)
     control->Style |= CInterfaceControl::kStyleBorder;
     control->OnInitialize = [](CInterfaceControl& c) {
         c.AdoptFrame();
-        c.SetFrame(0);
+        c.SetFrame(CArgb{0});
     };
     ASSERT_TRUE(control->Create(window, nullptr));
     window.RegisterControl(control);
@@ -236,16 +236,16 @@ TEST_F(ControlBase, AdoptedFrameIsOnePixelInTheAccentColour)
     EXPECT_EQ(edit->contentsMargins(), QMargins(1, 1, 1, 1));
 
     const QImage image = Grab(*edit);
-    const QRgb accent = control->AccentColor();
+    const QRgb accent = control->AccentColor().Value;
     EXPECT_EQ(image.pixel(0, 0), accent);
     EXPECT_EQ(image.pixel(49, 19), accent);
     EXPECT_EQ(image.pixel(25, 0), accent);
     EXPECT_NE(image.pixel(25, 10), accent) << "the frame does not cover the content";
 
     // The accent follows the window colour.
-    window.SetBaseColor(0xFFC02020u);
-    EXPECT_EQ(control->AccentColor(), CInterfaceControl::ComputeAccentColor(0xFFC02020u));
-    EXPECT_EQ(Grab(*edit).pixel(0, 0), control->AccentColor());
+    window.SetBaseColor(CArgb{0xFFC02020u});
+    EXPECT_EQ(control->AccentColor(), CInterfaceControl::ComputeAccentColor(CArgb{0xFFC02020u}));
+    EXPECT_EQ(Grab(*edit).pixel(0, 0), control->AccentColor().Value);
 }
 
 TEST_F(ControlBase, FixedFrameColourWiderInsetsAndNoFrameWithoutBorderStyle)
@@ -254,13 +254,13 @@ TEST_F(ControlBase, FixedFrameColourWiderInsetsAndNoFrameWithoutBorderStyle)
     framed->ExStyle = CInterfaceControl::kExStyleClientEdge;
     framed->OnInitialize = [](CInterfaceControl& c) {
         c.AdoptFrame();
-        c.SetFrame(0xFF00FF00u, CFrameInsets{3, 3, -3, -3});
+        c.SetFrame(CArgb{0xFF00FF00u}, CFrameInsets{3, 3, -3, -3});
     };
     ASSERT_TRUE(framed->Create(window, nullptr));
     window.RegisterControl(framed);
     EXPECT_EQ(framed->InnerRect(), QRect(3, 3, 44, 14));
-    window.SetBaseColor(0xFFC02020u);
-    EXPECT_EQ(framed->AccentColor(), 0xFF00FF00u) << "a colour of its own does not follow the window";
+    window.SetBaseColor(CArgb{0xFFC02020u});
+    EXPECT_EQ(framed->AccentColor(), CArgb{0xFF00FF00u}) << "a colour of its own does not follow the window";
     const QImage image = Grab(*framed->Widget());
     EXPECT_EQ(image.pixel(0, 5), 0xFF00FF00u);
     EXPECT_NE(image.pixel(1, 5), 0xFF00FF00u) << "inside the pen the band is filled";
@@ -282,7 +282,7 @@ TEST_F(ControlBase, DisabledBackgroundIsTheWindowColourWhenAsked)
     ASSERT_TRUE(control->GetFrameBackgroundColor(false).has_value());
     EXPECT_EQ(*control->GetFrameBackgroundColor(false), window.ControlBackgroundColor())
         << "the window's background colour under its centre";
-    EXPECT_EQ(window.ControlBackgroundColor(), window.ComposedSurface().pixel(100, 50) | 0xFF000000u);
+    EXPECT_EQ(window.ControlBackgroundColor(), CArgb{window.ComposedSurface().pixel(100, 50) | 0xFF000000u});
 }
 
 TEST_F(ControlBase, SeeThroughControlsPaintTheComposedSurfaceUnderThem)

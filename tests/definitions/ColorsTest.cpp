@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <type_traits>
 
 namespace {
+
+// A pending colour writes an ARGB value and a colour reference into fields
+// of those types only: a target made for one kind cannot stand for the other.
+static_assert(!std::is_assignable_v<decltype(CPendingBaseColor::ArgbTarget)&, CColorFieldOffset<CColorRef>>);
+static_assert(!std::is_assignable_v<decltype(CPendingBaseColor::ColorRefTarget)&, CColorFieldOffset<CArgb>>);
 
 // A record with the three kinds of colour targets.
 struct CColorRecord : CColorDefinition
 {
-    quint32 Argb = 0x12345678u;
-    quint32 ColorRef = 0x00ABCDEFu;
+    CArgb Argb{0x12345678u};
+    CColorRef ColorRef{0x00ABCDEFu};
     CSharedColorPtr Object;
 };
 
@@ -48,14 +54,15 @@ TEST_F(ColorReading, ExplicitChannelsFillEveryForm)
     Load(QStringLiteral("<Red>255</Red><Green>128</Green><Blue>0</Blue>"));
     CXmlDocument doc;
     const CXmlNode c = FindC(doc, m_text);
-    quint32 argb = 0, ref = 0;
+    CArgb argb;
+    CColorRef ref;
     CSharedColorPtr object;
     bool base = true;
     ASSERT_TRUE(m_loader.ReadColor(c, &argb, &ref, &object, &base));
-    EXPECT_EQ(argb, 0xFFFF8000u);
-    EXPECT_EQ(ref, 0x000080FFu);
+    EXPECT_EQ(argb, CArgb{0xFFFF8000u});
+    EXPECT_EQ(ref, CColorRef{0x000080FFu});
     ASSERT_TRUE(object);
-    EXPECT_EQ(object->Argb, 0xFFFF8000u);
+    EXPECT_EQ(object->Argb, CArgb{0xFFFF8000u});
     EXPECT_FALSE(base);
 }
 
@@ -63,19 +70,20 @@ TEST_F(ColorReading, ChannelsUseTheirLowEightBits)
 {
     Load(QStringLiteral("<Red>300</Red><Green>0</Green><Blue>256</Blue><Alpha>128</Alpha>"));
     CXmlDocument doc;
-    quint32 argb = 0;
+    CArgb argb;
     ASSERT_TRUE(m_loader.ReadColor(FindC(doc, m_text), &argb, nullptr, nullptr, nullptr));
-    EXPECT_EQ(argb, 0x802C0000u);
+    EXPECT_EQ(argb, CArgb{0x802C0000u});
 }
 
 TEST_F(ColorReading, BaseColorThroughReadColorIsAFlagAndAPlaceholder)
 {
     Load(QStringLiteral("<BaseColor><Transparency>128</Transparency></BaseColor>"));
     CXmlDocument doc;
-    quint32 argb = 0, ref = 0;
+    CArgb argb;
+    CColorRef ref;
     bool base = false;
     ASSERT_TRUE(m_loader.ReadColor(FindC(doc, m_text), &argb, &ref, nullptr, &base));
-    EXPECT_EQ(argb, 0x80000000u);
+    EXPECT_EQ(argb, CArgb{0x80000000u});
     EXPECT_EQ(ref, kBaseColorRef);
     EXPECT_TRUE(base);
 }
@@ -85,12 +93,12 @@ TEST_F(ColorReading, UnknownGlobalColorFailsReadColorButReadColorExFallsThrough)
     Load(QStringLiteral("<GlobalColor>missing</GlobalColor><Red>1</Red><Green>2</Green><Blue>3</Blue>"));
     CXmlDocument doc;
     const CXmlNode c = FindC(doc, m_text);
-    quint32 argb = 0;
+    CArgb argb;
     // ReadColor tries the channels first, so they win here.
     EXPECT_TRUE(m_loader.ReadColor(c, &argb, nullptr, nullptr, nullptr));
     CColorRecord record;
     EXPECT_TRUE(m_loader.ReadColorEx(record, c, &record.Argb, nullptr, nullptr));
-    EXPECT_EQ(record.Argb, 0xFF010203u);
+    EXPECT_EQ(record.Argb, CArgb{0xFF010203u});
     EXPECT_TRUE(record.PendingColors.empty());
 }
 
@@ -99,21 +107,21 @@ TEST_F(ColorReading, GlobalColorCyclesCountAsAbsentInsteadOfLooping)
     Load(QStringLiteral("<GlobalColor>loopA</GlobalColor>"));
     CXmlDocument doc;
     const CXmlNode c = FindC(doc, m_text);
-    quint32 argb = 0xDEADBEEFu;
+    CArgb argb{0xDEADBEEFu};
     EXPECT_FALSE(m_loader.ReadColor(c, &argb, nullptr, nullptr, nullptr));
-    EXPECT_EQ(argb, 0xDEADBEEFu);
+    EXPECT_EQ(argb, CArgb{0xDEADBEEFu});
     CColorRecord record;
     EXPECT_FALSE(m_loader.ReadColorEx(record, c, &record.Argb, nullptr, nullptr));
-    EXPECT_EQ(record.Argb, 0x12345678u);
+    EXPECT_EQ(record.Argb, CArgb{0x12345678u});
 }
 
 TEST_F(ColorReading, ASelfReferenceFallsBackToTheGlobalColorsOwnChannels)
 {
     Load(QStringLiteral("<GlobalColor>self</GlobalColor>"));
     CXmlDocument doc;
-    quint32 argb = 0;
+    CArgb argb;
     EXPECT_TRUE(m_loader.ReadColor(FindC(doc, m_text), &argb, nullptr, nullptr, nullptr));
-    EXPECT_EQ(argb, 0xFF010203u);
+    EXPECT_EQ(argb, CArgb{0xFF010203u});
 }
 
 TEST_F(ColorReading, ReadColorExDefersBaseColorsAndResolvesIntoCopies)
@@ -123,40 +131,41 @@ TEST_F(ColorReading, ReadColorExDefersBaseColorsAndResolvesIntoCopies)
     CColorRecord record;
     const CXmlNode c = FindC(doc, m_text);
     ASSERT_TRUE(m_loader.ReadColorEx(record, c, &record.Argb, &record.ColorRef, &record.Object));
-    EXPECT_EQ(record.Argb, 0u);
+    EXPECT_EQ(record.Argb, CArgb{0});
     EXPECT_EQ(record.ColorRef, kBaseColorRef);
     ASSERT_TRUE(record.Object);
-    EXPECT_EQ(record.Object->Argb, 0xFF000000u);
+    EXPECT_EQ(record.Object->Argb, CArgb{0xFF000000u});
     ASSERT_EQ(record.PendingColors.size(), 1u);
     EXPECT_EQ(record.PendingColors[0].Brightness, 0.5);
 
     // A copy resolves into itself and leaves the original's fields alone.
     CColorRecord copy = record;
-    const quint32 grey = 0xFFCCCCCCu; // lightness 0.8
+    const CArgb grey{0xFFCCCCCCu}; // lightness 0.8
     ResolvePendingColors(copy, grey);
     const CHsl hsl = ArgbToHsl(copy.Argb);
     EXPECT_NEAR(hsl.L, 0.4, 0.01);
     EXPECT_EQ(copy.ColorRef, ArgbToColorRef(copy.Argb));
-    EXPECT_EQ(record.Argb, 0u);
+    EXPECT_EQ(record.Argb, CArgb{0});
     EXPECT_EQ(copy.Object->Argb, copy.Argb); // the colour object is shared on purpose
 }
 
 TEST(ColorArithmetic, BaseDerivedFactors)
 {
-    const quint32 grey80 = 0xFFCCCCCCu;
+    const CArgb grey80{0xFFCCCCCCu};
     EXPECT_NEAR(ArgbToHsl(ComputeBaseDerivedColor(grey80, 1.0, 1.0, 0.5, 255, true, true, true)).L, 0.4, 0.005);
-    const quint32 grey50 = 0xFF808080u;
+    const CArgb grey50{0xFF808080u};
     const double l = ArgbToHsl(grey50).L;
     EXPECT_NEAR(ArgbToHsl(ComputeBaseDerivedColor(grey50, 1.0, 1.0, 2.0, 255, true, true, false)).L, l * l * l, 0.005);
     // A factor of exactly 1 in power mode leaves the component alone.
-    const CHsl unchanged = ArgbToHsl(ComputeBaseDerivedColor(0xFF3366AAu, 1.0, 1.0, 1.0, 255, false, false, false));
-    EXPECT_NEAR(unchanged.L, ArgbToHsl(0xFF3366AAu).L, 0.005);
-    EXPECT_NEAR(unchanged.S, ArgbToHsl(0xFF3366AAu).S, 0.005);
+    const CArgb blue{0xFF3366AAu};
+    const CHsl unchanged = ArgbToHsl(ComputeBaseDerivedColor(blue, 1.0, 1.0, 1.0, 255, false, false, false));
+    EXPECT_NEAR(unchanged.L, ArgbToHsl(blue).L, 0.005);
+    EXPECT_NEAR(unchanged.S, ArgbToHsl(blue).S, 0.005);
     // Grey keeps hue and saturation 0 whatever the hue factor.
     const CHsl g = ArgbToHsl(ComputeBaseDerivedColor(grey50, 0.3, 2.0, 1.0, 0x80, true, true, true));
     EXPECT_EQ(g.H, 0.0);
     EXPECT_EQ(g.S, 0.0);
-    EXPECT_EQ(ComputeBaseDerivedColor(grey50, 0.3, 1.0, 1.0, 0x180, true, true, true) >> 24, 0x80u);
+    EXPECT_EQ(ComputeBaseDerivedColor(grey50, 0.3, 1.0, 1.0, 0x180, true, true, true).Alpha(), 0x80u);
 }
 
 // A "power" factor below zero on a zero component gives 0 x infinity, and
@@ -183,29 +192,29 @@ TEST(ColorArithmetic, ChannelsWithoutANumberBecomeZero)
         {"FactorNotANumber", 0xFF83C0D9u, 1.0, 1.0, nan, true, true, true, 0xFF000000u},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(ComputeBaseDerivedColor(row.Base, row.Hue, row.Saturation, row.Brightness, 255, row.HueAsPercent,
-                                          row.SaturationAsPercent, row.BrightnessAsPercent),
-                  row.Expected)
+        EXPECT_EQ(ComputeBaseDerivedColor(CArgb{row.Base}, row.Hue, row.Saturation, row.Brightness, 255,
+                                          row.HueAsPercent, row.SaturationAsPercent, row.BrightnessAsPercent),
+                  CArgb{row.Expected})
             << row.Name;
     }
-    EXPECT_EQ(HslToArgb(CHsl{0.5, 0.5, nan}, 0x80), 0x80000000u);
-    EXPECT_EQ(HslToArgb(CHsl{0.0, 0.0, std::numeric_limits<double>::infinity()}, 0xFF), 0xFF000000u);
+    EXPECT_EQ(HslToArgb(CHsl{0.5, 0.5, nan}, 0x80), CArgb{0x80000000u});
+    EXPECT_EQ(HslToArgb(CHsl{0.0, 0.0, std::numeric_limits<double>::infinity()}, 0xFF), CArgb{0xFF000000u});
 }
 
 TEST(ColorArithmetic, HslRoundTripsAndLightnessLimits)
 {
-    for (quint32 argb : {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFF83C0D9u, 0xFF123456u}) {
-        const quint32 back = HslToArgb(ArgbToHsl(argb), 0xFF);
+    for (quint32 value : {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFF83C0D9u, 0xFF123456u}) {
+        const quint32 back = HslToArgb(ArgbToHsl(CArgb{value}), 0xFF).Value;
         // Truncation may lose one step per channel, never more.
         for (int shift : {0, 8, 16})
-            EXPECT_LE(std::abs(int((argb >> shift) & 0xFF) - int((back >> shift) & 0xFF)), 1) << std::hex << argb;
+            EXPECT_LE(std::abs(int((value >> shift) & 0xFF) - int((back >> shift) & 0xFF)), 1) << std::hex << value;
     }
-    EXPECT_EQ(SetLightness(0x00FFFFFFu, 1.05, true), 0x00FFFFFFu);
+    EXPECT_EQ(SetLightness(CColorRef{0x00FFFFFFu}, 1.05, true), CColorRef{0x00FFFFFFu});
     // A colour pushed to full lightness stops just below white.
-    EXPECT_NEAR(ColorRefToHsl(SetLightness(0x00808080u, 3.0, true)).L, 0.99, 0.005);
-    EXPECT_EQ(SetLightnessArgb(0x40FFFFFFu, 1.05, true), 0x40FFFFFFu);
-    EXPECT_NEAR(ArgbToHsl(SetSaturationArgb(0xFFFF0000u, 0.5, true)).S, 0.5, 0.01);
-    EXPECT_EQ(SetSaturationArgb(0x7FFF0000u, 0.5, true) >> 24, 0x7Fu);
+    EXPECT_NEAR(ColorRefToHsl(SetLightness(CColorRef{0x00808080u}, 3.0, true)).L, 0.99, 0.005);
+    EXPECT_EQ(SetLightnessArgb(CArgb{0x40FFFFFFu}, 1.05, true), CArgb{0x40FFFFFFu});
+    EXPECT_NEAR(ArgbToHsl(SetSaturationArgb(CArgb{0xFFFF0000u}, 0.5, true)).S, 0.5, 0.01);
+    EXPECT_EQ(SetSaturationArgb(CArgb{0x7FFF0000u}, 0.5, true).Alpha(), 0x7Fu);
 }
 
 } // namespace

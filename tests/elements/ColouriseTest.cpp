@@ -20,7 +20,7 @@ struct CTintRow
     QRgb Expected;
 };
 
-QRgb TintOnePixel(quint32 colour, double strength, QRgb pixel)
+QRgb TintOnePixel(CArgb colour, double strength, QRgb pixel)
 {
     QImage picture(1, 1, QImage::Format_ARGB32);
     picture.setPixel(0, 0, pixel);
@@ -74,7 +74,7 @@ TEST(Colourise, TintsEachPixelByItsLuminance)
     };
     for (const CTintRow& row : rows) {
         SCOPED_TRACE(row.Name);
-        ExpectPixelNear(TintOnePixel(row.Colour, row.Strength, row.Pixel), row.Expected);
+        ExpectPixelNear(TintOnePixel(CArgb{row.Colour}, row.Strength, row.Pixel), row.Expected);
     }
 }
 
@@ -86,7 +86,7 @@ TEST(Colourise, WorksOnAWholePictureAndLeavesTheInputAlone)
     picture.setDotsPerMeterX(2835);
     const QImage before = picture.copy();
 
-    const std::shared_ptr<QImage> tinted = Colourise(picture, 0x80000000, 1.0);
+    const std::shared_ptr<QImage> tinted = Colourise(picture, CArgb{0x80000000u}, 1.0);
     ASSERT_NE(tinted, nullptr);
     EXPECT_EQ(tinted->size(), picture.size());
     EXPECT_EQ(tinted->format(), QImage::Format_ARGB32);
@@ -99,13 +99,13 @@ TEST(Colourise, WorksOnAWholePictureAndLeavesTheInputAlone)
 
 TEST(Colourise, RefusesPicturesThatAreNotStraightArgb32)
 {
-    EXPECT_EQ(Colourise(QImage(), 0xFF000000, 1.0), nullptr);
+    EXPECT_EQ(Colourise(QImage(), CArgb{0xFF000000u}, 1.0), nullptr);
     for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888,
                                   QImage::Format_Indexed8, QImage::Format_RGBA8888}) {
         SCOPED_TRACE(int(format));
         QImage picture(2, 2, format);
         picture.fill(0);
-        EXPECT_EQ(Colourise(picture, 0xFF000000, 1.0), nullptr);
+        EXPECT_EQ(Colourise(picture, CArgb{0xFF000000u}, 1.0), nullptr);
     }
 }
 

@@ -54,7 +54,7 @@ struct CTestClock
 class CFillElmt : public CInterfacePlaceHolderElmt
 {
 public:
-    explicit CFillElmt(quint32 argb) : m_argb(argb) {}
+    explicit CFillElmt(CArgb argb) : m_argb(argb) {}
     std::shared_ptr<CInterfaceElement> Clone() const override { return std::make_shared<CFillElmt>(*this); }
     bool Draw(CGraphics& graphics) override
     {
@@ -63,10 +63,10 @@ public:
     }
 
 private:
-    quint32 m_argb;
+    CArgb m_argb;
 };
 
-std::shared_ptr<CFillElmt> MakeFill(const QString& id, CPlacement placement, quint32 argb = kRed)
+std::shared_ptr<CFillElmt> MakeFill(const QString& id, CPlacement placement, CArgb argb = CArgb{kRed})
 {
     auto element = std::make_shared<CFillElmt>(argb);
     element->GetInfo().Id = id;
@@ -172,7 +172,7 @@ TEST(ElementGroupAttach, PlacesTheGroupAndItsElements)
     auto text = std::make_shared<CInterfaceTextElmt>();
     text->GetInfo().Placement = PixelPlacement(0, 0, 10, 10);
     // A colour reference (blue, green, red from the high byte down): red.
-    static_cast<CInterfaceTextElmt::CTextInfo&>(text->GetInfo()).GdiColor = 0x000000FFu;
+    static_cast<CInterfaceTextElmt::CTextInfo&>(text->GetInfo()).GdiColor = CColorRef{0x000000FFu};
     group->GetInfo().Elements.push_back(text);
 
     ASSERT_TRUE(group->Attach(host, host));
@@ -185,7 +185,7 @@ TEST(ElementGroupAttach, PlacesTheGroupAndItsElements)
     const auto& textInfo = static_cast<const CInterfaceTextElmt::CTextInfo&>(text->GetInfo());
     EXPECT_TRUE(textInfo.UseGdip);
     ASSERT_NE(textInfo.GdipColor, nullptr);
-    EXPECT_EQ(textInfo.GdipColor->Argb, kRed);
+    EXPECT_EQ(textInfo.GdipColor->Argb, CArgb{kRed});
 }
 
 TEST(ElementGroupAttach, FadeDurationsAndTransparencyAreKeptInRange)
@@ -473,7 +473,7 @@ TEST_F(ElementGroupWindow, FadeRecomposesEveryPaintAndRebuildsOnce)
     auto definitionGroup = MakeGroup(PixelPlacement(10, 10, 110, 60), 255, kFadeShowing, 100);
     definitionGroup->GetInfo().Elements.push_back(MakeFill(QStringLiteral("E"), PixelPlacement(0, 0, 50, 50)));
     definitionGroup->SetClock(clock.Function());
-    CInterfaceWindow window(nullptr, true, 0x83C0D9u);
+    CInterfaceWindow window(nullptr, true, CArgb{0x83C0D9u});
     ASSERT_TRUE(window.LoadDefinition(MakeDefinition(definitionGroup)));
     ASSERT_TRUE(window.Create(nullptr, 0, false));
     const CInterfaceElementGroupPtr group = window.FindGroup(QStringLiteral("G"));
@@ -517,7 +517,7 @@ TEST_F(ElementGroupWindow, DrawnAndReplacedOnResize)
         MakeFill(QStringLiteral("Right"), PixelPlacement(80, 10, 90, 20, kAnchorFar, kAnchorNear)));
     auto definition = MakeDefinition(group);
     definition->Resizing = kResizeBoth;
-    CInterfaceWindow window(nullptr, true, 0x83C0D9u);
+    CInterfaceWindow window(nullptr, true, CArgb{0x83C0D9u});
     ASSERT_TRUE(window.LoadDefinition(definition));
     ASSERT_TRUE(window.Create(nullptr, CInterfaceWindow::kOptionHidden, false));
 

@@ -22,7 +22,7 @@ class CFakeHost : public IElementHost
 public:
     const CDialogUnits& DialogUnits() const override { return Units; }
     QPoint ContentOrigin() const override { return Origin; }
-    quint32 BaseColor() const override { return Base; }
+    CArgb BaseColor() const override { return Base; }
     void InvalidateRect(const QRect& rect, bool needsRepaint) override
     {
         Invalidations.push_back({rect, needsRepaint});
@@ -40,7 +40,7 @@ public:
     bool CuesHidden = false;
     int Width = 300;
     QPoint Origin{0, 0};
-    quint32 Base = 0xFF83C0D9u;
+    CArgb Base{0xFF83C0D9u};
     double DpiX = 96.0;
     double DpiY = 96.0;
     std::vector<CInvalidation> Invalidations;

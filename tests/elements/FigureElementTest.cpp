@@ -239,10 +239,10 @@ TEST_F(FigureElement, ReadsTheValuesOfEveryFillAndChunk)
     EXPECT_EQ(path.Radius, 5u);
     EXPECT_EQ(path.BorderSize, 3u);
     ASSERT_NE(path.BorderPen, nullptr);
-    EXPECT_EQ(path.BorderPen->Color(), kBlue);
+    EXPECT_EQ(path.BorderPen->Color(), CArgb{kBlue});
     EXPECT_EQ(path.BorderPen->Width(), 3.0f);
-    EXPECT_EQ(path.CenterColor, kRed);
-    EXPECT_EQ(path.SurroundColor, kBlue);
+    EXPECT_EQ(path.CenterColor, CArgb{kRed});
+    EXPECT_EQ(path.SurroundColor, CArgb{kBlue});
     EXPECT_EQ(path.CenterPoint.X, -3);
     EXPECT_EQ(path.CenterPoint.Y, 7);
     EXPECT_EQ(path.FocusScale.X, 0.25f);
@@ -253,8 +253,8 @@ TEST_F(FigureElement, ReadsTheValuesOfEveryFillAndChunk)
                                            .arg(kRedXml, kBlueXml)),
                      figure));
     EXPECT_EQ(figure->FigureInfo().Angle, -45);
-    EXPECT_EQ(figure->FigureInfo().Color1, kRed);
-    EXPECT_EQ(figure->FigureInfo().Color2, kBlue);
+    EXPECT_EQ(figure->FigureInfo().Color1, CArgb{kRed});
+    EXPECT_EQ(figure->FigureInfo().Color2, CArgb{kBlue});
 
     ASSERT_TRUE(Read(FigureXml(kSized, QStringLiteral("<Figure><Rectangle/></Figure>"
                                                       "<Fill><Image MarginX=\"1\" MarginY=\"2\"><Name>pic</Name></Image></Fill>")),
@@ -540,9 +540,9 @@ TEST_F(FigureElement, BaseColourFillAndBorderFollowTheWindow)
                                                       "<Border><Color><BaseColor><Brightness>0.5</Brightness></BaseColor></Color></Border>")),
                      definition));
     CFakeHost first;
-    first.Base = 0xFF00FF00u;
+    first.Base = CArgb{0xFF00FF00u};
     CFakeHost second;
-    second.Base = 0xFF0000FFu;
+    second.Base = CArgb{0xFF0000FFu};
     const CInterfaceElementPtr firstCopy = definition->CloneForWindow(first);
     const CInterfaceElementPtr secondCopy = definition->CloneForWindow(second);
     ASSERT_TRUE(firstCopy->Attach(first));
@@ -559,7 +559,7 @@ TEST_F(FigureElement, BaseColourFillAndBorderFollowTheWindow)
     EXPECT_TRUE(ColorNear(canvas.pixel(10, 10), 0xFF008000u, 2)) << "the border is the base colour at half brightness";
     EXPECT_EQ(drawn(*secondCopy).pixel(30, 20), 0xFF0000FFu);
 
-    first.Base = 0xFFFF0000u;
+    first.Base = CArgb{0xFFFF0000u};
     firstCopy->OnBaseColorChanged();
     canvas = drawn(*firstCopy);
     EXPECT_EQ(canvas.pixel(30, 20), 0xFFFF0000u);

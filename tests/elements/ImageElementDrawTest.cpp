@@ -142,7 +142,7 @@ TEST(ImageElementDraw, FillsTheBackgroundBehindAnUnscaledPicture)
 {
     CFakeHost host;
     auto element = MakeElement(CInterfaceImageElmt::kMosaicNormal, MakePicture(20, 10, kRed), {2, 2, 40, 20});
-    InfoOf(*element).BackgroundColor = kGreen;
+    InfoOf(*element).BackgroundColor = CArgb{kGreen};
     ASSERT_TRUE(element->Attach(host));
     QImage canvas = MakeCanvas(60, 40);
     CGraphics graphics(canvas);
@@ -203,7 +203,7 @@ TEST(ImageElementDraw, ABlackTintGivesGreys)
     CFakeHost host;
     auto element = MakeElement(CInterfaceImageElmt::kMosaicNormal, picture, {0, 0, -1, -1});
     InfoOf(*element).ColouriseEnabled = true;
-    InfoOf(*element).ColourisationColor = 0xFF000000u;
+    InfoOf(*element).ColourisationColor = CArgb{0xFF000000u};
     ASSERT_TRUE(element->Attach(host));
     const QImage& tinted = *element->ImageInfo().Image;
     const int expected[] = {54, 182, 18}; // 255 x 0.2125, 0.7157, 0.0721
@@ -222,19 +222,19 @@ TEST(ImageElementDraw, ABlackTintGivesGreys)
 TEST(ImageElementDraw, RecolouringStartsFromTheUntintedPictureAndKeepsTheFade)
 {
     CFakeHost host;
-    host.Base = 0xFF000000u;
+    host.Base = CArgb{0xFF000000u};
     auto element = MakeElement(CInterfaceImageElmt::kMosaicNormal, MakePicture(4, 4, kRed), {0, 0, -1, -1});
     CImageInfo& info = InfoOf(*element);
     info.ColouriseEnabled = true;
     info.KeepUntinted = true;
-    info.ColourisationColor = kBlue;
+    info.ColourisationColor = CArgb{kBlue};
     info.Transparency = 128;
     ASSERT_TRUE(element->Attach(host));
     EXPECT_GT(qBlue(info.Image->pixel(1, 1)), qRed(info.Image->pixel(1, 1)));
 
     element->OnBaseColorChanged();
     const QRgb pixel = info.Image->pixel(1, 1);
-    EXPECT_EQ(info.ColourisationColor, 0xFF000000u);
+    EXPECT_EQ(info.ColourisationColor, CArgb{0xFF000000u});
     EXPECT_NEAR(qRed(pixel), 54, 1) << "the grey of pure red, not of the blue tint";
     EXPECT_EQ(qRed(pixel), qBlue(pixel));
     EXPECT_NEAR(qAlpha(pixel), 128, 1);
@@ -246,7 +246,7 @@ TEST(ImageElementDraw, APictureThatIsNot32BitStaysUntinted)
     auto element = MakeElement(CInterfaceImageElmt::kMosaicNormal,
                                 MakePicture(6, 6, kRed, QImage::Format_RGB888), {0, 0, -1, -1});
     InfoOf(*element).ColouriseEnabled = true;
-    InfoOf(*element).ColourisationColor = kBlue;
+    InfoOf(*element).ColourisationColor = CArgb{kBlue};
     InfoOf(*element).KeepUntinted = true;
     ASSERT_TRUE(element->Attach(host));
     element->OnBaseColorChanged();

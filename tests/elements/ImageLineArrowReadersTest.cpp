@@ -135,9 +135,9 @@ TEST_F(ElementReaders, ImageFields)
         EXPECT_EQ(info.Mosaic, row.Mosaic);
         EXPECT_EQ(info.AllowAnimate, row.AllowAnimate);
         EXPECT_EQ(info.ColouriseEnabled, row.ColouriseEnabled);
-        EXPECT_EQ(info.ColourisationColor, row.ColourisationColor);
+        EXPECT_EQ(info.ColourisationColor, CArgb{row.ColourisationColor});
         EXPECT_EQ(info.Transparency, row.Transparency);
-        EXPECT_EQ(info.BackgroundColor, row.BackgroundColor);
+        EXPECT_EQ(info.BackgroundColor, CArgb{row.BackgroundColor});
         EXPECT_EQ(info.Image, nullptr);
         EXPECT_TRUE(info.PendingColors.empty());
     }
@@ -191,12 +191,12 @@ TEST_F(ElementReaders, BaseColoursBecomePendingColoursOfTheirOwnFields)
     EXPECT_EQ(image.PendingColors[0].Transparency, 100u);
     EXPECT_EQ(image.PendingColors[1].Transparency, 200u);
     // Resolving writes each result into the field its colour was read for.
-    const quint32 baseArgb = 0xFF83C0D9;
+    const CArgb baseArgb{0xFF83C0D9u};
     ResolvePendingColors(image, baseArgb);
     EXPECT_EQ(image.ColourisationColor, ComputeBaseDerivedColor(baseArgb, image.PendingColors[0]));
     EXPECT_EQ(image.BackgroundColor, ComputeBaseDerivedColor(baseArgb, image.PendingColors[1]));
-    EXPECT_EQ(image.ColourisationColor >> 24, 100u);
-    EXPECT_EQ(image.BackgroundColor >> 24, 200u);
+    EXPECT_EQ(image.ColourisationColor.Alpha(), 100u);
+    EXPECT_EQ(image.BackgroundColor.Alpha(), 200u);
 
     CLineInfo line;
     ASSERT_TRUE(ReadAs<CInterfaceLineElmt>(
@@ -205,7 +205,7 @@ TEST_F(ElementReaders, BaseColoursBecomePendingColoursOfTheirOwnFields)
             .arg(base.arg(50)),
         line));
     ASSERT_EQ(line.PendingColors.size(), 1u);
-    EXPECT_EQ(line.Color, 0u); // the placeholder until a window resolves it
+    EXPECT_EQ(line.Color, CArgb{0}); // the placeholder until a window resolves it
     ResolvePendingColors(line, baseArgb);
     EXPECT_EQ(line.Color, ComputeBaseDerivedColor(baseArgb, line.PendingColors[0]));
 
@@ -218,7 +218,7 @@ TEST_F(ElementReaders, BaseColoursBecomePendingColoursOfTheirOwnFields)
     ASSERT_EQ(arrow.PendingColors.size(), 1u);
     ResolvePendingColors(arrow, baseArgb);
     EXPECT_EQ(arrow.Color, ComputeBaseDerivedColor(baseArgb, arrow.PendingColors[0]));
-    EXPECT_EQ(arrow.Color >> 24, 60u);
+    EXPECT_EQ(arrow.Color.Alpha(), 60u);
 }
 
 struct CLineRow
@@ -267,7 +267,7 @@ TEST_F(ElementReaders, LineTakesThePenOfTheMomentItsColourIsRead)
         EXPECT_EQ(ReadAs<CInterfaceLineElmt>(xml, info), row.Usable);
         if (!row.Usable)
             continue;
-        EXPECT_EQ(info.Color, 0xFFFF0000u);
+        EXPECT_EQ(info.Color, CArgb{0xFFFF0000u});
         EXPECT_EQ(info.PenWidth, row.PenWidth);
         EXPECT_EQ(info.StartCap, row.StartCap);
         EXPECT_EQ(info.EndCap, row.EndCap);
@@ -311,7 +311,7 @@ TEST_F(ElementReaders, ArrowNeedsAnOrientationAColourAndNoSize)
         if (!row.Usable)
             continue;
         EXPECT_EQ(info.Orientation, row.Orientation);
-        EXPECT_EQ(info.Color, 0xFFFF0000u);
+        EXPECT_EQ(info.Color, CArgb{0xFFFF0000u});
     }
 }
 

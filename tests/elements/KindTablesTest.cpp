@@ -98,13 +98,13 @@ TEST(DefinitionDefaults, ValuesThatMeanNotGiven)
     EXPECT_EQ(figure.FocusScale.Y, -2147483648.0f);
 
     const CInterfaceTextElmt::CTextInfo text;
-    EXPECT_EQ(text.GdiColor, 0xFFFFFFFFu); // the host's text colour, not black
+    EXPECT_EQ(text.GdiColor, CColorRef{0xFFFFFFFFu}); // the host's text colour, not black
     EXPECT_TRUE(text.WrapText);
     EXPECT_EQ(text.Trimming, CInterfaceTextElmt::kTrimEllipsisChar);
     EXPECT_FALSE(text.Font.has_value());
 
     const CInterfaceStaticCtrl::CStaticInfo label;
-    EXPECT_EQ(label.BackgroundColor, 0xFFFFFFFFu); // transparent: the window shows through
+    EXPECT_EQ(label.BackgroundColor, CColorRef{0xFFFFFFFFu}); // transparent: the window shows through
 
     EXPECT_EQ(CInterfaceImageElmt::CImageInfo().Transparency, 255u);
 
@@ -155,7 +155,7 @@ TEST(KindDescription, WritesColoursPicturesFontsAndLookElements)
     EXPECT_EQ(out.value("Font").toObject().value("Size").toDouble(), 9.5);
 
     CInterfaceButtonCtrl::CButtonInfo button;
-    button.TextColor = std::make_shared<CSharedColor>(CSharedColor{0xFE5A5A5Au});
+    button.TextColor = std::make_shared<CSharedColor>(CSharedColor{CArgb{0xFE5A5A5Au}});
     button.Image = std::make_shared<QImage>(16, 12, QImage::Format_ARGB32);
     auto placeholder = std::make_shared<CInterfacePlaceHolderElmt>();
     placeholder->GetInfo().Id = QStringLiteral("HotMark");

@@ -48,7 +48,7 @@ CInterfaceLineElmt MakeLine(int left, int top, int right, int bottom, bool antiA
     CInterfaceLineElmt line;
     auto& info = static_cast<CInterfaceLineElmt::CLineInfo&>(line.GetInfo());
     info.AntiAlias = antiAlias;
-    info.Color = kBlack;
+    info.Color = CArgb{kBlack};
     PlaceInPixels(line, left, top, right, bottom);
     return line;
 }
@@ -98,7 +98,7 @@ TEST(LineElementDraw, UsesItsWidthCapsAndColour)
     CInterfaceLineElmt line = MakeLine(10, 10, 30, 10, false);
     auto& info = static_cast<CInterfaceLineElmt::CLineInfo&>(line.GetInfo());
     info.PenWidth = 5;
-    info.Color = 0xFF0000FFu;
+    info.Color = CArgb{0xFF0000FFu};
     info.StartCap = CInterfaceLineElmt::kCapFlat;
     info.EndCap = CInterfaceLineElmt::kCapSquare;
     ASSERT_TRUE(line.Attach(host));
@@ -146,7 +146,7 @@ TEST_P(ArrowElementDraw, OccupiesSixByNinePixels)
     CInterfaceArrowElmt arrow;
     auto& info = static_cast<CInterfaceArrowElmt::CArrowInfo&>(arrow.GetInfo());
     info.Orientation = row.Orientation;
-    info.Color = kBlack;
+    info.Color = CArgb{kBlack};
     PlaceInPixels(arrow, 3, 5, -1, -1);
     ASSERT_TRUE(arrow.Attach(host));
     QImage canvas = MakeCanvas(20, 20);

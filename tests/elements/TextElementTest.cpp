@@ -108,7 +108,7 @@ protected:
 
 TEST_F(TextElementTest, ReadsItsChildren)
 {
-    const quint32 defaultText = CDefaultFont::Instance()->TextColor();
+    const QRgb defaultText = CDefaultFont::Instance()->TextColor().Value;
     const QString defaultRgb = Rgb(qRed(defaultText), qGreen(defaultText), qBlue(defaultText));
     struct Row
     {
@@ -120,7 +120,7 @@ TEST_F(TextElementTest, ReadsItsChildren)
         {"defaults", QStringLiteral("<Text>Hi</Text>"),
          [](const CTextInfo& info) {
              EXPECT_FALSE(info.UseGdip);
-             EXPECT_EQ(info.GdiColor, 0xFFFFFFFFu);
+             EXPECT_EQ(info.GdiColor, CColorRef{0xFFFFFFFFu});
              EXPECT_TRUE(info.WrapText);
              EXPECT_FALSE(info.ProcessHotkey);
              EXPECT_EQ(info.HorizontalAlign, CInterfaceTextElmt::kAlignLeft);
@@ -151,27 +151,27 @@ TEST_F(TextElementTest, ReadsItsChildren)
         {"an opaque colour is a colour reference", Rgb(200, 10, 20),
          [](const CTextInfo& info) {
              EXPECT_FALSE(info.UseGdip);
-             EXPECT_EQ(info.GdiColor, 0x00140AC8u);
+             EXPECT_EQ(info.GdiColor, CColorRef{0x00140AC8u});
              EXPECT_FALSE(info.GdipColor);
          }},
         {"a transparent colour switches to anti-aliased drawing", Rgb(200, 10, 20, 128),
          [](const CTextInfo& info) {
              EXPECT_TRUE(info.UseGdip);
              ASSERT_TRUE(info.GdipColor);
-             EXPECT_EQ(info.GdipColor->Argb, 0x80C80A14u);
-             EXPECT_EQ(info.GdiColor, 0xFFFFFFFFu);
+             EXPECT_EQ(info.GdipColor->Argb, CArgb{0x80C80A14u});
+             EXPECT_EQ(info.GdiColor, CColorRef{0xFFFFFFFFu});
          }},
         {"the default text colour stays the default", defaultRgb,
          [](const CTextInfo& info) {
              EXPECT_FALSE(info.UseGdip);
-             EXPECT_EQ(info.GdiColor, 0xFFFFFFFFu);
+             EXPECT_EQ(info.GdiColor, CColorRef{0xFFFFFFFFu});
          }},
         {"the default colour made transparent is kept",
          Rgb(qRed(defaultText), qGreen(defaultText), qBlue(defaultText), 100),
          [](const CTextInfo& info) {
              EXPECT_TRUE(info.UseGdip);
              ASSERT_TRUE(info.GdipColor);
-             EXPECT_EQ(qAlpha(info.GdipColor->Argb), 100);
+             EXPECT_EQ(info.GdipColor->Argb.Alpha(), 100u);
          }},
         {"a base colour waits for the window",
          QStringLiteral("<Color><BaseColor><Brightness>0.5</Brightness></BaseColor></Color>"),
@@ -182,7 +182,7 @@ TEST_F(TextElementTest, ReadsItsChildren)
         {"an unreadable colour is ignored", QStringLiteral("<Color><Red>9</Red></Color>"),
          [](const CTextInfo& info) {
              EXPECT_FALSE(info.UseGdip);
-             EXPECT_EQ(info.GdiColor, 0xFFFFFFFFu);
+             EXPECT_EQ(info.GdiColor, CColorRef{0xFFFFFFFFu});
          }},
         {"a font before a transparent colour is an opaque-path font",
          QStringLiteral("<Font><Bold>true</Bold><Size>12</Size></Font>") + Rgb(0, 0, 0, 128),
@@ -329,7 +329,7 @@ TEST_F(TextElementTest, TransparencyOrAGroupDrawsAntiAliased)
     const CTextInfo& info = Info(*member);
     EXPECT_TRUE(info.UseGdip);
     ASSERT_TRUE(info.GdipColor);
-    EXPECT_EQ(info.GdipColor->Argb, red);
+    EXPECT_EQ(info.GdipColor->Argb, CArgb{red});
     ASSERT_TRUE(info.GdipFont);
     EXPECT_EQ(info.GdipFont->QtFont().pixelSize(), info.GdiFont->QtFont().pixelSize());
     const QImage smooth = Draw(*member, host);

@@ -100,10 +100,10 @@ TEST_F(WindowDefinition, TitleCaptionAndTemplates)
     EXPECT_EQ(rect.BorderType, kBorderDialogLight);
     EXPECT_EQ(rect.BorderColor, kBaseColorRef);
     ASSERT_EQ(rect.PendingColors.size(), 1u);
-    ResolvePendingColors(rect, 0xFF83C0D9u);
+    ResolvePendingColors(rect, CArgb{0xFF83C0D9u});
     // The resolved colour lands in the colour reference field, red in the low byte.
-    EXPECT_EQ(rect.BorderColor, ArgbToColorRef(ComputeBaseDerivedColor(0xFF83C0D9u, CPendingBaseColor())));
-    EXPECT_NEAR(int(rect.BorderColor & 0xFF), 0x83, 1);
+    EXPECT_EQ(rect.BorderColor, ArgbToColorRef(ComputeBaseDerivedColor(CArgb{0xFF83C0D9u}, CPendingBaseColor())));
+    EXPECT_NEAR(int(rect.BorderColor.Value & 0xFF), 0x83, 1);
 }
 
 TEST_F(WindowDefinition, ItemIdsAreUniquePerWindow)

@@ -21,7 +21,7 @@ QImage FillWith(const CBrush& brush, int width, int height)
 
 TEST(LinearGradientBrush, BlendsTheTwoColoursAlongTheLine)
 {
-    const CLinearGradientBrush brush(QPointF(0, 0), QPointF(100, 0), 0xFF000000u, 0xFFFFFFFFu);
+    const CLinearGradientBrush brush(QPointF(0, 0), QPointF(100, 0), CArgb{0xFF000000u}, CArgb{0xFFFFFFFFu});
     const QImage canvas = FillWith(brush, 100, 3);
     EXPECT_TRUE(ColorNear(canvas.pixel(0, 1), 0xFF000000u, 3));
     EXPECT_TRUE(ColorNear(canvas.pixel(50, 1), 0xFF808080u, 4)) << std::hex << canvas.pixel(50, 1);
@@ -41,7 +41,7 @@ TEST(LinearGradientBrush, TileRepeatsAndTileFlipXYMirrorsTheSecondTile)
     const Row rows[] = {{"tile", EGradientWrap::Tile, 5}, {"tile-flip-XY", EGradientWrap::TileFlipXY, 44}};
     for (const Row& row : rows)
     {
-        CLinearGradientBrush brush(QPointF(0, 0), QPointF(50, 0), 0xFFFF0000u, 0xFF0000FFu);
+        CLinearGradientBrush brush(QPointF(0, 0), QPointF(50, 0), CArgb{0xFFFF0000u}, CArgb{0xFF0000FFu});
         brush.SetWrapMode(row.wrap);
         const QImage canvas = FillWith(brush, 100, 1);
         EXPECT_TRUE(ColorNear(canvas.pixel(55, 0), canvas.pixel(row.sameAs55, 0), 8))
@@ -51,25 +51,25 @@ TEST(LinearGradientBrush, TileRepeatsAndTileFlipXYMirrorsTheSecondTile)
 
 TEST(LinearGradientBrush, PresetBlendsPlaceTheirColoursAtTheirPositions)
 {
-    CLinearGradientBrush brush(QPointF(0, 0), QPointF(100, 0), 0xFF000000u, 0xFF000000u);
-    ASSERT_TRUE(brush.SetInterpolationColors({0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu}, {0.0f, 0.25f, 1.0f}));
+    const CArgb black{0xFF000000u}, red{0xFFFF0000u}, green{0xFF00FF00u}, blue{0xFF0000FFu};
+    CLinearGradientBrush brush(QPointF(0, 0), QPointF(100, 0), black, black);
+    ASSERT_TRUE(brush.SetInterpolationColors({red, green, blue}, {0.0f, 0.25f, 1.0f}));
     const QImage canvas = FillWith(brush, 100, 1);
     EXPECT_TRUE(ColorNear(canvas.pixel(25, 0), 0xFF00FF00u, 8)) << std::hex << canvas.pixel(25, 0);
     EXPECT_TRUE(ColorNear(canvas.pixel(99, 0), 0xFF0000FFu, 8));
 
     // Two colours at one position meet without a blend.
-    CLinearGradientBrush step(QPointF(0, 0), QPointF(100, 0), 0xFF000000u, 0xFF000000u);
-    ASSERT_TRUE(step.SetInterpolationColors({0xFFFF0000u, 0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu},
-                                            {0.0f, 0.5f, 0.5f, 1.0f}));
+    CLinearGradientBrush step(QPointF(0, 0), QPointF(100, 0), black, black);
+    ASSERT_TRUE(step.SetInterpolationColors({red, red, blue, blue}, {0.0f, 0.5f, 0.5f, 1.0f}));
     const QImage stepped = FillWith(step, 100, 1);
     EXPECT_EQ(stepped.pixel(48, 0), 0xFFFF0000u);
     EXPECT_EQ(stepped.pixel(51, 0), 0xFF0000FFu);
 
     // Unusable blends leave the brush as it was.
-    CLinearGradientBrush kept(QPointF(0, 0), QPointF(100, 0), 0xFFFF0000u, 0xFFFF0000u);
-    EXPECT_FALSE(kept.SetInterpolationColors({0xFF00FF00u, 0xFF00FF00u}, {0.1f, 1.0f}));
-    EXPECT_FALSE(kept.SetInterpolationColors({0xFF00FF00u, 0xFF00FF00u}, {0.0f}));
-    EXPECT_FALSE(kept.SetInterpolationColors({0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u}, {0.0f, 0.8f, 0.5f}));
+    CLinearGradientBrush kept(QPointF(0, 0), QPointF(100, 0), red, red);
+    EXPECT_FALSE(kept.SetInterpolationColors({green, green}, {0.1f, 1.0f}));
+    EXPECT_FALSE(kept.SetInterpolationColors({green, green}, {0.0f}));
+    EXPECT_FALSE(kept.SetInterpolationColors({green, green, green}, {0.0f, 0.8f, 0.5f}));
     EXPECT_EQ(FillWith(kept, 10, 1).pixel(5, 0), 0xFFFF0000u);
 }
 
@@ -123,8 +123,8 @@ protected:
         CGraphicsPath circle;
         circle.AddEllipse(QRect(0, 0, 100, 100));
         CPathGradientBrush brush(circle);
-        brush.SetCenterColor(0xFFFF0000u);
-        brush.SetSurroundColor(0xFF0000FFu);
+        brush.SetCenterColor(CArgb{0xFFFF0000u});
+        brush.SetSurroundColor(CArgb{0xFF0000FFu});
         return brush;
     }
 };
@@ -177,7 +177,7 @@ TEST_F(PathGradientBrushTest, AMovedCentreTakesTheCentreColourWithItAndChangesRe
     EXPECT_EQ(canvas.pixel(30, 50), 0xFFFF0000u);
     EXPECT_NE(canvas.pixel(50, 50), 0xFFFF0000u);
 
-    brush.SetCenterColor(0xFF00FF00u);
+    brush.SetCenterColor(CArgb{0xFF00FF00u});
     canvas = FillWith(brush, 101, 101);
     EXPECT_EQ(canvas.pixel(30, 50), 0xFF00FF00u);
 }

@@ -36,7 +36,7 @@ TEST(GraphicsLines, CapsExtendPastTheEndPointsAsTheirShape)
     for (const CapRow& row : rows)
     {
         QImage canvas = MakeCanvas(80, 40);
-        CPen pen(0xFF000000u, 8.0f);
+        CPen pen(CArgb{0xFF000000u}, 8.0f);
         pen.SetLineCap(row.start, row.end);
         {
             CGraphics graphics(canvas);
@@ -54,7 +54,7 @@ TEST(GraphicsLines, CapsExtendPastTheEndPointsAsTheirShape)
 TEST(GraphicsLines, TranslucentLinesWithMixedCapsArePaintedOnce)
 {
     QImage canvas = MakeCanvas(80, 40);
-    CPen pen(0x80FF0000u, 6.0f);
+    CPen pen(CArgb{0x80FF0000u}, 6.0f);
     pen.SetLineCap(ELineCap::Round, ELineCap::Square);
     {
         CGraphics graphics(canvas);
@@ -72,9 +72,9 @@ TEST(GraphicsSmoothing, AntiAliasedOnePixelLinesOnWholePixelsStayCrisp)
         CGraphics graphics(canvas);
         graphics.SetSmoothingMode(ESmoothingMode::AntiAlias);
         EXPECT_EQ(graphics.SmoothingMode(), ESmoothingMode::AntiAlias);
-        ASSERT_TRUE(graphics.DrawLine(CPen(0xFF000000u, 1.0f), QPoint(5, 20), QPoint(35, 20)));
+        ASSERT_TRUE(graphics.DrawLine(CPen(CArgb{0xFF000000u}, 1.0f), QPoint(5, 20), QPoint(35, 20)));
         // An anti-aliased ellipse has soft edges: some pixel is partly covered.
-        ASSERT_TRUE(graphics.FillEllipse(CSolidBrush(0xFF0000FFu), QRect(5, 0, 15, 15)));
+        ASSERT_TRUE(graphics.FillEllipse(CSolidBrush(CArgb{0xFF0000FFu}), QRect(5, 0, 15, 15)));
     }
     EXPECT_EQ(qAlpha(canvas.pixel(20, 20)), 255);
     EXPECT_EQ(qAlpha(canvas.pixel(20, 19)), 0);
@@ -93,8 +93,8 @@ TEST(GraphicsShapes, FillsCoverTheRectangleAndOutlinesOnePixelMore)
     QImage canvas = MakeCanvas(30, 30);
     {
         CGraphics graphics(canvas);
-        ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(0xFF00FF00u), QRect(2, 2, 10, 10)));
-        ASSERT_TRUE(graphics.DrawRectangle(CPen(0xFFFF0000u, 1.0f), QRect(15, 15, 10, 10)));
+        ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(CArgb{0xFF00FF00u}), QRect(2, 2, 10, 10)));
+        ASSERT_TRUE(graphics.DrawRectangle(CPen(CArgb{0xFFFF0000u}, 1.0f), QRect(15, 15, 10, 10)));
     }
     EXPECT_TRUE(IsPainted(canvas, 2, 2));
     EXPECT_TRUE(IsPainted(canvas, 11, 11));
@@ -118,7 +118,7 @@ TEST(GraphicsClip, ClipsToRectanglesPathsAndRegionsAndRestores)
     CGraphicsPath hole;
     hole.AddEllipse(QRect(5, 5, 20, 20));
     ASSERT_TRUE(graphics.SetClip(hole, EClipMode::Exclude));
-    ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(0xFF000000u), QRect(0, 0, 40, 40)));
+    ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(CArgb{0xFF000000u}), QRect(0, 0, 40, 40)));
     EXPECT_TRUE(IsPainted(canvas, 1, 1));
     EXPECT_FALSE(IsPainted(canvas, 15, 15));
     EXPECT_FALSE(IsPainted(canvas, 35, 35));
@@ -126,7 +126,7 @@ TEST(GraphicsClip, ClipsToRectanglesPathsAndRegionsAndRestores)
     // Giving the read clip back restores it.
     ASSERT_TRUE(graphics.SetClip(saved));
     ASSERT_TRUE(graphics.SetClip(QRect(10, 10, 40, 40), EClipMode::Intersect));
-    ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(0xFF0000FFu), QRect(0, 0, 40, 40)));
+    ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(CArgb{0xFF0000FFu}), QRect(0, 0, 40, 40)));
     EXPECT_EQ(canvas.pixel(15, 15), 0xFF0000FFu);
     EXPECT_EQ(canvas.pixel(1, 1), 0xFF000000u);
     EXPECT_FALSE(IsPainted(canvas, 35, 35));
@@ -134,7 +134,7 @@ TEST(GraphicsClip, ClipsToRectanglesPathsAndRegionsAndRestores)
     graphics.ResetClip();
     EXPECT_FALSE(graphics.IsClipped());
     ASSERT_TRUE(graphics.SetClip(QRegion(30, 30, 5, 5)));
-    ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(0xFF00FF00u), QRect(0, 0, 40, 40)));
+    ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(CArgb{0xFF00FF00u}), QRect(0, 0, 40, 40)));
     EXPECT_EQ(canvas.pixel(32, 32), 0xFF00FF00u);
     EXPECT_FALSE(IsPainted(canvas, 36, 36));
 }
@@ -237,7 +237,7 @@ TEST(GraphicsSurface, ReportsResolutionAndDrawsOnBitmaps)
         ASSERT_TRUE(graphics.IsValid());
         EXPECT_NEAR(graphics.DpiX(), 120.0, 0.05);
         EXPECT_NEAR(graphics.DpiY(), 144.0, 0.05);
-        ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(0xFF112233u), QRect(0, 0, 5, 5)));
+        ASSERT_TRUE(graphics.FillRectangle(CSolidBrush(CArgb{0xFF112233u}), QRect(0, 0, 5, 5)));
         graphics.Flush();
         EXPECT_EQ(graphics.Target().pixel(4, 4), 0xFF112233u);
     }
@@ -252,7 +252,7 @@ TEST(GraphicsSurface, APictureQtCannotPaintOnGivesFailures)
     {
         CGraphics graphics(*target);
         EXPECT_FALSE(graphics.IsValid());
-        EXPECT_FALSE(graphics.FillRectangle(CSolidBrush(0xFF000000u), QRect(0, 0, 5, 5)));
+        EXPECT_FALSE(graphics.FillRectangle(CSolidBrush(CArgb{0xFF000000u}), QRect(0, 0, 5, 5)));
         EXPECT_FALSE(graphics.DrawLine(CPen(), QPoint(0, 0), QPoint(5, 5)));
         EXPECT_FALSE(graphics.DrawImage(MakeCanvas(2, 2), QPoint(0, 0)));
         EXPECT_FALSE(graphics.SetClip(QRect(0, 0, 2, 2)));

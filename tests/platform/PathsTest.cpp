@@ -42,7 +42,7 @@ TEST(GraphicsPath, ArcsRunClockwiseFromThreeOClock)
         ASSERT_TRUE(path.AddArc(QRect(10, 10, 80, 80), row.start, row.sweep));
         {
             CGraphics graphics(canvas);
-            ASSERT_TRUE(graphics.DrawPath(CPen(0xFF000000u, 5.0f), path));
+            ASSERT_TRUE(graphics.DrawPath(CPen(CArgb{0xFF000000u}, 5.0f), path));
         }
         EXPECT_EQ(IsPainted(canvas, bottomRight.x(), bottomRight.y()), row.bottomRight) << row.name;
         EXPECT_EQ(IsPainted(canvas, bottomLeft.x(), bottomLeft.y()), row.bottomLeft) << row.name;
@@ -116,7 +116,7 @@ TEST(GraphicsPath, FillsAlternatelyAndGivesTheSameRegion)
     QImage canvas = MakeCanvas(50, 50);
     {
         CGraphics graphics(canvas);
-        ASSERT_TRUE(graphics.FillPath(CSolidBrush(0xFF0000FFu), path));
+        ASSERT_TRUE(graphics.FillPath(CSolidBrush(CArgb{0xFF0000FFu}), path));
     }
     const QRegion region = path.ToRegion();
     struct Probe
@@ -140,7 +140,7 @@ TEST(GraphicsPath, BezierPassesThroughItsCurve)
     QImage canvas = MakeCanvas(41, 21);
     {
         CGraphics graphics(canvas);
-        ASSERT_TRUE(graphics.DrawPath(CPen(0xFF000000u, 1.0f), path));
+        ASSERT_TRUE(graphics.DrawPath(CPen(CArgb{0xFF000000u}, 1.0f), path));
     }
     EXPECT_TRUE(IsPainted(canvas, 20, 5));
     EXPECT_FALSE(IsPainted(canvas, 20, 1));

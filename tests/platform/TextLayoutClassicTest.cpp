@@ -17,7 +17,7 @@ namespace
 {
 
 constexpr quint32 kWhite = 0xFFFFFFFFu;
-constexpr quint32 kBlack = 0xFF000000u;
+constexpr CArgb kBlack{0xFF000000u};
 const QString kLongText = QStringLiteral("The quick brown fox jumps over the lazy dog");
 
 class ClassicTextTest : public ::testing::Test
@@ -147,8 +147,8 @@ TEST_F(ClassicTextTest, DrawsWithoutAntiAliasingInsideItsRectangle)
         {
             const QRgb pixel = clipped.pixel(x, y);
             // Each pixel is the text colour or untouched.
-            ASSERT_TRUE(pixel == kWhite || pixel == kBlack) << x << "," << y;
-            black += pixel == kBlack ? 1 : 0;
+            ASSERT_TRUE(pixel == kWhite || pixel == kBlack.Value) << x << "," << y;
+            black += pixel == kBlack.Value ? 1 : 0;
         }
     }
     EXPECT_GT(black, 20);
@@ -201,7 +201,7 @@ TEST_F(ClassicTextTest, PrefixesAreShownHiddenOrTakenLiterally)
     EXPECT_GT(withLine.bottom(), letters.bottom());
     int underlineRight = -1;
     for (int x = 0; x < shown.width(); ++x)
-        if (shown.pixel(x, withLine.bottom()) == kBlack)
+        if (shown.pixel(x, withLine.bottom()) == kBlack.Value)
             underlineRight = x;
     const int hWidth = static_cast<int>(QFontMetricsF(m_font.QtFont(), &m_device).horizontalAdvance(u'H'));
     EXPECT_LE(underlineRight, letters.left() + hWidth);

@@ -139,7 +139,7 @@ TEST_F(TextLayoutTest, AlignsLinesAndTheBlock)
         format.LineAlignment = row.lineAlignment;
         {
             CGraphics graphics(canvas);
-            ASSERT_TRUE(DrawString(graphics, text, m_font, QRectF(0, 0, 200, 60), format, 0xFF000000u));
+            ASSERT_TRUE(DrawString(graphics, text, m_font, QRectF(0, 0, 200, 60), format, CArgb{0xFF000000u}));
         }
         starts.push_back(FirstPainted(canvas));
         ASSERT_GE(starts.back().x(), 0) << row.name;
@@ -161,7 +161,7 @@ TEST_F(TextLayoutTest, DrawsInTheColourClippedToTheRectangle)
     {
         CGraphics graphics(canvas);
         ASSERT_TRUE(DrawString(graphics, kLongText, m_font, QRectF(10, 10, 40, 20), SingleLine(EStringTrimming::None),
-                               0xFFFF0000u));
+                               CArgb{0xFFFF0000u}));
     }
     bool red = false;
     for (int y = 0; y < canvas.height(); ++y)
@@ -226,7 +226,8 @@ TEST_F(TextLayoutTest, FontsCarryTheirStyleAndRefuseUnusableValues)
     EXPECT_FALSE(CFont(QStringLiteral("Tahoma"), 0.0f, 0).IsValid());
 
     CGraphics graphics(m_canvas);
-    EXPECT_FALSE(DrawString(graphics, QStringLiteral("x"), CFont(), QRectF(0, 0, 50, 20), CStringFormat(), 0xFF000000u));
+    EXPECT_FALSE(
+        DrawString(graphics, QStringLiteral("x"), CFont(), QRectF(0, 0, 50, 20), CStringFormat(), CArgb{0xFF000000u}));
     // An unknown family still draws, with a sans-serif stand-in.
     EXPECT_TRUE(CFont(QStringLiteral("No Such Family 123"), 8.0f, 0).IsValid());
 }
@@ -252,7 +253,7 @@ protected:
         CStringFormat format = CStringFormat::GenericDefault();
         format.HotkeyPrefix = prefix;
         CGraphics graphics(canvas);
-        DrawString(graphics, text, m_font, QRectF(0, 0, 120, 30), format, 0xFF000000u);
+        DrawString(graphics, text, m_font, QRectF(0, 0, 120, 30), format, CArgb{0xFF000000u});
         return canvas;
     }
 

@@ -62,16 +62,16 @@ TEST(DefaultFont, HoldsTheDialogFaceAndTextColours)
         EXPECT_EQ(QFontInfo(font->Font()).family(), QStringLiteral("Tahoma"));
 
     const QColor windowText = QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
-    EXPECT_EQ(font->TextColor(), 0xFF000000u | (windowText.rgb() & 0xFFFFFFu));
-    EXPECT_EQ(font->DisabledTextColor(), 0xFF949088u);
-    EXPECT_EQ(font->DisabledTextColorRef(), 0x00889094u);
+    EXPECT_EQ(font->TextColor(), CArgb{0xFF000000u | (windowText.rgb() & 0xFFFFFFu)});
+    EXPECT_EQ(font->DisabledTextColor(), CArgb{0xFF949088u});
+    EXPECT_EQ(font->DisabledTextColorRef(), CColorRef{0x00889094u});
     EXPECT_EQ(font->TextColorRef(), ArgbToColorRef(font->TextColor()));
     ASSERT_TRUE(font->TextColorObject() && font->DisabledTextColorObject() && font->ButtonTextColor() &&
                 font->DisabledButtonTextColor());
     EXPECT_EQ(font->TextColorObject()->Argb, font->TextColor());
-    EXPECT_EQ(font->DisabledTextColorObject()->Argb, 0xFF949088u);
-    EXPECT_EQ(font->ButtonTextColor()->Argb, 0xFF001563u);
-    EXPECT_EQ(font->DisabledButtonTextColor()->Argb, 0xFF968E96u);
+    EXPECT_EQ(font->DisabledTextColorObject()->Argb, CArgb{0xFF949088u});
+    EXPECT_EQ(font->ButtonTextColor()->Argb, CArgb{0xFF001563u});
+    EXPECT_EQ(font->DisabledButtonTextColor()->Argb, CArgb{0xFF968E96u});
 
     if (!existed)
     {

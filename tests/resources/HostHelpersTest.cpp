@@ -213,7 +213,7 @@ TEST(Flatten, DrawsThePictureOverAnOpaqueColour)
     picture.setDotsPerMeterY(2835);
 
     // A colour reference keeps red in its low byte: 0x00FF0000 is blue.
-    const QImage flat = FlattenImageOnColour(picture, 0x00FF0000u);
+    const QImage flat = FlattenImageOnColour(picture, CColorRef{0x00FF0000u});
     ASSERT_FALSE(flat.isNull());
     EXPECT_EQ(flat.format(), QImage::Format_ARGB32);
     EXPECT_EQ(flat.pixel(0, 0), qRgba(0, 0, 255, 255));
@@ -222,11 +222,11 @@ TEST(Flatten, DrawsThePictureOverAnOpaqueColour)
 
     QImage half(1, 1, QImage::Format_ARGB32);
     half.fill(qRgba(255, 255, 255, 128));
-    const QRgb blended = FlattenImageOnColour(half, 0x00000000u).pixel(0, 0);
+    const QRgb blended = FlattenImageOnColour(half, CColorRef{0x00000000u}).pixel(0, 0);
     EXPECT_EQ(qAlpha(blended), 255);
     EXPECT_NEAR(qRed(blended), 128, 2);
 
-    EXPECT_TRUE(FlattenImageOnColour(QImage(), 0).isNull());
+    EXPECT_TRUE(FlattenImageOnColour(QImage(), CColorRef{0}).isNull());
 }
 
 // Receives the URLs the desktop would open, so no browser starts.

@@ -37,7 +37,7 @@ TEST(FramePictures, FooterOrBottomBarAndTheHeaderWithItsTint)
         EXPECT_EQ(choice.IsBottomBar, row.isBottomBar);
     }
 
-    const quint32 tint = SetSaturationArgb(kDefaultBaseColor, 0.9, true);
+    const CArgb tint = SetSaturationArgb(kDefaultBaseColor, 0.9, true);
     EXPECT_EQ(BottomBarTintColor(kDefaultBaseColor), tint);
     struct HeaderRow
     {
@@ -59,15 +59,15 @@ TEST(FramePictures, FooterOrBottomBarAndTheHeaderWithItsTint)
         const CHeaderPictureChoice choice = ChooseHeaderPicture(row.border, row.prefix, row.brightness,
                                                                 kDefaultBaseColor);
         EXPECT_EQ(choice.Name, QString::fromLatin1(row.picture));
-        EXPECT_EQ(choice.TintColor, (tint & 0x00FFFFFFu) | (row.alpha << 24));
+        EXPECT_EQ(choice.TintColor, CArgb{(tint.Value & 0x00FFFFFFu) | (row.alpha << 24)});
         EXPECT_DOUBLE_EQ(choice.TintStrength, 0.35);
     }
 }
 
 TEST(FrameBackground, FillAndOverlay)
 {
-    const quint32 base = 0xFF336699u;
-    const quint32 background = 0xFFFF0000u;
+    const CArgb base{0xFF336699u};
+    const CArgb background{0xFFFF0000u};
     EXPECT_EQ(ComputeFillColor(kTemplateDialog, base, background), base) << "the dialog template ignores it";
     EXPECT_EQ(ComputeFillColor(kTemplateWindow, base, background), background);
     EXPECT_EQ(ComputeWhiteOverlayAlpha(kBrightnessDefault), 186);
@@ -191,8 +191,8 @@ TEST(FrameTitle, StringAndMark)
 
 TEST(FrameTitle, ColourFadesOnlyWhenInactiveAndAsked)
 {
-    const quint32 color = 0xEF1E1E1Eu;
-    EXPECT_EQ(ComputeTitleColor(color, true, false), 0x7F1E1E1Eu);
+    const CArgb color{0xEF1E1E1Eu};
+    EXPECT_EQ(ComputeTitleColor(color, true, false), CArgb{0x7F1E1E1Eu});
     EXPECT_EQ(ComputeTitleColor(color, true, true), color);
     EXPECT_EQ(ComputeTitleColor(color, false, false), color);
 }
@@ -269,21 +269,21 @@ TEST(FrameTitle, MarkPosition)
 TEST(FrameBorder, ColourCases)
 {
     // An almost white grey gets darker.
-    const quint32 grey = 0xFFF0F0F0u;
+    const CArgb grey{0xFFF0F0F0u};
     EXPECT_EQ(ComputeBorderColor(grey, kBrightnessDefault), SetLightnessArgb(grey, 0.8, true));
     EXPECT_EQ(ComputeBorderColor(grey, kBrightnessLight), SetLightnessArgb(grey, 0.8, true));
 
     // The default base colour (lightness 0.68): less saturated, and a little
     // lighter on a light background.
-    const quint32 base = kDefaultBaseColor;
-    const quint32 desaturated = SetSaturationArgb(base, 0.9, true);
-    const quint32 lighter = SetLightnessArgb(desaturated, 1.05, true);
+    const CArgb base = kDefaultBaseColor;
+    const CArgb desaturated = SetSaturationArgb(base, 0.9, true);
+    const CArgb lighter = SetLightnessArgb(desaturated, 1.05, true);
     ASSERT_NE(desaturated, lighter);
     EXPECT_EQ(ComputeBorderColor(base, kBrightnessDefault), desaturated);
     EXPECT_EQ(ComputeBorderColor(base, kBrightnessLight), lighter);
 
     // A light colour (lightness 0.85) is not made lighter still.
-    const quint32 pale = 0xFFC0E0F0u;
+    const CArgb pale{0xFFC0E0F0u};
     EXPECT_EQ(ComputeBorderColor(pale, kBrightnessLight), SetSaturationArgb(pale, 0.9, true));
 }
 

@@ -49,24 +49,24 @@ TEST_F(HostBaseColor, ReadsAColourReferenceAndRejectsMarkersAndNonsense)
     struct Row
     {
         const char* value;
-        quint32 expected;
+        CArgb expected;
     };
     const Row rows[] = {
-        {"255", 0xFFFF0000u},          // red is the low byte
-        {"16711680", 0xFF0000FFu},     // blue the third
-        {"1193046", 0xFF563412u},      // 0x123456: the channels swap places
-        {"33554687", 0xFFFF0000u},     // a top byte is not alpha
+        {"255", CArgb{0xFFFF0000u}},          // red is the low byte
+        {"16711680", CArgb{0xFF0000FFu}},     // blue the third
+        {"1193046", CArgb{0xFF563412u}},      // 0x123456: the channels swap places
+        {"33554687", CArgb{0xFFFF0000u}},     // a top byte is not alpha
         {"-1", kDefaultBaseColor},
         {"-2", kDefaultBaseColor},
         {"-3", kDefaultBaseColor},
         {"4294967295", kDefaultBaseColor},
         {"4294967294", kDefaultBaseColor},
         {"4294967293", kDefaultBaseColor},
-        {"-4", 0xFFFCFFFFu},           // only the three markers mean "none"
+        {"-4", CArgb{0xFFFCFFFFu}},           // only the three markers mean "none"
         {"4294967296", kDefaultBaseColor},
         {"red", kDefaultBaseColor},
         {"", kDefaultBaseColor},
-        {"0", 0xFF000000u},
+        {"0", CArgb{0xFF000000u}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
@@ -81,7 +81,7 @@ TEST_F(HostBaseColor, FollowsTheCurrentMessengerUser)
     WriteValue(QStringLiteral("Brannock/Quillmate.ini"), QStringLiteral("DefaultUser"), QStringLiteral("AB"));
     WriteValue(QStringLiteral("Messenger/PerAccountSettings/9895.ini"), QStringLiteral("MainWndLastColor"),
                QStringLiteral("65280"));
-    EXPECT_EQ(ReadHostBaseColor(), 0xFF00FF00u);
+    EXPECT_EQ(ReadHostBaseColor(), CArgb{0xFF00FF00u});
 }
 
 } // namespace

@@ -387,10 +387,10 @@ TEST_F(InterfaceWindowTest, BaseColourIsGivenOrTheMessengers)
 {
     // An explicit colour wins and is opaque; the background follows it when
     // the definition gives none.
-    CInterfaceWindow given(nullptr, true, 0x00123456u);
+    CInterfaceWindow given(nullptr, true, CArgb{0x00123456u});
     ASSERT_TRUE(given.LoadDefinition(MakeDefinition()));
-    EXPECT_EQ(given.BaseColor(), 0xFF123456u);
-    EXPECT_EQ(given.Definition().BackgroundColor, 0xFF123456u);
+    EXPECT_EQ(given.BaseColor(), CArgb{0xFF123456u});
+    EXPECT_EQ(given.Definition().BackgroundColor, CArgb{0xFF123456u});
 
     // Without one and without messenger settings: the default colour.
     CInterfaceWindow unset(nullptr);
@@ -406,7 +406,7 @@ TEST_F(InterfaceWindowTest, BaseColourIsGivenOrTheMessengers)
         settings.setValue(QStringLiteral("MainWndLastColor"), QStringLiteral("1193046")); // 0x123456
     }
     CInterfaceWindow host(nullptr);
-    EXPECT_EQ(host.BaseColor(), 0xFF563412u);
+    EXPECT_EQ(host.BaseColor(), CArgb{0xFF563412u});
 }
 
 // ---- Controls ------------------------------------------------------------------

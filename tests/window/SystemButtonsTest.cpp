@@ -153,7 +153,8 @@ TEST(SystemButtonDefinition, CustomLookOfPictures)
 {
     const CSystemButtonImages images{Picture(20, 0xFF0000FFu), Picture(20, 0xFF00FF00u), Picture(20, 0xFFFF0000u)};
     std::shared_ptr<CInterfaceImageElmt> tinted;
-    const auto info = MakeSystemButtonInfo(ESystemButton::Maximise, {350, 1, 370, 18}, images, 0xFF2060C0u, &tinted);
+    const auto info =
+        MakeSystemButtonInfo(ESystemButton::Maximise, {350, 1, 370, 18}, images, CArgb{0xFF2060C0u}, &tinted);
     EXPECT_EQ(info->Id, QStringLiteral("BaseBtnMaximise"));
     EXPECT_EQ(info->NumericId, 8001);
     EXPECT_TRUE(info->CustomLook);
@@ -224,7 +225,8 @@ TEST(SystemButtonDefinition, MissingPicturesLeaveListsEmpty)
         if (row.Pushed)
             images.Pushed = Picture(20, 0xFFFF0000u);
         std::shared_ptr<CInterfaceImageElmt> tinted;
-        const auto info = MakeSystemButtonInfo(ESystemButton::Close, {0, 1, 20, 18}, images, 0xFF808080u, &tinted);
+        const auto info =
+            MakeSystemButtonInfo(ESystemButton::Close, {0, 1, 20, 18}, images, CArgb{0xFF808080u}, &tinted);
         EXPECT_EQ(info->StateElements[CInterfaceButtonCtrl::kStateNormal].size(), row.NormalCount);
         EXPECT_EQ(info->StateElements[CInterfaceButtonCtrl::kStateHot].size(), row.HotCount);
         EXPECT_EQ(info->StateElements[CInterfaceButtonCtrl::kStatePushed].size(), row.PushedCount);
@@ -277,7 +279,7 @@ TEST(SystemButtonsOnWindow, MaximisingHidesTheDrawnButtonsOfApplicationWindows)
         definition->IsAbsolute = true;
         definition->AllowMaximize = true;
         definition->ShowInTaskbar = row.ShowInTaskbar;
-        CInterfaceWindow window(nullptr, true, 0xFF2060C0u);
+        CInterfaceWindow window(nullptr, true, CArgb{0xFF2060C0u});
         ASSERT_TRUE(window.LoadDefinition(definition));
         ASSERT_TRUE(window.Create(nullptr, 0, false));
         std::vector<QWidget*> buttons;

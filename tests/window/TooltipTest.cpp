@@ -157,12 +157,12 @@ protected:
         definition->Width = 200;
         definition->Height = 100;
         definition->IsAbsolute = true;
-        definition->BackgroundColor = 0xFF445566u;
+        definition->BackgroundColor = CArgb{0xFF445566u};
         ASSERT_TRUE(window.LoadDefinition(definition));
         ASSERT_TRUE(window.Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden,
                                   false));
     }
-    CInterfaceWindow window{nullptr, true, 0xFF2060C0u};
+    CInterfaceWindow window{nullptr, true, CArgb{0xFF2060C0u}};
 };
 
 TEST_F(RoutingOnWindow, ColourQueryGivesEditAndComboBoxesTheirBackground)
@@ -187,11 +187,11 @@ TEST_F(RoutingOnWindow, ColourQueryGivesEditAndComboBoxesTheirBackground)
         control->GetInfo().Enabled = row.Enabled;
         control->SetDisabledBackgroundIsWindowColor(true);
         ASSERT_TRUE(control->Create(window, nullptr));
-        const std::optional<quint32> color = window.RouteColorQuery(*control);
+        const std::optional<CArgb> color = window.RouteColorQuery(*control);
         EXPECT_EQ(color.has_value(), row.Expected);
         if (row.Expected) {
             EXPECT_EQ(*color, window.ControlBackgroundColor());
-            EXPECT_EQ(control->Widget()->palette().color(QPalette::Base).rgba(), *color)
+            EXPECT_EQ(CArgb{control->Widget()->palette().color(QPalette::Base).rgba()}, *color)
                 << "the widget takes the answer as its background";
         }
     }
