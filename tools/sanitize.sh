@@ -12,19 +12,7 @@ fuzz_seconds="${TESSARY_FUZZ_SECONDS:-60}"
 
 # Qt, libxml2 and the test libraries, then clang with its sanitizer and
 # libFuzzer runtimes and the symbolizer that turns reports into source lines.
-bash "$root/tools/deps.sh"
-packages=(clang-14 libclang-rt-14-dev llvm-14)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  "${as_root[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+bash "$root/tools/deps.sh" clang-14 libclang-rt-14-dev llvm-14
 
 # -O1 with line tables keeps the build quick and the reports readable. The
 # benchmarks stay out of this build: they measure the normal build.
