@@ -8,7 +8,7 @@
 //   LoadAndDump     loads an interface file as `tessary-cli dump` does: the
 //                   loader reads the file, its header and all its windows,
 //                   and every window is described as JSON.
-//   RenderWindows   builds each window off screen as `tessary-cli render`
+//   RenderCapped    builds a window off screen as `tessary-cli render`
 //                   does, hidden, and paints it once, with the window's
 //                   size capped so that a huge window cannot exhaust memory.
 //
