@@ -22,8 +22,6 @@ namespace
 // Face names of the add-on's platform hold at most 31 characters.
 constexpr qsizetype kMaxFaceNameLength = 31;
 
-const QString kDialogFace = QStringLiteral("MS Shell Dlg 2");
-const QString kOldDialogFace = QStringLiteral("MS Shell Dlg");
 const QString kDialogFaceTarget = QStringLiteral("Tahoma");
 
 // The font's ascent and descent as the dialog platform measures a TrueType
@@ -164,8 +162,8 @@ void RegisterDialogFonts(const QString& fontFolder)
         if (QFileInfo(path).isFile())
             QFontDatabase::addApplicationFont(path);
     }
-    QFont::insertSubstitution(kDialogFace, kDialogFaceTarget);
-    QFont::insertSubstitution(kOldDialogFace, kDialogFaceTarget);
+    QFont::insertSubstitution(QLatin1String(kDialogFaceName), kDialogFaceTarget);
+    QFont::insertSubstitution(QLatin1String(kOldDialogFaceName), kDialogFaceTarget);
 }
 
 QFont MakeDialogFont(const QString& faceName, float points)

@@ -47,6 +47,11 @@ std::optional<QFont> DeriveGdiFont(const QFont& font, quint8 bold = kKeepFontFla
 std::optional<QFont> DeriveGdipFont(const QFont& font, int heightChange, quint8 bold = kKeepFontFlag,
                                     const QString& faceName = {});
 
+// The dialog faces of the add-on's platform, newest first; both are
+// substituted by Tahoma once RegisterDialogFonts ran.
+inline constexpr char kDialogFaceName[] = "MS Shell Dlg 2";
+inline constexpr char kOldDialogFaceName[] = "MS Shell Dlg";
+
 // Registers Tahoma (regular and bold) and Marlett from the folder with the
 // application's font database, once per process, and substitutes Tahoma for
 // "MS Shell Dlg 2" and "MS Shell Dlg". Missing files are skipped. Needs the

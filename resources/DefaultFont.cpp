@@ -18,14 +18,6 @@
 
 std::unique_ptr<CDefaultFont> CDefaultFont::s_instance;
 
-namespace
-{
-
-const QString kDialogFace = QStringLiteral("MS Shell Dlg 2");
-const QString kOldDialogFace = QStringLiteral("MS Shell Dlg");
-
-} // namespace
-
 bool CDefaultFont::MakeFont(const QString& faceName)
 {
     m_size = 8.0f;
@@ -57,7 +49,7 @@ bool CDefaultFont::Create()
     RegisterDialogFonts();
 
     std::unique_ptr<CDefaultFont> record(new CDefaultFont);
-    if (!record->MakeFont(kDialogFace) && !record->MakeFont(kOldDialogFace))
+    if (!record->MakeFont(QLatin1String(kDialogFaceName)) && !record->MakeFont(QLatin1String(kOldDialogFaceName)))
         return false;
 
     const QColor windowText = QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
