@@ -23,6 +23,8 @@ struct CMessageText
     QString Text;
     QString Title;
     EMessageIcon Icon = EMessageIcon::Warning;
+    // What an author needs to find the cause, shown on request; may be empty.
+    QString Details;
 };
 
 struct CLoadOutcome

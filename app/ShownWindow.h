@@ -29,6 +29,7 @@ public:
     QRect ScreenRect() const override;
     void ShowAt(const QRect& rect, bool withSize) override;
     void TakeFocus() override;
+    QStringList Diagnostics() const override { return CInterfaceWindow::Diagnostics(); }
 };
 
 class CShownWindowFactory : public IShownWindowFactory

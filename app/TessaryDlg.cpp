@@ -83,6 +83,8 @@ QPushButton* AddButton(QWidget* parent, const CDialogUnits& units, const char* i
 void CQtTesterUi::ShowMessage(QWidget* parent, const CMessageText& message)
 {
     QMessageBox box(ToMessageBoxIcon(message.Icon), message.Title, message.Text, QMessageBox::Ok, parent);
+    if (!message.Details.isEmpty())
+        box.setDetailedText(message.Details);
     box.exec();
 }
 
@@ -413,8 +415,10 @@ void CTessaryDlg::OnShow()
         return;
     }
     if (!window->Create(this, kCreateStandAlone)) {
+        CMessageText message = Message("An error occured while creating the window.", "Error", EMessageIcon::Warning);
+        message.Details = window->Diagnostics().join(u'\n');
         window.reset();
-        ShowMessage(Message("An error occured while creating the window.", "Error", EMessageIcon::Warning));
+        ShowMessage(message);
         return;
     }
 

@@ -82,6 +82,9 @@ public:
     // rectangle's size when `withSize`) and shows it on top.
     virtual void ShowAt(const QRect& rect, bool withSize) = 0;
     virtual void TakeFocus() = 0;
+    // Why the window left something out or could not be created, one
+    // sentence each.
+    virtual QStringList Diagnostics() const { return {}; }
 };
 
 // Makes live windows. The factory constructs a window and loads the

@@ -134,7 +134,13 @@ std::optional<QString> RenderWindow(const CInterfaceWindowInfoPtr& definition, c
     CInterfaceWindow window(locator, true, options.BaseColor);
     if (!window.LoadDefinition(definition))
         return QStringLiteral("An error occured while loading the template.");
-    if (!window.Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden, false))
+    const bool created =
+        window.Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden, false);
+    // What the window left out, or why it could not be made, goes with the
+    // loader's diagnostics.
+    for (const QString& diagnostic : window.Diagnostics())
+        std::fprintf(stderr, "tessary-cli: window \"%s\": %s\n", qPrintable(definition->Id), qPrintable(diagnostic));
+    if (!created)
         return QStringLiteral("An error occured while creating the window.");
     const QImage image = window.RenderToImage(options.Active);
     if (image.isNull())

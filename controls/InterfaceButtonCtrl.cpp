@@ -118,6 +118,12 @@ int CInterfaceButtonCtrl::Initialize()
     return 0;
 }
 
+void CInterfaceButtonCtrl::Click()
+{
+    if (auto* button = static_cast<QAbstractButton*>(Widget()))
+        button->click();
+}
+
 void CInterfaceButtonCtrl::OnResized()
 {
     m_painter->BuildPaths(Widget()->size());

@@ -34,6 +34,9 @@ public:
     int Initialize() override;
     void OnBaseColorChanged() override;
     bool OnCustomDraw(QPainter& painter, const QRect& rect) override;
+    // Presses and releases the button as a click would, so that its command
+    // reaches the window; a disabled button ignores it.
+    void Click();
 
     // The state the next paint shows, read from the widget: disabled,
     // pushed, hot or normal, with the keyboard focus and the window's

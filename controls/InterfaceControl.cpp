@@ -164,14 +164,18 @@ bool CInterfaceControl::Create(IControlHost& window, const QFont* font)
     // A missing right or bottom (-1) gives no width or height; such a
     // widget takes the height it asks for rather than vanishing.
     QRect geometry(rect.Left, rect.Top, std::max(0, rect.Right - rect.Left), std::max(0, rect.Bottom - rect.Top));
-    if (!CreateNative(window.HostWidget(), geometry, style, exStyle, info.NumericId))
+    if (!CreateNative(window.HostWidget(), geometry, style, exStyle, info.NumericId)) {
+        m_failureReason = QStringLiteral("its %1 widget could not be made").arg(GetClassName());
         return false;
+    }
     if (rect.Bottom == -1)
         m_widget->resize(m_widget->width(), std::max(0, m_widget->sizeHint().height()));
     if (font != nullptr)
         m_widget->setFont(*font);
-    if (Initialize() == -1)
+    if (Initialize() == -1) {
+        m_failureReason = QStringLiteral("its %1 widget could not be set up").arg(GetClassName());
         return false;
+    }
     m_widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
 
     if (const std::optional<CArgb> background = window.RouteColorQuery(*this)) {

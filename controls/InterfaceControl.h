@@ -134,6 +134,9 @@ public:
     // A click routed back to check boxes, radios and menu buttons.
     virtual void OnClicked() {}
 
+    // Why Create failed, in words an author can act on; empty while nothing failed.
+    const QString& FailureReason() const { return m_failureReason; }
+
     // The widget, null before CreateNative and after it was destroyed.
     QWidget* Widget() const { return m_widget; }
     IControlHost* Window() const { return m_window; }
@@ -194,6 +197,7 @@ private:
 
     IControlHost* m_window = nullptr;
     QPointer<QWidget> m_widget;
+    QString m_failureReason;
     bool m_customFrame = false;
     CFrameInsets m_frameInsets = kDefaultFrameInsets;
     CArgb m_accentColor{0xFF000000u};

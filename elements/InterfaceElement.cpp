@@ -10,6 +10,12 @@ bool CInterfaceElement::Attach(IElementHost& window)
     return true;
 }
 
+bool CInterfaceElement::Fail(QString reason)
+{
+    m_failureReason = std::move(reason);
+    return false;
+}
+
 void CInterfaceElement::ResolvePendingColors(const IElementHost& window)
 {
     ::ResolvePendingColors(GetInfo(), window.BaseColor());

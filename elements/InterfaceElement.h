@@ -37,6 +37,9 @@ public:
     void SetWindow(IElementHost* window) { m_window = window; }
     IElementHost* Window() const { return m_window; }
     bool HeightNotGiven() const { return m_heightNotGiven; }
+    // Why `Attach` or `UpdateLayout` last failed, in words an author can act
+    // on; empty while nothing failed. The window names the element with it.
+    const QString& FailureReason() const { return m_failureReason; }
 
     // The copy a live window keeps: the definition's pending colours are
     // first resolved against that window (this writes into the definition,
@@ -52,6 +55,9 @@ protected:
 
     // Writes every pending colour of the definition from the window's base colour.
     void ResolvePendingColors(const IElementHost& window);
+    // Records why the element cannot be shown and returns false, so that a
+    // kind's failing step reads `return Fail(...)`.
+    bool Fail(QString reason);
     CInterfaceElement(const CInterfaceElement&) = default;
     CInterfaceElement& operator=(const CInterfaceElement&) = default;
 
@@ -67,6 +73,7 @@ protected:
 
 private:
     bool m_heightNotGiven = false;
+    QString m_failureReason;
     IElementHost* m_window = nullptr;
 };
 

@@ -440,7 +440,7 @@ bool CInterfaceFigureElmt::UpdateLayout()
                 m_figurePath->AddRectangle(rect);
             else if (!BuildRoundRectPath(placement.Left, placement.Top, placement.Right, placement.Bottom, radius,
                                          *m_figurePath))
-                return false;
+                return Fail(QStringLiteral("its rounded rectangle could not be built"));
         }
     } else if (m_info.Figure == kFigureCustom) {
         m_figurePath = std::make_shared<CGraphicsPath>();
@@ -468,7 +468,9 @@ bool CInterfaceFigureElmt::UpdateLayout()
             span = m_figurePath->Path().boundingRect().toAlignedRect();
         const auto points = LinearGradientPoints(span, m_info.Angle);
         if (!points)
-            return false;
+            return Fail(QStringLiteral("its linear gradient runs at %1 degrees, and only 0, 45, 90, -45 and -90 "
+                                       "can be drawn")
+                            .arg(m_info.Angle));
         m_linearBrush = std::make_shared<CLinearGradientBrush>(points->first, points->second, m_info.Color1,
                                                                m_info.Color2);
         m_linearBrush->SetWrapMode(EGradientWrap::TileFlipXY);

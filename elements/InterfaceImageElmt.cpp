@@ -177,8 +177,9 @@ bool CInterfaceImageElmt::Attach(IElementHost& window)
     // A tinted or faded picture is a new single picture made from the frame
     // shown now, so it no longer animates.
     if (m_info.ColouriseEnabled) {
-        if (m_info.KeepUntinted)
-            m_untinted = m_info.Image;
+        // The untinted picture is kept whatever the definition asks, so that
+        // a new base colour tints the original and never a tinted picture.
+        m_untinted = m_info.Image;
         if (std::shared_ptr<QImage> tinted = Colourise(*m_info.Image, m_info.ColourisationColor, 1.0)) {
             m_info.Image = std::move(tinted);
             m_info.Frames.reset();

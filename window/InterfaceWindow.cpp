@@ -149,7 +149,12 @@ bool CInterfaceWindow::Create(QWidget* owner, int options, bool deleteWhenClosed
     setAcceptDrops(m_definition.AcceptFiles);
     setWindowTitle(m_definition.Caption);
 
-    Initialise();
+    if (!Initialise()) {
+        // A half-built window would show its items at the wrong places and
+        // without their controls; it is not shown at all.
+        hide();
+        return false;
+    }
     if ((options & kOptionHidden) == 0) {
         if (m_definition.InitialPosition == kPosMinimised)
             showMinimized();
@@ -161,7 +166,7 @@ bool CInterfaceWindow::Create(QWidget* owner, int options, bool deleteWhenClosed
     return true;
 }
 
-void CInterfaceWindow::Initialise()
+bool CInterfaceWindow::Initialise()
 {
     m_paintedOnce = false;
     if (m_locator != nullptr) {
@@ -171,24 +176,39 @@ void CInterfaceWindow::Initialise()
     }
     PlaceInitially(parentWidget());
     m_frame.LoadTitlePictures(m_locator, m_definition, ScreenDpiX(), ScreenDpiY());
-    const bool bottomBarHasControls =
-        !m_definition.LeftBottomMargins.empty() || !m_definition.RightBottomMargins.empty();
-    m_frame.LoadFramePictures(m_locator, m_definition, m_baseColor, bottomBarHasControls);
+    LoadFramePictures();
     LayOutBottomBarControls();
     MakeSystemButtons();
     ApplyRegion();
 
     for (const CInterfaceElementPtr& element : m_elements) {
-        if (!element->Attach(*this))
-            return;
+        if (!element->Attach(*this)) {
+            m_diagnostics << QStringLiteral("The element \"%1\" could not be attached: %2")
+                                 .arg(element->GetInfo().Id, element->FailureReason());
+            return false;
+        }
     }
     for (const CInterfaceElementGroupPtr& group : m_groups) {
-        if (!group->Attach(*this, *this))
-            return;
+        if (!group->Attach(*this, *this)) {
+            m_diagnostics
+                << QStringLiteral("The element group \"%1\" could not be attached").arg(group->GetInfo().Id);
+            return false;
+        }
     }
     if (!CreateControls())
-        return;
+        return false;
+    CollectRecolouredButtonPictures();
     CaptureAnchors();
+    ChooseDefaultButton();
+    return true;
+}
+
+void CInterfaceWindow::LoadFramePictures()
+{
+    const bool bottomBarHasControls =
+        !m_definition.LeftBottomMargins.empty() || !m_definition.RightBottomMargins.empty();
+    m_frame.LoadFramePictures(m_locator, m_definition, m_baseColor, bottomBarHasControls);
+    m_framePicturesLoaded = true;
 }
 
 void CInterfaceWindow::PlaceInitially(QWidget* owner)
@@ -309,7 +329,25 @@ CFrameState CInterfaceWindow::FrameState() const
     state.BackgroundColor = m_definition.BackgroundColor;
     state.Active = m_renderActive.value_or(isActiveWindow());
     state.Maximised = isMaximized();
+    state.LeftmostButtonLeft = LeftmostSystemButtonLeft();
     return state;
+}
+
+std::optional<int> CInterfaceWindow::LeftmostSystemButtonLeft() const
+{
+    // Minimise and maximise count only while shown (a maximised window hides
+    // them); the close button counts whenever it exists.
+    const std::pair<ESystemButton, bool> order[] = {{ESystemButton::Minimise, m_definition.AllowMinimize},
+                                                    {ESystemButton::Maximise, m_definition.AllowMaximize},
+                                                    {ESystemButton::Close, m_definition.AllowClose}};
+    for (const auto& [button, allowed] : order) {
+        const CInterfaceControlPtr control = allowed ? FindControl(SystemButtonId(button)) : nullptr;
+        const QWidget* widget = control ? control->Widget() : nullptr;
+        if (widget == nullptr || (button != ESystemButton::Close && widget->isHidden()))
+            continue;
+        return widget->geometry().left();
+    }
+    return std::nullopt;
 }
 
 void CInterfaceWindow::PrepareLayers()
@@ -331,7 +369,10 @@ void CInterfaceWindow::PrepareLayers()
         m_background = QImage(client, QImage::Format_ARGB32_Premultiplied);
         if (m_background.isNull())
             return;
-        m_background.fill(Qt::transparent);
+        // The layer is opaque, like the screen under it: a translucent
+        // background colour darkens the window instead of letting the desktop
+        // show through, and the centre colour read from it is the one shown.
+        m_background.fill(Qt::black);
         CGraphics graphics(m_background);
         m_centerColor = m_frame.PaintBackground(graphics, m_definition, state);
         for (const CInterfaceElementPtr& element : m_elements)
@@ -572,7 +613,35 @@ void CInterfaceWindow::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && PressButtonForEnter()) {
+        event->accept();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+bool CInterfaceWindow::PressButtonForEnter()
+{
+    // Buttons leave Enter to their window, as push buttons in a dialog do.
+    CInterfaceControl* focused = CInterfaceControl::FromWidget(focusWidget());
+    CInterfaceControl* target =
+        focused != nullptr && IsControlOfKind(*focused, EControlKind::Button) ? focused : m_defaultButton;
+    if (target == nullptr || target->Widget() == nullptr || !target->Widget()->isEnabled())
+        return false;
+    static_cast<CInterfaceButtonCtrl&>(*target).Click();
+    return true;
+}
+
+void CInterfaceWindow::ChooseDefaultButton()
+{
+    m_defaultButton = nullptr;
+    for (const auto& [id, control] : m_controlsById) {
+        if (IsControlOfKind(*control, EControlKind::Button)
+            && static_cast<const CInterfaceButtonCtrl::CButtonInfo&>(control->GetInfo()).IsDefault) {
+            m_defaultButton = control.get();
+            return;
+        }
+    }
 }
 
 void CInterfaceWindow::closeEvent(QCloseEvent* event)
@@ -713,9 +782,7 @@ void CInterfaceWindow::MakeSystemButtons()
             return normal ? std::optional<int>(normal->width()) : std::nullopt;
         });
     for (const CSystemButtonPlacement& placement : placements) {
-        std::shared_ptr<CInterfaceImageElmt> tinted;
-        const auto info =
-            MakeSystemButtonInfo(placement.Button, placement.Rect, images[placement.Button], m_baseColor, &tinted);
+        const auto info = MakeSystemButtonInfo(placement.Button, placement.Rect, images[placement.Button], m_baseColor);
         if (buttonKind.MakeLive == nullptr) {
             m_diagnostics << QStringLiteral("The system button \"%1\" was left out: buttons cannot be shown yet")
                                  .arg(info->Id);
@@ -724,9 +791,20 @@ void CInterfaceWindow::MakeSystemButtons()
         CInterfaceControlPtr button = buttonKind.MakeLive();
         if (!button || !button->SetDefinition(*info))
             continue;
-        if (tinted)
-            m_recolouredButtonPictures.push_back(tinted);
         RegisterControl(button);
+    }
+}
+
+void CInterfaceWindow::CollectRecolouredButtonPictures()
+{
+    m_recolouredButtonPictures.clear();
+    for (ESystemButton button : {ESystemButton::Close, ESystemButton::Maximise, ESystemButton::Minimise}) {
+        const CInterfaceControlPtr control = FindControl(SystemButtonId(button));
+        if (!control || !IsControlOfKind(*control, EControlKind::Button))
+            continue;
+        for (auto& picture :
+             RecolouredPictures(static_cast<const CInterfaceButtonCtrl::CButtonInfo&>(control->GetInfo())))
+            m_recolouredButtonPictures.push_back(std::move(picture));
     }
 }
 
@@ -734,8 +812,11 @@ bool CInterfaceWindow::CreateControls()
 {
     QWidget* previous = nullptr;
     for (const CInterfaceControlPtr& control : m_controls) {
-        if (!control->Create(*this, &m_dialogFont))
+        if (!control->Create(*this, &m_dialogFont)) {
+            m_diagnostics << QStringLiteral("The control \"%1\" could not be created: %2")
+                                 .arg(control->GetInfo().Id, control->FailureReason());
             return false;
+        }
         // The Tab key visits the controls in creation order.
         QWidget* widget = control->Widget();
         if (previous != nullptr && widget != nullptr)
@@ -856,15 +937,20 @@ void CInterfaceWindow::UpdateSystemButtonsForSize()
 
 void CInterfaceWindow::SetBaseColor(CArgb argb)
 {
-    m_baseColor = argb.WithAlpha(0xFF);
+    const CArgb baseColor = argb.WithAlpha(0xFF);
+    if (baseColor == m_baseColor)
+        return;
+    m_baseColor = baseColor;
     if (m_backgroundFollowsBase)
         m_definition.BackgroundColor = m_baseColor;
+    for (const std::shared_ptr<CInterfaceImageElmt>& picture : m_recolouredButtonPictures)
+        picture->OnBaseColorChanged();
+    // The frame's pictures are loaded afresh, so that they are tinted from
+    // the originals and never tinted twice.
+    if (m_framePicturesLoaded)
+        LoadFramePictures();
     for (const CInterfaceElementPtr& element : m_elements)
         element->OnBaseColorChanged();
-    for (const std::shared_ptr<CInterfaceImageElmt>& picture : m_recolouredButtonPictures) {
-        static_cast<CInterfaceImageElmt::CImageInfo&>(picture->GetInfo()).ColourisationColor = m_baseColor;
-        picture->OnBaseColorChanged();
-    }
     for (const CInterfaceControlPtr& control : m_controls) {
         control->OnBaseColorChanged();
         if (control->Widget() != nullptr)

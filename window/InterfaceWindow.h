@@ -48,6 +48,9 @@ public:
     bool LoadDefinition(const CInterfaceWindowInfoPtr& definition);
     // Sizes, places and initialises the window and shows it unless created
     // hidden. With `deleteWhenClosed` the object deletes itself once closed.
+    // False when an element or control cannot be attached or created; the
+    // window then stays hidden, Diagnostics() names the item and why, and
+    // the caller still owns the object.
     bool Create(QWidget* owner, int options, bool deleteWhenClosed);
     void SetClosedNotification(ClosedNotification notification) { m_closedNotification = std::move(notification); }
     // Closes now, or hides the window and finishes the close from the event loop.
@@ -113,9 +116,14 @@ public:
     const std::vector<CInterfaceControl*>& RightBottomControls() const { return m_rightBottomControls; }
     // The system buttons hidden while the window is maximised.
     const std::vector<CInterfaceControlPtr>& HiddenSystemButtons() const { return m_hiddenSystemButtons; }
-    // Changes the base colour and passes it on to elements and controls.
+    // Changes the base colour: the frame pictures are loaded and tinted
+    // again, the system buttons' pictures re-tinted, and elements and
+    // controls told. Nothing happens when the colour stays the same.
     void SetBaseColor(CArgb argb);
-    // What the window left out while loading, one sentence each.
+    // The button that Enter presses when the focus is not on a button.
+    CInterfaceControl* DefaultButton() const { return m_defaultButton; }
+    // What the window left out while loading, and why it could not be
+    // created, one sentence each.
     const QStringList& Diagnostics() const { return m_diagnostics; }
     // Counts of what painting did, for tests of the caching rules.
     int BackgroundBuilds() const { return m_backgroundBuilds; }
@@ -134,8 +142,17 @@ protected:
 
 private:
     void OnCancel();
-    void Initialise();
+    // False, with a diagnostic, when an item cannot be attached or created.
+    bool Initialise();
+    void ChooseDefaultButton();
+    // Enter presses the focused push button, else the default one.
+    bool PressButtonForEnter();
+    void CollectRecolouredButtonPictures();
+    // The left edge of the system button the title stops before.
+    std::optional<int> LeftmostSystemButtonLeft() const;
     void PlaceInitially(QWidget* owner);
+    // The header, footer or bottom bar, tinted with the current base colour.
+    void LoadFramePictures();
     void ApplyRegion();
     void CaptureAnchors();
     void LayOutBottomBarControls();
@@ -191,8 +208,10 @@ private:
     std::vector<CInterfaceControl*> m_leftBottomControls;
     std::vector<CInterfaceControl*> m_rightBottomControls;
     std::vector<CInterfaceControlPtr> m_hiddenSystemButtons;
-    // Pushed pictures of the system buttons, tinted with the base colour.
+    // The system buttons' own pictures whose tint follows the base colour.
     std::vector<std::shared_ptr<CInterfaceImageElmt>> m_recolouredButtonPictures;
+    CInterfaceControl* m_defaultButton = nullptr;
+    bool m_framePicturesLoaded = false;
     std::shared_ptr<CInterfaceTooltip> m_tooltip;
     QStringList m_diagnostics;
     bool m_lastActive = true;

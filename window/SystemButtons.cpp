@@ -153,8 +153,7 @@ LayOutSystemButtons(int clientWidth, const CSystemButtonFlags& flags, int border
 }
 
 std::shared_ptr<CInterfaceButtonCtrl::CButtonInfo>
-MakeSystemButtonInfo(ESystemButton button, const CRect& rect, const CSystemButtonImages& images, CArgb baseColor,
-                     std::shared_ptr<CInterfaceImageElmt>* tintedPicture)
+MakeSystemButtonInfo(ESystemButton button, const CRect& rect, const CSystemButtonImages& images, CArgb baseColor)
 {
     using CButtonInfo = CInterfaceButtonCtrl::CButtonInfo;
     auto info = std::make_shared<CButtonInfo>();
@@ -196,8 +195,6 @@ MakeSystemButtonInfo(ESystemButton button, const CRect& rect, const CSystemButto
         pushedInfo.KeepUntinted = true;
         states[CInterfaceButtonCtrl::kStatePushed].push_back(pushed);
         states[CInterfaceButtonCtrl::kStatePushed].push_back(CopyPicture(*normal));
-        if (tintedPicture != nullptr)
-            *tintedPicture = pushed;
     }
     if (normal) {
         auto shownDimmed = CopyPicture(*dimmed);
@@ -205,6 +202,24 @@ MakeSystemButtonInfo(ESystemButton button, const CRect& rect, const CSystemButto
         states[CInterfaceButtonCtrl::kStateDisabled].push_back(shownDimmed);
     }
     return info;
+}
+
+std::vector<std::shared_ptr<CInterfaceImageElmt>> RecolouredPictures(const CInterfaceButtonCtrl::CButtonInfo& info)
+{
+    std::vector<std::shared_ptr<CInterfaceImageElmt>> pictures;
+    const auto collect = [&pictures](const CInterfaceButtonCtrl::CElementList& list) {
+        for (const CInterfaceElementPtr& element : list) {
+            if (element->GetInfo().Kind != EElementKind::Image)
+                continue;
+            auto picture = std::static_pointer_cast<CInterfaceImageElmt>(element);
+            if (picture->ImageInfo().ColouriseEnabled)
+                pictures.push_back(std::move(picture));
+        }
+    };
+    collect(info.BaseElements);
+    for (const CInterfaceButtonCtrl::CElementList& list : info.StateElements)
+        collect(list);
+    return pictures;
 }
 
 void ReflectSystemButtonActivation(CInterfaceButtonCtrl::CButtonInfo& info, bool active)

@@ -79,11 +79,14 @@ struct CSystemButtonImages
 // The definition of one system button: a custom look made of image
 // elements (normal, hot, pushed and a dimmed copy of the normal picture for
 // inactive windows), placed in client pixels and anchored to the top right.
-// The pushed picture is tinted with `baseColor`; it is returned through
-// `tintedPicture` so that the window can re-tint it when its colour changes.
+// The pushed picture is tinted with `baseColor`.
 std::shared_ptr<CInterfaceButtonCtrl::CButtonInfo>
-MakeSystemButtonInfo(ESystemButton button, const CRect& rect, const CSystemButtonImages& images, CArgb baseColor,
-                     std::shared_ptr<CInterfaceImageElmt>* tintedPicture);
+MakeSystemButtonInfo(ESystemButton button, const CRect& rect, const CSystemButtonImages& images, CArgb baseColor);
+
+// The pictures of a button's look, in every state, whose tint follows the
+// window's base colour. A live button draws copies of its definition's
+// pictures, so the window asks the live button's definition for them.
+std::vector<std::shared_ptr<CInterfaceImageElmt>> RecolouredPictures(const CInterfaceButtonCtrl::CButtonInfo& info);
 
 // Shows the dimmed copy in the normal state list of a button while the
 // window is inactive (the first element of the list is the normal picture,

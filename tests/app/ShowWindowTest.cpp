@@ -22,18 +22,24 @@ namespace {
 class CRecordingUi : public ITesterUi
 {
 public:
-    void ShowMessage(QWidget*, const CMessageText& message) override { Messages.push_back(message.Text); }
+    void ShowMessage(QWidget*, const CMessageText& message) override
+    {
+        Messages.push_back(message.Text);
+        Details.push_back(message.Details);
+    }
     QString ChooseInterfaceFile(QWidget*, const QString&) override { return FileToChoose; }
     void ShowAbout(QWidget*) override {}
     void Beep() override { ++Beeps; }
 
     QString FileToChoose;
     std::vector<QString> Messages;
+    std::vector<QString> Details;
     int Beeps = 0;
 };
 
-// Three windows: a resizeable one that cannot be dragged by its background
-// in the file, a fixed one, and one with the child template.
+// Four windows: a resizeable one that cannot be dragged by its background
+// in the file, a fixed one, one with the child template, and one with a
+// gradient at an angle that cannot be drawn.
 const char* const kInterface =
     "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Interfaces Name=\"Live\">\n"
     "<Window Id=\"Main\"><WindowTmpl/><Attributes><LockOnClick>false</LockOnClick></Attributes>"
@@ -41,6 +47,11 @@ const char* const kInterface =
     "<MinHeight>40</MinHeight></Resizeable></Position></Window>\n"
     "<Window Id=\"Fixed\"><WindowTmpl/><Position Width=\"100\" Height=\"60\"/></Window>\n"
     "<Window Id=\"Child\"><ChildTmpl/><Position Width=\"90\" Height=\"50\"/></Window>\n"
+    "<Window Id=\"Slanted\"><WindowTmpl/><Position Width=\"100\" Height=\"60\"/>"
+    "<Elements xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Element xsi:type=\"FigureElement\" Id=\"Ramp\">"
+    "<Position Left=\"4\" Top=\"4\" Width=\"40\" Height=\"40\"/><Figure><Rectangle/></Figure><Fill>"
+    "<LinearGradient Angle=\"30\"><Color1><Red>1</Red><Green>2</Green><Blue>3</Blue></Color1><Color2><Red>9</Red>"
+    "<Green>8</Green><Blue>7</Blue></Color2></LinearGradient></Fill></Element></Elements></Window>\n"
     "</Interfaces>\n";
 
 void SendEscape(QWidget& widget)
@@ -155,6 +166,22 @@ TEST_F(ShowWindowTest, ShowBuildsTheSelectedWindowAndItsClosingUpdatesTheDialog)
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(dialog->ShownWindow(), nullptr);
     EXPECT_TRUE(VisibleInterfaceWindows().empty());
+}
+
+// A window whose element cannot be attached is not shown half-built: the
+// tester says the window could not be created and tells which element and why.
+TEST_F(ShowWindowTest, AWindowWhoseElementCannotBeAttachedIsNotShown)
+{
+    const auto dialog = StartDialog();
+    Select(*dialog, QStringLiteral("Slanted"));
+    dialog->OnShow();
+    EXPECT_EQ(dialog->ShownWindow(), nullptr);
+    EXPECT_TRUE(VisibleInterfaceWindows().empty());
+    ASSERT_EQ(m_ui.Messages.size(), 1u);
+    EXPECT_EQ(m_ui.Messages[0], QStringLiteral("An error occured while creating the window."));
+    EXPECT_TRUE(m_ui.Details[0].contains(QStringLiteral("\"Ramp\""))) << m_ui.Details[0].toStdString();
+    EXPECT_TRUE(m_ui.Details[0].contains(QStringLiteral("30 degrees"))) << m_ui.Details[0].toStdString();
+    EXPECT_EQ(Button(*dialog, "1002")->text(), QStringLiteral("&Show"));
 }
 
 TEST_F(ShowWindowTest, ChildTemplateWindowStandsAloneWithItsForcedValues)

@@ -185,4 +185,52 @@ TEST(RenderDialogTemplate, FooterHeightFollowsTheWindowHeight)
     }
 }
 
+// A window whose element cannot be attached is not shown half-built: the
+// render fails with the tester's message, names the element and the reason,
+// and writes no picture.
+TEST(RenderFailure, AnElementThatCannotBeAttachedFailsTheWindow)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("angle.xml"));
+    ASSERT_TRUE(TestSupport::WriteUtf16File(
+        file, QStringLiteral(
+                  "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Interfaces Name=\"Angle\">\n"
+                  "<Window Id=\"Win\"><WindowTmpl/><Position Width=\"120\" Height=\"80\"/>"
+                  "<Elements xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+                  "<Element xsi:type=\"FigureElement\" Id=\"Slanted\"><Position Left=\"4\" Top=\"4\" Width=\"40\" "
+                  "Height=\"40\"/><Figure><Rectangle/></Figure><Fill><LinearGradient Angle=\"30\"><Color1><Red>1</Red>"
+                  "<Green>2</Green><Blue>3</Blue></Color1><Color2><Red>200</Red><Green>2</Green><Blue>3</Blue></Color2>"
+                  "</LinearGradient></Fill></Element></Elements></Window>\n</Interfaces>\n")));
+    const CRenderResult result = Render(file, QStringLiteral("Win"), {});
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_TRUE(result.Output.contains(QStringLiteral("An error occured while creating the window."))) << result.Output.toStdString();
+    EXPECT_TRUE(result.Output.contains(QStringLiteral("\"Slanted\""))) << result.Output.toStdString();
+    EXPECT_TRUE(result.Output.contains(QStringLiteral("30 degrees"))) << result.Output.toStdString();
+    EXPECT_TRUE(result.Image.isNull()) << "no picture of a window that could not be made";
+}
+
+// The background layer is opaque as the screen is: a translucent background
+// colour darkens the window, and no pixel inside the outline lets the
+// desktop through.
+TEST(RenderBackground, ATranslucentBackgroundColourLeavesTheWindowOpaque)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("translucent.xml"));
+    ASSERT_TRUE(TestSupport::WriteUtf16File(
+        file, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Interfaces Name=\"Glass\">\n"
+                             "<Window Id=\"Win\"><WindowTmpl><BackgroundColor><Red>200</Red><Green>40</Green>"
+                             "<Blue>40</Blue><Alpha>64</Alpha></BackgroundColor><Corners Shape=\"Rectangular\"/>"
+                             "</WindowTmpl><Position Width=\"120\" Height=\"80\"/></Window>\n</Interfaces>\n")));
+    const CRenderResult result = Render(file, QStringLiteral("Win"), {});
+    ASSERT_EQ(result.ExitCode, 0) << result.Output.toStdString();
+    ASSERT_FALSE(result.Image.isNull());
+    const QImage image = result.Image.convertToFormat(QImage::Format_ARGB32);
+    int translucent = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            translucent += qAlpha(image.pixel(x, y)) != 255 ? 1 : 0;
+    }
+    EXPECT_EQ(translucent, 0);
+}
+
 } // namespace

@@ -1,11 +1,15 @@
 #include "controls/ControlKinds.h"
+#include "elements/InterfaceImageElmt.h"
 #include "elements/InterfacePlaceHolderElmt.h"
+#include "loader/InterfaceLoader.h"
 #include "resources/DefaultFont.h"
 #include "resources/HostHelpers.h"
+#include "resources/ResourceLocator.h"
 #include "tests/TestSupport.h"
 #include "tests/controls/ControlBaseTestKind.h"
 #include "window/HostBaseColor.h"
 #include "window/InterfaceWindow.h"
+#include "window/SystemButtons.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,6 +77,23 @@ void RunPostedEvents()
 {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Reads the window "Win" of an interface file made of `windowXml`, with
+// pictures from `locator`; null when it cannot be read.
+CInterfaceWindowInfoPtr ReadWindow(const QString& windowXml, CResourceLocator* locator)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("window.xml"));
+    if (!TestSupport::WriteUtf16File(path, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
+                                                          "<Interfaces Name=\"Test\">%1</Interfaces>\n")
+                                               .arg(windowXml)))
+        return nullptr;
+    CInterfaceLoader loader(locator);
+    auto definition = std::make_shared<CInterfaceWindowInfo>();
+    if (!loader.LoadFile(path) || !loader.ReadWindowById(QStringLiteral("Win"), *definition))
+        return nullptr;
+    return definition;
 }
 
 // Windows read the messenger's colour from the settings; each test gets a
@@ -480,6 +501,118 @@ TEST_F(InterfaceWindowTest, SystemButtonCommandsCloseAndMaximise)
     EXPECT_FALSE(window->isMaximized());
     close->NotifyCommand(0);
     EXPECT_TRUE(window->isHidden()) << "the close button cancels the window";
+}
+
+// A window built in one colour and switched to another looks like a window
+// built in the second: frame pictures, system buttons in every state and
+// tinted elements all follow, each tinted once from its original.
+TEST_F(InterfaceWindowTest, ChangingTheBaseColourRetintsAsIfBuiltInIt)
+{
+    CResourceLocator locator(QStringLiteral(TESSARY_SOURCE_DIR "/samples/interfaces"), nullptr);
+    const QString xml = QStringLiteral(
+        "<Window Id=\"Win\"><WindowTmpl><Borders Type=\"Dialog\"/></WindowTmpl>"
+        "<TitleBar><AllowMaximize>true</AllowMaximize><Title><Prefix>Full</Prefix><Text>Tints</Text></Title></TitleBar>"
+        "<Position Width=\"220\" Height=\"120\"><IsAbsolute>true</IsAbsolute></Position>"
+        "<Elements xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Element xsi:type=\"ImageElement\" Id=\"Logo\">"
+        "<Position Left=\"20\" Top=\"50\" Width=\"18\" Height=\"18\"><Units>AllPixels</Units></Position>"
+        "<Image><Name>titlebar_logo</Name></Image>"
+        "<Colorization Enable=\"true\"><Color><BaseColor/></Color></Colorization></Element></Elements></Window>");
+    const CArgb first{0xFFC04020u};
+    const CArgb second{0xFF2080C0u};
+    const auto build = [&](CArgb color) {
+        auto window = std::make_unique<CInterfaceWindow>(&locator, true, color);
+        const CInterfaceWindowInfoPtr definition = ReadWindow(xml, &locator);
+        EXPECT_TRUE(definition && window->LoadDefinition(definition));
+        EXPECT_TRUE(window->Create(nullptr, CInterfaceWindow::kOptionHidden, false));
+        return window;
+    };
+    // The system buttons' pictures that follow the colour, in button order.
+    const auto buttonPictures = [](const CInterfaceWindow& window) {
+        std::vector<QImage> pictures;
+        for (ESystemButton button : {ESystemButton::Close, ESystemButton::Maximise, ESystemButton::Minimise}) {
+            const CInterfaceControlPtr control = window.FindControl(SystemButtonId(button));
+            if (!control)
+                continue;
+            for (const auto& picture :
+                 RecolouredPictures(static_cast<const CInterfaceButtonCtrl::CButtonInfo&>(control->GetInfo())))
+                pictures.push_back(picture->ImageInfo().Image->convertToFormat(QImage::Format_ARGB32));
+        }
+        return pictures;
+    };
+
+    const auto reference = build(second);
+    const QImage expected = reference->RenderToImage();
+    ASSERT_FALSE(expected.isNull());
+    const std::vector<QImage> expectedButtons = buttonPictures(*reference);
+    ASSERT_EQ(expectedButtons.size(), 3u) << "each button's pushed picture follows the colour";
+
+    const auto switched = build(first);
+    const QImage before = switched->RenderToImage();
+    EXPECT_GT(TestSupport::DifferingShare(expected, before), TestSupport::kGoldenDifferingShare)
+        << "the colours must tell apart for the test to mean anything";
+    switched->SetBaseColor(second);
+    const QImage after = switched->RenderToImage();
+    EXPECT_LE(TestSupport::DifferingShare(expected, after), TestSupport::kGoldenDifferingShare);
+    EXPECT_EQ(buttonPictures(*switched), expectedButtons);
+
+    // The same colour again changes nothing: no picture is tinted anew.
+    const CInterfaceControlPtr close = switched->FindControl(SystemButtonId(ESystemButton::Close));
+    ASSERT_TRUE(close);
+    const auto pushed = RecolouredPictures(static_cast<const CInterfaceButtonCtrl::CButtonInfo&>(close->GetInfo()));
+    ASSERT_EQ(pushed.size(), 1u);
+    const QImage* tinted = pushed.front()->ImageInfo().Image.get();
+    switched->SetBaseColor(second);
+    EXPECT_EQ(pushed.front()->ImageInfo().Image.get(), tinted);
+
+    // And back: the first colour's look returns, not a tint of a tint.
+    switched->SetBaseColor(first);
+    EXPECT_LE(TestSupport::DifferingShare(before, switched->RenderToImage()), TestSupport::kGoldenDifferingShare);
+}
+
+// Enter presses the focused push button, else the window's default button
+// (the first in id order that is marked default); Escape cancels.
+TEST_F(InterfaceWindowTest, EnterPressesTheFocusedOrTheDefaultButton)
+{
+    const QString button = QStringLiteral(
+        "<Control xsi:type=\"ButtonControl\" Id=\"%1\"><Position Left=\"%2\" Top=\"10\" Width=\"60\" Height=\"20\">"
+        "<Units>AllPixels</Units></Position><Attributes><IsDefault>%3</IsDefault></Attributes><Caption>%1</Caption></Control>");
+    const CInterfaceWindowInfoPtr definition = ReadWindow(
+        QStringLiteral("<Window Id=\"Win\"><WindowTmpl/><Position Width=\"300\" Height=\"80\"><IsAbsolute>true</IsAbsolute>"
+                       "</Position><Controls xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">%1%2%3</Controls></Window>")
+            .arg(button.arg(QStringLiteral("Other"), QStringLiteral("10"), QStringLiteral("false")),
+                 button.arg(QStringLiteral("Second"), QStringLiteral("80"), QStringLiteral("true")),
+                 button.arg(QStringLiteral("First"), QStringLiteral("150"), QStringLiteral("true"))),
+        nullptr);
+    ASSERT_TRUE(definition);
+    auto window = std::make_unique<CInterfaceWindow>(nullptr);
+    ASSERT_TRUE(window->LoadDefinition(definition));
+    ASSERT_TRUE(window->Create(nullptr, 0, false));
+    std::vector<QString> clicked;
+    for (const CInterfaceControlPtr& control : window->Controls()) {
+        QObject::connect(control.get(), &CInterfaceControl::Command, control.get(),
+                         [&clicked](CInterfaceControl* sender, int) { clicked.push_back(sender->GetInfo().Id); });
+    }
+    const CInterfaceControlPtr first = window->FindControl(QStringLiteral("First"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(window->DefaultButton(), first.get());
+
+    // The focus on the window itself: the default button.
+    window->setFocus();
+    SendKey(*window, Qt::Key_Return);
+    // The focus on another button: that button, also with the keypad's Enter.
+    const CInterfaceControlPtr other = window->FindControl(QStringLiteral("Other"));
+    other->Widget()->setFocus();
+    SendKey(*other->Widget(), Qt::Key_Enter);
+    EXPECT_EQ(clicked, (std::vector<QString>{QStringLiteral("First"), QStringLiteral("Other")}));
+
+    // A disabled default button is not pressed.
+    first->Widget()->setEnabled(false);
+    window->setFocus();
+    SendKey(*window, Qt::Key_Return);
+    EXPECT_EQ(clicked.size(), 2u);
+
+    SendKey(*window, Qt::Key_Escape);
+    EXPECT_TRUE(window->isHidden()) << "Escape cancels a window that may close";
 }
 
 TEST_F(InterfaceWindowTest, KindsWithoutLiveClassAreLeftOutWithADiagnostic)

@@ -152,9 +152,7 @@ const CInterfaceImageElmt::CImageInfo& ImageInfoOf(const CInterfaceElementPtr& e
 TEST(SystemButtonDefinition, CustomLookOfPictures)
 {
     const CSystemButtonImages images{Picture(20, 0xFF0000FFu), Picture(20, 0xFF00FF00u), Picture(20, 0xFFFF0000u)};
-    std::shared_ptr<CInterfaceImageElmt> tinted;
-    const auto info =
-        MakeSystemButtonInfo(ESystemButton::Maximise, {350, 1, 370, 18}, images, CArgb{0xFF2060C0u}, &tinted);
+    const auto info = MakeSystemButtonInfo(ESystemButton::Maximise, {350, 1, 370, 18}, images, CArgb{0xFF2060C0u});
     EXPECT_EQ(info->Id, QStringLiteral("BaseBtnMaximise"));
     EXPECT_EQ(info->NumericId, 8001);
     EXPECT_TRUE(info->CustomLook);
@@ -178,7 +176,9 @@ TEST(SystemButtonDefinition, CustomLookOfPictures)
     EXPECT_EQ(ImageInfoOf(hot[0]).Image, images.Hot);
     const auto& pushed = info->StateElements[CInterfaceButtonCtrl::kStatePushed];
     ASSERT_EQ(pushed.size(), 2u);
-    EXPECT_EQ(pushed[0], tinted) << "the pushed picture follows the base colour";
+    const auto recoloured = RecolouredPictures(*info);
+    ASSERT_EQ(recoloured.size(), 1u);
+    EXPECT_EQ(recoloured[0], pushed[0]) << "the pushed picture follows the base colour";
     EXPECT_TRUE(ImageInfoOf(pushed[0]).ColouriseEnabled);
     EXPECT_TRUE(ImageInfoOf(pushed[0]).KeepUntinted);
     const auto& disabled = info->StateElements[CInterfaceButtonCtrl::kStateDisabled];
@@ -224,14 +224,12 @@ TEST(SystemButtonDefinition, MissingPicturesLeaveListsEmpty)
             images.Hot = Picture(20, 0xFF00FF00u);
         if (row.Pushed)
             images.Pushed = Picture(20, 0xFFFF0000u);
-        std::shared_ptr<CInterfaceImageElmt> tinted;
-        const auto info =
-            MakeSystemButtonInfo(ESystemButton::Close, {0, 1, 20, 18}, images, CArgb{0xFF808080u}, &tinted);
+        const auto info = MakeSystemButtonInfo(ESystemButton::Close, {0, 1, 20, 18}, images, CArgb{0xFF808080u});
         EXPECT_EQ(info->StateElements[CInterfaceButtonCtrl::kStateNormal].size(), row.NormalCount);
         EXPECT_EQ(info->StateElements[CInterfaceButtonCtrl::kStateHot].size(), row.HotCount);
         EXPECT_EQ(info->StateElements[CInterfaceButtonCtrl::kStatePushed].size(), row.PushedCount);
         EXPECT_EQ(info->StateElements[CInterfaceButtonCtrl::kStateDisabled].size(), row.DisabledCount);
-        EXPECT_EQ(tinted != nullptr, row.PushedCount != 0);
+        EXPECT_EQ(RecolouredPictures(*info).size(), row.PushedCount != 0 ? 1u : 0u);
         // A normal list of one element has nothing to swap.
         CButtonInfo copy = *info;
         ReflectSystemButtonActivation(copy, false);
