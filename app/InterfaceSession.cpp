@@ -26,10 +26,12 @@ CLoadOutcome LoadInterfaceFile(CInterfaceLoader& loader, const QString& path, CW
         return outcome;
     }
 
+    // The name comes from the file and may itself hold "%1": the text is
+    // formatted in one step so that nothing is put into the name.
     const QString name = header.Name.isEmpty() ? QStringLiteral("(no name)") : header.Name;
     outcome.StatusText = header.Version == 0.0f
         ? QStringLiteral("Loaded: %1").arg(name)
-        : QStringLiteral("Loaded: %1 %2").arg(name).arg(double(header.Version), 0, 'f', 2);
+        : QStringLiteral("Loaded: %1 %2").arg(name, QString::number(double(header.Version), 'f', 2));
     outcome.Loaded = true;
     return outcome;
 }

@@ -6,6 +6,9 @@
 //   tessary-cli render FILE WINDOW_ID OUT.png [--base-color RRGGBB] [--inactive]
 //   tessary-cli render FILE --all OUT_DIR [--base-color RRGGBB] [--inactive]
 //                                        the window drawn as the tester shows it
+//   tessary-cli --help | --version
+//
+// Options may stand before, between or after the other arguments.
 
 #include "app/AddOnInstallation.h"
 #include "app/DefinitionDump.h"
@@ -20,9 +23,12 @@
 #include <QDir>
 
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QJsonDocument>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -35,7 +41,8 @@ const char* const kUsage =
     "  tessary-cli list FILE [--validate]\n"
     "  tessary-cli dump FILE\n"
     "  tessary-cli render FILE WINDOW_ID OUT.png [--base-color RRGGBB] [--inactive]\n"
-    "  tessary-cli render FILE --all OUT_DIR [--base-color RRGGBB] [--inactive]\n";
+    "  tessary-cli render FILE --all OUT_DIR [--base-color RRGGBB] [--inactive]\n"
+    "  tessary-cli --help | --version\n";
 
 class CStderrDiagnostics : public ILoaderDiagnostics
 {
@@ -53,10 +60,30 @@ void PrintLine(const QString& text)
     std::fputc('\n', stdout);
 }
 
-int Usage()
+// A usage error: what was wrong, when known, and the usage on standard error.
+int Usage(const QString& error = {})
 {
+    if (!error.isEmpty())
+        std::fprintf(stderr, "tessary-cli: %s\n", qPrintable(error));
     std::fputs(kUsage, stderr);
     return kExitUsage;
+}
+
+// The usage followed by one line per option, for --help (without the
+// last line's end).
+QString HelpText(const QList<QCommandLineOption>& options)
+{
+    QStringList lines{QString::fromLatin1(kUsage) + QStringLiteral("\nOptions:")};
+    for (const QCommandLineOption& option : options) {
+        QStringList names;
+        for (const QString& name : option.names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        QString left = QStringLiteral("  ") + names.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty())
+            left += u' ' + option.valueName();
+        lines << left.leftJustified(26) + u' ' + option.description();
+    }
+    return lines.join(u'\n');
 }
 
 // One interface file loaded as the tester would load it, with the
@@ -206,45 +233,63 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    if (args.isEmpty())
-        return Usage();
+    QCoreApplication::setApplicationName(QStringLiteral("tessary-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
 
-    const QString& command = args.first();
-    if (command == u"list") {
-        if (args.size() == 2)
-            return RunList(args.at(1), false);
-        if (args.size() == 3 && args.at(2) == u"--validate")
-            return RunList(args.at(1), true);
-        return Usage();
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and end."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and end."));
+    const QCommandLineOption validate(QStringLiteral("validate"),
+                                      QStringLiteral("list: validate against the schema the file names."));
+    const QCommandLineOption all(QStringLiteral("all"),
+                                 QStringLiteral("render: draw every window, one ID.png each in OUT_DIR."));
+    const QCommandLineOption baseColor(QStringLiteral("base-color"),
+                                       QStringLiteral("render: the messenger's window colour (else its setting)."),
+                                       QStringLiteral("RRGGBB"));
+    const QCommandLineOption inactive(QStringLiteral("inactive"),
+                                      QStringLiteral("render: draw the title as in an inactive window."));
+    const QList<QCommandLineOption> options{validate, all, baseColor, inactive, help, version};
+
+    QCommandLineParser parser;
+    parser.addOptions(options);
+    if (!parser.parse(app.arguments()))
+        return Usage(parser.errorText());
+    if (parser.isSet(help)) {
+        PrintLine(HelpText(options));
+        return 0;
     }
-    if (command == u"dump" && args.size() == 2)
+    if (parser.isSet(version)) {
+        PrintLine(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion());
+        return 0;
+    }
+
+    // Every option belongs to one command; given to another, it is a usage error.
+    const QStringList args = parser.positionalArguments();
+    const QString command = args.value(0);
+    const auto takesOnly = [&parser](const QStringList& accepted) {
+        const QStringList given = parser.optionNames();
+        return std::all_of(given.begin(), given.end(), [&](const QString& name) { return accepted.contains(name); });
+    };
+
+    if (command == u"list" && args.size() == 2 && takesOnly(validate.names()))
+        return RunList(args.at(1), parser.isSet(validate));
+    if (command == u"dump" && args.size() == 2 && takesOnly({}))
         return RunDump(args.at(1));
-    if (command == u"render") {
-        QStringList positional;
-        CRenderOptions options;
-        bool all = false;
-        for (qsizetype i = 1; i < args.size(); ++i) {
-            const QString& arg = args.at(i);
-            if (arg == u"--all") {
-                all = true;
-            } else if (arg == u"--inactive") {
-                options.Active = false;
-            } else if (arg == u"--base-color") {
-                CArgb color;
-                if (++i >= args.size() || !ParseColor(args.at(i), color))
-                    return Usage();
-                options.BaseColor = color;
-            } else if (arg.startsWith(u"--")) {
-                return Usage();
-            } else {
-                positional.append(arg);
-            }
+    if (command == u"render" && takesOnly(all.names() + baseColor.names() + inactive.names())) {
+        CRenderOptions renderOptions;
+        renderOptions.Active = !parser.isSet(inactive);
+        if (parser.isSet(baseColor)) {
+            CArgb color;
+            if (!ParseColor(parser.value(baseColor), color))
+                return Usage(QStringLiteral("The colour \"%1\" is not of the form RRGGBB.")
+                                 .arg(parser.value(baseColor)));
+            renderOptions.BaseColor = color;
         }
-        if (all && positional.size() == 2)
-            return RunRender(positional.at(0), QString(), positional.at(1), true, options);
-        if (!all && positional.size() == 3)
-            return RunRender(positional.at(0), positional.at(1), positional.at(2), false, options);
+        if (parser.isSet(all) && args.size() == 3)
+            return RunRender(args.at(1), QString(), args.at(2), true, renderOptions);
+        if (!parser.isSet(all) && args.size() == 4)
+            return RunRender(args.at(1), args.at(2), args.at(3), false, renderOptions);
     }
     return Usage();
 }

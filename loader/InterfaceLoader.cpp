@@ -7,6 +7,7 @@
 #include "resources/ResourceLocator.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <limits>
@@ -127,6 +128,11 @@ bool CInterfaceLoader::LoadFile(const QString& path)
     m_document.reset();
     m_parseError.reset();
 
+    // Only a regular file has an end to read to: opening a FIFO would wait
+    // for a writer, a device may never end, and a folder holds no text. They
+    // are refused at once, like a file that cannot be opened.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -218,10 +224,11 @@ QString CInterfaceLoader::GetParseErrorText() const
 {
     if (!m_parseError)
         return {};
+    // The reason and the source line come from the file and may hold "%1":
+    // everything is formatted in one step so that nothing is put into them.
     return QStringLiteral("Reason: %1\nSource: %2\nLine: %3 (%4)")
-        .arg(m_parseError->Reason, m_parseError->Source)
-        .arg(m_parseError->Line)
-        .arg(m_parseError->Position);
+        .arg(m_parseError->Reason, m_parseError->Source, QString::number(m_parseError->Line),
+             QString::number(m_parseError->Position));
 }
 
 bool CInterfaceLoader::ReadInterfacesHeader(CInterfaceFileHeader& header) const

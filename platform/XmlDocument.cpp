@@ -3,7 +3,6 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
-#include <libxml/uri.h>
 #include <libxml/valid.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
@@ -12,11 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringList>
+#include <QUrl>
 
 #include <cstring>
-#include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace {
@@ -27,33 +28,45 @@ namespace {
 // below what would hurt the machine.
 constexpr size_t kMaxTextBytes = 64 * 1024 * 1024;
 
-// External files that the current parse on this thread may read: the key is
-// the name as the document wrote it or its resolved path, the value the
-// resolved local path. Everything else is refused by the entity loader.
-thread_local std::map<std::string, std::string>* t_allowedExternals = nullptr;
+// The longest source excerpt a parse error shows. A longer line (a whole
+// file written on one line, say) is cut to this many characters around the
+// error position, and a cut end is marked with an ellipsis, so that the
+// message stays readable and quick to show.
+constexpr qsizetype kSourceExcerptLength = 160;
 
-// libxml2 hands the loader a URI: a path with blanks or other special
-// characters arrives percent-encoded, and sometimes as a file: URI.
-std::string UriToPath(const char* url)
+// The external files that the current parse on this thread may read, as
+// clean absolute local paths. The entity loader refuses everything else.
+using CAllowedExternals = std::set<QString>;
+thread_local const CAllowedExternals* t_allowedExternals = nullptr;
+
+// Whether a name that libxml2 gives for a file stands for one of the allowed
+// files. Names are compared as the local paths they stand for, never as
+// strings: libxml2 names a file by a file: URI with escapes when it built the
+// name against the document's URI, and by the plain path when it was given
+// one. The disk is not looked at, so that no name of the document can make
+// the service reach for a file, local or remote, before it is allowed.
+// Returns the allowed path, or an empty string.
+QString AllowedLocalPath(const CAllowedExternals* allowed, const char* name)
 {
-    std::string path(url);
-    if (char* unescaped = xmlURIUnescapeString(url, 0, nullptr)) {
-        path = unescaped;
-        xmlFree(unescaped);
+    if (allowed == nullptr || name == nullptr)
+        return {};
+    const QString text = QString::fromUtf8(name);
+    QStringList candidates;
+    if (text.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive))
+        candidates << QUrl(text).toLocalFile();
+    else if (!text.contains(QStringLiteral("://")))
+        candidates << text << QUrl::fromPercentEncoding(text.toUtf8());
+    for (const QString& candidate : candidates) {
+        if (QDir::isAbsolutePath(candidate) && allowed->count(QDir::cleanPath(candidate)) != 0)
+            return QDir::cleanPath(candidate);
     }
-    if (path.rfind("file://", 0) == 0)
-        path.erase(0, 7);
-    return path;
+    return {};
 }
 
 xmlParserInputPtr RestrictedEntityLoader(const char* url, const char* /*id*/, xmlParserCtxtPtr ctxt)
 {
-    if (url == nullptr || t_allowedExternals == nullptr)
-        return nullptr;
-    auto it = t_allowedExternals->find(url);
-    if (it == t_allowedExternals->end())
-        it = t_allowedExternals->find(UriToPath(url));
-    return it != t_allowedExternals->end() ? xmlNewInputFromFile(ctxt, it->second.c_str()) : nullptr;
+    const QString path = AllowedLocalPath(t_allowedExternals, url);
+    return path.isEmpty() ? nullptr : xmlNewInputFromFile(ctxt, QFile::encodeName(path).constData());
 }
 
 void InstallEntityLoaderOnce()
@@ -71,6 +84,8 @@ struct ErrorCollector
 {
     bool HasError = false;
     std::string Message;
+    // The file the error is in as libxml2 names it; empty when unknown.
+    std::string File;
     int Line = 0;
     int Column = 0;
 
@@ -81,6 +96,7 @@ struct ErrorCollector
             return;
         self->HasError = true;
         self->Message = error->message != nullptr ? error->message : "Unknown error";
+        self->File = error->file != nullptr ? error->file : "";
         self->Line = error->line;
         self->Column = error->int2;
         if (self->Line <= 0 && error->node != nullptr)
@@ -109,15 +125,14 @@ public:
 class ScopedAllowedExternals
 {
 public:
-    explicit ScopedAllowedExternals(std::map<std::string, std::string>& allowed)
-        : m_previous(t_allowedExternals)
+    explicit ScopedAllowedExternals(const CAllowedExternals& allowed) : m_previous(t_allowedExternals)
     {
         t_allowedExternals = &allowed;
     }
     ~ScopedAllowedExternals() { t_allowedExternals = m_previous; }
 
 private:
-    std::map<std::string, std::string>* m_previous;
+    const CAllowedExternals* m_previous;
 };
 
 QString LineOfText(const char16_t* text, qsizetype length, int line)
@@ -138,7 +153,45 @@ QString LineOfText(const char16_t* text, qsizetype length, int line)
     return QString(reinterpret_cast<const QChar*>(text + start), end - start);
 }
 
-CXmlParseError MakeError(const ErrorCollector& collector, const char16_t* text, qsizetype length)
+// The line of an external file (a DTD or a schema). These files name their
+// encoding by a byte-order mark or are UTF-8; a file that no longer reads
+// gives an empty line.
+QString LineOfFile(const QString& path, int line)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes, u'<').value_or(QStringConverter::Utf8));
+    const QString text = decoder.decode(bytes);
+    return LineOfText(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), line);
+}
+
+// At most kSourceExcerptLength characters of `line` around `position` (1 is
+// the first character; 0, unknown, shows the line's start), with an ellipsis
+// at each end that was cut. A short line is returned as it is.
+QString SourceExcerpt(const QString& line, int position)
+{
+    if (line.size() <= kSourceExcerptLength)
+        return line;
+    const qsizetype at = qBound<qsizetype>(0, qsizetype(position) - 1, line.size());
+    qsizetype start = qBound<qsizetype>(0, at - kSourceExcerptLength / 2, line.size() - kSourceExcerptLength);
+    qsizetype end = start + kSourceExcerptLength;
+    // A character outside the basic plane is never cut in half.
+    if (start > 0 && line.at(start).isLowSurrogate())
+        ++start;
+    if (end < line.size() && line.at(end).isLowSurrogate())
+        --end;
+    const QString ellipsis = QStringLiteral("\u2026");
+    return (start > 0 ? ellipsis : QString()) + line.mid(start, end - start)
+        + (end < line.size() ? ellipsis : QString());
+}
+
+// The error that the collector caught. Its source line comes from the file
+// the error is in: one of the external files read during the parse (an
+// error inside the DTD or the schema), or else the document's text.
+CXmlParseError MakeError(const ErrorCollector& collector, const char16_t* text, qsizetype length,
+                         const CAllowedExternals& externals = {})
 {
     CXmlParseError error;
     error.Reason = QString::fromUtf8(collector.Message.c_str()).trimmed();
@@ -146,13 +199,18 @@ CXmlParseError MakeError(const ErrorCollector& collector, const char16_t* text, 
         error.Reason = QStringLiteral("The document could not be parsed");
     error.Line = collector.Line;
     error.Position = collector.Column;
-    error.Source = LineOfText(text, length, collector.Line);
+    const QString errorFile = AllowedLocalPath(&externals, collector.File.empty() ? nullptr : collector.File.c_str());
+    const QString line = !errorFile.isEmpty() ? LineOfFile(errorFile, collector.Line)
+                                              : LineOfText(text, length, collector.Line);
+    error.Source = SourceExcerpt(line, collector.Column);
     return error;
 }
 
-// A local path for a name the document gives, resolved against the folder
-// of the document. Names with a scheme other than file: are refused.
-bool ResolveLocalName(const QString& name, const QString& sourcePath, std::string& resolved)
+// The clean absolute path of the local file that a name the document gives
+// stands for, resolved against the folder of the document (a relative
+// document path against the working directory). Names with a scheme other
+// than file: are refused.
+bool ResolveLocalName(const QString& name, const QString& sourcePath, QString& resolved)
 {
     QString path = name.trimmed();
     if (path.isEmpty() || sourcePath.isEmpty())
@@ -161,18 +219,11 @@ bool ResolveLocalName(const QString& name, const QString& sourcePath, std::strin
         path = path.mid(7);
     else if (path.contains(QStringLiteral("://")))
         return false;
-    QFileInfo info(QFileInfo(sourcePath).absoluteDir(), path);
+    const QFileInfo info(QFileInfo(sourcePath).absoluteDir(), path);
     if (!info.isFile())
         return false;
-    resolved = QDir::cleanPath(info.absoluteFilePath()).toStdString();
+    resolved = QDir::cleanPath(info.absoluteFilePath());
     return true;
-}
-
-void AllowExternal(std::map<std::string, std::string>& allowed, const std::string& asWritten,
-                   const std::string& resolved)
-{
-    allowed[asWritten] = resolved;
-    allowed[resolved] = resolved;
 }
 
 bool AppendNodeText(const xmlNode* node, std::string& out, int depth);
@@ -251,7 +302,13 @@ const int kParseOptions = XML_PARSE_NONET | XML_PARSE_COMPACT;
 
 xmlDocPtr ParseText(const char16_t* text, qsizetype length, const QString& sourcePath)
 {
-    const QByteArray url = sourcePath.isEmpty() ? QByteArray() : QFile::encodeName(sourcePath);
+    // The document's URI is the base that libxml2 resolves the DTD's name
+    // against. A file: URI with escapes keeps a folder whose name holds "#"
+    // or "?" whole, and an absolute one keeps a relative path from being
+    // read as relative to nothing.
+    const QByteArray url = sourcePath.isEmpty()
+        ? QByteArray()
+        : QUrl::fromLocalFile(QFileInfo(sourcePath).absoluteFilePath()).toEncoded();
     return xmlReadMemory(reinterpret_cast<const char*>(text), int(length * 2),
                          url.isEmpty() ? nullptr : url.constData(), "UTF-16LE", kParseOptions);
 }
@@ -389,7 +446,7 @@ bool CXmlDocument::LoadFromText(const char16_t* text, qsizetype length, const CX
     m_error = {};
 
     // Nothing outside the document may be read during the parse itself.
-    std::map<std::string, std::string> none;
+    const CAllowedExternals none;
     ErrorCollector collector;
     {
         ScopedAllowedExternals allowed(none);
@@ -421,12 +478,12 @@ bool CXmlDocument::ValidateDtd(const CXmlLoadOptions& options, const char16_t* t
     if (m_doc->intSubset == nullptr)
         return true;
 
-    std::map<std::string, std::string> allowed;
+    CAllowedExternals allowed;
     if (options.ResolveExternals && m_doc->intSubset->SystemID != nullptr) {
-        const std::string asWritten = reinterpret_cast<const char*>(m_doc->intSubset->SystemID);
-        std::string resolved;
-        if (ResolveLocalName(QString::fromStdString(asWritten), options.SourcePath, resolved))
-            AllowExternal(allowed, asWritten, resolved);
+        QString resolved;
+        if (ResolveLocalName(QString::fromUtf8(reinterpret_cast<const char*>(m_doc->intSubset->SystemID)),
+                             options.SourcePath, resolved))
+            allowed.insert(resolved);
     }
 
     ErrorCollector collector;
@@ -444,7 +501,7 @@ bool CXmlDocument::ValidateDtd(const CXmlLoadOptions& options, const char16_t* t
         return true;
     if (!collector.HasError)
         collector.Message = "The document does not conform to its document type definition";
-    m_error = MakeError(collector, text, length);
+    m_error = MakeError(collector, text, length, allowed);
     return false;
 }
 
@@ -468,8 +525,7 @@ bool CXmlDocument::ValidateXsd(const CXmlLoadOptions& options, const char16_t* t
         return true;
 
     ErrorCollector collector;
-    std::map<std::string, std::string> allowed;
-    std::string resolved;
+    QString resolved;
     if (!ResolveLocalName(location, options.SourcePath, resolved)) {
         collector.HasError = true;
         collector.Message = "The schema \"" + location.toStdString() + "\" could not be found on local disk";
@@ -477,13 +533,13 @@ bool CXmlDocument::ValidateXsd(const CXmlLoadOptions& options, const char16_t* t
         m_error = MakeError(collector, text, length);
         return false;
     }
-    AllowExternal(allowed, location.toStdString(), resolved);
+    const CAllowedExternals allowed{resolved};
 
     bool valid = false;
     {
         ScopedAllowedExternals scope(allowed);
         ScopedErrorCapture capture(collector);
-        xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(resolved.c_str());
+        xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(QFile::encodeName(resolved).constData());
         xmlSchemaPtr schema = parser != nullptr ? xmlSchemaParse(parser) : nullptr;
         if (schema != nullptr) {
             xmlSchemaValidCtxtPtr context = xmlSchemaNewValidCtxt(schema);
@@ -501,6 +557,6 @@ bool CXmlDocument::ValidateXsd(const CXmlLoadOptions& options, const char16_t* t
         return true;
     if (!collector.HasError)
         collector.Message = "The schema could not be read";
-    m_error = MakeError(collector, text, length);
+    m_error = MakeError(collector, text, length, allowed);
     return false;
 }

@@ -198,4 +198,21 @@ QString GoldenActualPath(const QString& expectedPath, const QString& fileName)
     return folder.filePath(fileName);
 }
 
+CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory)
+{
+    static QTemporaryDir noInstallation; // an empty settings folder: no add-on installed
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TESSARY_SETTINGS_DIR"), noInstallation.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(TESSARY_CLI_PATH), arguments);
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
 } // namespace TestSupport

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <map>
 #include <optional>
@@ -131,5 +132,18 @@ QString GoldenActualPath(const QString& expectedPath, const QString& fileName);
 // A window definition with the id "Main", the window template and no
 // border, of a size in dialog units (in pixels when `absolute`).
 CInterfaceWindowInfoPtr PlainWindowDefinition(int width, int height, bool absolute);
+
+// What a run of tessary-cli gave: its exit code (-1 when it did not end
+// within two minutes or could not start) and its two output streams.
+struct CCliResult
+{
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+// Runs tessary-cli offscreen with the arguments, without any installation of
+// the add-on, in `workingDirectory` when one is given.
+CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory = {});
 
 } // namespace TestSupport

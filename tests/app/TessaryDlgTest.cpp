@@ -704,6 +704,53 @@ TEST_F(TessaryDlgTest, CommandLineShowsOneWindowDirectly)
     EXPECT_EQ(m_windows.LiveWindows, 0);
 }
 
+// The DTD beside a file is found when the file is named by a path relative
+// to the working directory or lies in a folder whose name has "#" or "?".
+TEST_F(TessaryDlgTest, CommandLineFindsTheDtdBesideTheFile)
+{
+    struct CRow
+    {
+        const char* Folder;
+        bool Relative;
+    };
+    // Relative paths start in the interfaces folder while the test runs.
+    struct CWorkingDirectoryRestorer
+    {
+        QString Previous = QDir::currentPath();
+        ~CWorkingDirectoryRestorer() { QDir::setCurrent(Previous); }
+    } restorer;
+    ASSERT_TRUE(QDir::setCurrent(m_installation.InterfacesDir()));
+    for (const CRow& row : {CRow{"dtd", true}, CRow{"hash#folder", false}, CRow{"question?folder", false}}) {
+        SCOPED_TRACE(row.Folder);
+        const QString folder = QString::fromLatin1(row.Folder);
+        ASSERT_TRUE(WriteBytes(InterfacePath(folder + QStringLiteral("/i.dtd")),
+                               "<!ELEMENT Interfaces (Window*)>\n"
+                               "<!ATTLIST Interfaces Name CDATA #IMPLIED>\n"
+                               "<!ELEMENT Window (Position)>\n"
+                               "<!ATTLIST Window Id CDATA #REQUIRED>\n"
+                               "<!ELEMENT Position EMPTY>\n"
+                               "<!ATTLIST Position Width CDATA #IMPLIED Height CDATA #IMPLIED>\n"));
+        WriteInterface(InterfacePath(folder + QStringLiteral("/direct.xml")),
+                       QStringLiteral("<!DOCTYPE Interfaces SYSTEM \"i.dtd\">\n<Interfaces Name=\"D\">\n")
+                           + WindowText("Main") + QStringLiteral("</Interfaces>\n"));
+        const QString path = row.Relative ? folder + QStringLiteral("/direct.xml")
+                                          : InterfacePath(folder + QStringLiteral("/direct.xml"));
+        CFakeUi ui;
+        CTessaryDlg dialog(ui, &m_windows);
+        const CStartupResult startup = dialog.Initialise(
+            {QStringLiteral("tessary"), QStringLiteral("/InterfaceFile=") + path, QStringLiteral("/WindowId=Main")});
+        EXPECT_EQ(startup.Outcome, EStartupOutcome::RunShownWindow);
+        EXPECT_EQ(ui.Beeps, 0);
+        QStringList loadedIds;
+        for (const CInterfaceWindowInfoPtr& definition : m_windows.Loaded)
+            loadedIds << definition->Id;
+        EXPECT_EQ(loadedIds, QStringList{QStringLiteral("Main")});
+        m_windows.Loaded.clear();
+        if (m_windows.LiveWindows > 0)
+            m_windows.LastWindow->CloseNow(1);
+    }
+}
+
 TEST_F(TessaryDlgTest, CommandLineFailuresOnlyBeepAndEnd)
 {
     const QString path =
