@@ -54,6 +54,12 @@ public:
     // A control reports a command (a click has code 0), as the native
     // controls tell their dialog.
     virtual void OnControlCommand(CInterfaceControl& control, int code) = 0;
+    // A menu entry was chosen: the entry's `Id` and its command id, which a
+    // menu button passes on to its window.
+    virtual void OnMenuCommand(CInterfaceControl& /*control*/, const QString& /*itemId*/, int /*commandId*/) {}
+    // A menu of the window opens (true) or closes (false); a window does not
+    // go away under an open menu.
+    virtual void SetMenuOpen(bool /*open*/) {}
     // Routing of what native controls ask their dialog for. The paint event
     // of a control widget goes to the control's OnCustomDraw when its kind
     // draws itself; true means it was painted. The colour query gives the

@@ -665,7 +665,12 @@ bool CInterfaceWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::Type(kDeferredCloseEvent)) {
         m_closeCode = static_cast<CDeferredCloseEvent*>(event)->Code;
-        DestroyWindow();
+        // A menu runs its own event loop; the window goes only once the
+        // menu has returned to the control that opened it.
+        if (m_menuOpen)
+            m_closeAfterMenu = true;
+        else
+            DestroyWindow();
         return true;
     }
     return QWidget::event(event);
@@ -695,10 +700,25 @@ void CInterfaceWindow::DestroyWindow()
         deleteLater();
 }
 
+void CInterfaceWindow::SetMenuOpen(bool open)
+{
+    m_menuOpen = open;
+    if (!open && m_closeAfterMenu) {
+        m_closeAfterMenu = false;
+        QCoreApplication::postEvent(this, new CDeferredCloseEvent(m_closeCode));
+    }
+}
+
 void CInterfaceWindow::CloseNow(int resultCode)
 {
     if (m_destroyed)
         return;
+    if (m_menuOpen) {
+        m_closing = true;
+        hide();
+        QCoreApplication::postEvent(this, new CDeferredCloseEvent(resultCode));
+        return;
+    }
     m_closeCode = resultCode;
     m_destroyed = true;
     hide();
@@ -864,22 +884,30 @@ void CInterfaceWindow::OnControlCommand(CInterfaceControl& control, int code)
     // A click dismisses an open tip.
     if (m_tooltip)
         m_tooltip->Hide();
-    switch (control.WidgetIdentifier()) {
-    case 8000:
+    const std::optional<ESystemButton> systemButton = SystemButtonFromNumericId(control.WidgetIdentifier());
+    if (!systemButton) {
+        emit CommandReported(control.GetInfo().Id, control.GetInfo().Kind, control.GetInfo().NumericId);
+        return;
+    }
+    switch (*systemButton) {
+    case ESystemButton::Close:
         OnCancel();
         break;
-    case 8001:
+    case ESystemButton::Maximise:
         if (isMaximized())
             showNormal();
         else
             showMaximized();
         break;
-    case 8002:
+    case ESystemButton::Minimise:
         showMinimized();
         break;
-    default:
-        break;
     }
+}
+
+void CInterfaceWindow::OnMenuCommand(CInterfaceControl& control, const QString& /*itemId*/, int commandId)
+{
+    emit CommandReported(control.GetInfo().Id, control.GetInfo().Kind, commandId);
 }
 
 bool CInterfaceWindow::RouteCustomDraw(CInterfaceControl& control, QPaintEvent& event)

@@ -55,7 +55,9 @@ public:
     void SetClosedNotification(ClosedNotification notification) { m_closedNotification = std::move(notification); }
     // Closes now, or hides the window and finishes the close from the event loop.
     void Close(int resultCode, bool immediately);
-    // Closes and destroys at once; deletes the object when it deletes itself when closed.
+    // Closes and destroys at once; deletes the object when it deletes itself
+    // when closed. While a menu of the window is open the close waits until
+    // the menu has returned.
     void CloseNow(int resultCode);
     int CloseCode() const { return m_closeCode; }
 
@@ -101,6 +103,9 @@ public:
     CInterfaceTooltip& Tooltip() override;
     bool HasTooltip() const { return m_tooltip != nullptr; }
     void OnControlCommand(CInterfaceControl& control, int code) override;
+    void OnMenuCommand(CInterfaceControl& control, const QString& itemId, int commandId) override;
+    void SetMenuOpen(bool open) override;
+    bool IsMenuOpen() const { return m_menuOpen; }
     bool RouteCustomDraw(CInterfaceControl& control, QPaintEvent& event) override;
     std::optional<CArgb> RouteColorQuery(CInterfaceControl& control) override;
     void RelayToTooltip(QWidget* source, const QMouseEvent& event) override;
@@ -128,6 +133,12 @@ public:
     // Counts of what painting did, for tests of the caching rules.
     int BackgroundBuilds() const { return m_backgroundBuilds; }
     int Compositions() const { return m_compositions; }
+
+signals:
+    // The window tells its owner what its controls reported: a click on a
+    // control (the control's numeric id) or a chosen menu entry (its command
+    // id), so that an author can check the wiring of a design.
+    void CommandReported(const QString& controlId, EControlKind kind, int commandId);
 
 protected:
     bool event(QEvent* event) override;
@@ -212,6 +223,9 @@ private:
     std::vector<std::shared_ptr<CInterfaceImageElmt>> m_recolouredButtonPictures;
     CInterfaceControl* m_defaultButton = nullptr;
     bool m_framePicturesLoaded = false;
+    bool m_menuOpen = false;
+    // A deferred close arrived while a menu was open.
+    bool m_closeAfterMenu = false;
     std::shared_ptr<CInterfaceTooltip> m_tooltip;
     QStringList m_diagnostics;
     bool m_lastActive = true;

@@ -587,11 +587,13 @@ TEST_F(InterfaceWindowTest, EnterPressesTheFocusedOrTheDefaultButton)
     auto window = std::make_unique<CInterfaceWindow>(nullptr);
     ASSERT_TRUE(window->LoadDefinition(definition));
     ASSERT_TRUE(window->Create(nullptr, 0, false));
+    // The window reports each click to its owner.
     std::vector<QString> clicked;
-    for (const CInterfaceControlPtr& control : window->Controls()) {
-        QObject::connect(control.get(), &CInterfaceControl::Command, control.get(),
-                         [&clicked](CInterfaceControl* sender, int) { clicked.push_back(sender->GetInfo().Id); });
-    }
+    QObject::connect(window.get(), &CInterfaceWindow::CommandReported, window.get(),
+                     [&clicked](const QString& id, EControlKind kind, int) {
+                         EXPECT_EQ(kind, EControlKind::Button);
+                         clicked.push_back(id);
+                     });
     const CInterfaceControlPtr first = window->FindControl(QStringLiteral("First"));
     ASSERT_TRUE(first);
     EXPECT_EQ(window->DefaultButton(), first.get());
@@ -613,6 +615,24 @@ TEST_F(InterfaceWindowTest, EnterPressesTheFocusedOrTheDefaultButton)
 
     SendKey(*window, Qt::Key_Escape);
     EXPECT_TRUE(window->isHidden()) << "Escape cancels a window that may close";
+}
+
+// A menu runs its own event loop inside the control that opened it; the
+// window must outlive it, so a close waits until the menu has returned.
+TEST_F(InterfaceWindowTest, ClosingWaitsForAnOpenMenu)
+{
+    auto* window = new CInterfaceWindow(nullptr);
+    ASSERT_TRUE(window->LoadDefinition(MakeDefinition()));
+    ASSERT_TRUE(window->Create(nullptr, 0, true));
+    QPointer<CInterfaceWindow> alive(window);
+    window->SetMenuOpen(true);
+    window->CloseNow(3);
+    RunPostedEvents();
+    ASSERT_FALSE(alive.isNull()) << "destroyed under its open menu";
+    EXPECT_TRUE(window->isHidden());
+    window->SetMenuOpen(false);
+    RunPostedEvents();
+    EXPECT_TRUE(alive.isNull());
 }
 
 TEST_F(InterfaceWindowTest, KindsWithoutLiveClassAreLeftOutWithADiagnostic)
