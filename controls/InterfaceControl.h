@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QMouseEvent;
 class QPaintEvent;
@@ -54,6 +55,10 @@ public:
     // A control reports a command (a click has code 0), as the native
     // controls tell their dialog.
     virtual void OnControlCommand(CInterfaceControl& control, int code) = 0;
+    // The window's controls: one by `Id` (null for an empty or unknown
+    // `Id`), and all of them in creation order (which is the Tab order).
+    virtual CInterfaceControl* ControlById(const QString& /*id*/) const { return nullptr; }
+    virtual std::vector<CInterfaceControl*> ControlsInOrder() const { return {}; }
     // A menu entry was chosen: the entry's `Id` and its command id, which a
     // menu button passes on to its window.
     virtual void OnMenuCommand(CInterfaceControl& /*control*/, const QString& /*itemId*/, int /*commandId*/) {}

@@ -742,6 +742,15 @@ CInterfaceControlPtr CInterfaceWindow::FindControl(const QString& id) const
     return id.isEmpty() || it == m_controlsById.end() ? nullptr : it->second;
 }
 
+std::vector<CInterfaceControl*> CInterfaceWindow::ControlsInOrder() const
+{
+    std::vector<CInterfaceControl*> controls;
+    controls.reserve(m_controls.size());
+    for (const CInterfaceControlPtr& control : m_controls)
+        controls.push_back(control.get());
+    return controls;
+}
+
 int CInterfaceWindow::ControlNumericId(const QString& id, bool fromWidget) const
 {
     const CInterfaceControlPtr control = FindControl(id);

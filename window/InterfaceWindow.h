@@ -110,6 +110,8 @@ public:
     std::optional<CArgb> RouteColorQuery(CInterfaceControl& control) override;
     void RelayToTooltip(QWidget* source, const QMouseEvent& event) override;
     CInterfaceControlPtr FindControl(const QString& id) const;
+    CInterfaceControl* ControlById(const QString& id) const override { return FindControl(id).get(); }
+    std::vector<CInterfaceControl*> ControlsInOrder() const override;
     const std::vector<CInterfaceControlPtr>& Controls() const { return m_controls; }
     // The numeric identifier of a control: the one its widget was made with
     // (`fromWidget`) or its definition's; -1 for an unknown `Id`.
