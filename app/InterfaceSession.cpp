@@ -1,5 +1,6 @@
 #include "app/InterfaceSession.h"
 
+#include "controls/ControlKinds.h"
 #include "loader/InterfaceLoader.h"
 
 const char* const kNoInterfaceLoaded = "No interface is currently loaded";
@@ -39,6 +40,20 @@ CLoadOutcome LoadInterfaceFile(CInterfaceLoader& loader, const QString& path, CW
 QString WindowListItemText(const QString& id)
 {
     return QStringLiteral("ID: %1").arg(id);
+}
+
+QString CommandEventText(const QString& controlId, EControlKind kind, int commandId)
+{
+    // The kind in words, from its type name: "MenuButtonControl" is "menu button".
+    QString type = QLatin1String(ControlKind(kind).TypeName);
+    type.chop(int(qstrlen("Control")));
+    QString words;
+    for (const QChar c : type) {
+        if (c.isUpper() && !words.isEmpty())
+            words += u' ';
+        words += c.toLower();
+    }
+    return QStringLiteral("Command %1 from %2 %3").arg(QString::number(commandId), words, controlId);
 }
 
 QString FolderOfPath(const QString& path)

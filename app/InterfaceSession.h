@@ -46,6 +46,10 @@ CLoadOutcome LoadInterfaceFile(CInterfaceLoader& loader, const QString& path, CW
 // "ID: %s" for a window of the list.
 QString WindowListItemText(const QString& id);
 
+// The tester's events line for a command a shown window reported, e.g.
+// "Command 2450 from menu button Options".
+QString CommandEventText(const QString& controlId, EControlKind kind, int commandId);
+
 // The folder whose Images and Icons a file's pictures come from: the file's
 // own folder when it lies in the scripts or skins folder (compared ignoring
 // case), the interfaces folder otherwise.

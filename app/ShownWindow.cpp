@@ -28,6 +28,13 @@ void CShownWindow::SetClosedNotification(IShownWindow::ClosedNotification notifi
         [self, notification = std::move(notification)](CInterfaceWindow*) { notification(self); });
 }
 
+void CShownWindow::SetCommandNotification(CommandNotification notification)
+{
+    disconnect(this, &CInterfaceWindow::CommandReported, nullptr, nullptr);
+    if (notification)
+        connect(this, &CInterfaceWindow::CommandReported, this, std::move(notification));
+}
+
 void CShownWindow::CloseNow(int resultCode)
 {
     CInterfaceWindow::CloseNow(resultCode);

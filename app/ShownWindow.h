@@ -30,6 +30,7 @@ public:
     void ShowAt(const QRect& rect, bool withSize) override;
     void TakeFocus() override;
     QStringList Diagnostics() const override { return CInterfaceWindow::Diagnostics(); }
+    void SetCommandNotification(CommandNotification notification) override;
 };
 
 class CShownWindowFactory : public IShownWindowFactory

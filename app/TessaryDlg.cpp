@@ -37,6 +37,8 @@ const char* const kIdValidate = "1005";
 const char* const kIdWindowList = "1026";
 const char* const kIdDescription = "1028";
 const char* const kIdStatus = "1029";
+// The events line is the tester's own addition below the template's controls.
+const char* const kIdEvents = "events";
 
 QMessageBox::Icon ToMessageBoxIcon(EMessageIcon icon)
 {
@@ -138,6 +140,7 @@ CTessaryDlg::~CTessaryDlg()
         *slot = nullptr;
         if (window) {
             window->SetClosedNotification(nullptr);
+            window->SetCommandNotification(nullptr);
             window->CloseNow(kCloseResultCode);
         }
     }
@@ -152,7 +155,8 @@ CTessaryDlg::~CTessaryDlg()
 
 void CTessaryDlg::CreateControls()
 {
-    const CDialogUnits units = ApplyDialogTemplate(*this, 276, 130);
+    // The template is 130 units high; the events line adds a row below it.
+    const CDialogUnits units = ApplyDialogTemplate(*this, 276, 142);
 
     // Template order, which is also the keyboard focus order.
     AddStatic(this, units,
@@ -202,6 +206,10 @@ void CTessaryDlg::CreateControls()
     m_validateCheck = new QCheckBox(QStringLiteral("&Validate with Schema"), this);
     m_validateCheck->setObjectName(QString::fromLatin1(kIdValidate));
     m_validateCheck->setGeometry(DialogRectToPixels(units, 73, 50, 180, 10));
+
+    // Not a tab stop and never in the way: it only reports.
+    m_eventsText = AddStatic(this, units, QString(), QRect(7, 128, 262, 8));
+    m_eventsText->setObjectName(QString::fromLatin1(kIdEvents));
 }
 
 CStartupResult CTessaryDlg::Initialise(const QStringList& arguments)
@@ -422,8 +430,17 @@ void CTessaryDlg::OnShow()
         return;
     }
 
-    m_shownWindow = window.release();
+    AdoptShownWindow(window.release());
+}
+
+void CTessaryDlg::AdoptShownWindow(IShownWindow* window)
+{
+    m_shownWindow = window;
     m_shownWindow->SetClosedNotification([this](IShownWindow* closed) { OnShownWindowClosed(closed); });
+    m_eventsText->clear();
+    m_shownWindow->SetCommandNotification([this](const QString& controlId, EControlKind kind, int commandId) {
+        m_eventsText->setText(CommandEventText(controlId, kind, commandId));
+    });
     SetShowButton(QString::fromLatin1(kCloseText), true);
     m_refreshButton->setEnabled(true);
 }
@@ -449,13 +466,10 @@ void CTessaryDlg::OnRefresh()
     if (!window || !window->Create(this, kCreateStandAlone | kCreateHidden))
         return;
 
-    m_shownWindow = window.release();
+    AdoptShownWindow(window.release());
     // The window keeps the size it had only when it can be resized at all.
     m_shownWindow->ShowAt(rect, definition->Resizing != kResizeNone);
-    m_shownWindow->SetClosedNotification([this](IShownWindow* closed) { OnShownWindowClosed(closed); });
     m_shownWindow->TakeFocus();
-    SetShowButton(QString::fromLatin1(kCloseText), true);
-    m_refreshButton->setEnabled(true);
 }
 
 void CTessaryDlg::OnAbout()

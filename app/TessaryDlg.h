@@ -67,6 +67,9 @@ class IShownWindow
 {
 public:
     using ClosedNotification = std::function<void(IShownWindow*)>;
+    // A control of the window reported a command: a click (the control's
+    // numeric id) or a chosen menu entry (its command id).
+    using CommandNotification = std::function<void(const QString& controlId, EControlKind kind, int commandId)>;
 
     virtual ~IShownWindow() = default;
     // The `Id` of the definition it was loaded from.
@@ -85,6 +88,7 @@ public:
     // Why the window left something out or could not be created, one
     // sentence each.
     virtual QStringList Diagnostics() const { return {}; }
+    virtual void SetCommandNotification(CommandNotification /*notification*/) {}
 };
 
 // Makes live windows. The factory constructs a window and loads the
@@ -178,6 +182,9 @@ private:
     CInterfaceWindowInfoPtr SelectedDefinition() const;
     void CloseShownWindow();
     void OnShownWindowClosed(IShownWindow* window);
+    // Takes over a window that was just created: its closed notification,
+    // its command reports and the buttons that act on it.
+    void AdoptShownWindow(IShownWindow* window);
     void ShowMessage(const CMessageText& message);
     // The Show button after the selection changed: enabled with "&Show"
     // only when a window can be shown at all.
@@ -212,6 +219,8 @@ private:
 
     QLabel* m_statusText = nullptr;
     QLabel* m_descriptionText = nullptr;
+    // What the shown window's controls last reported.
+    QLabel* m_eventsText = nullptr;
     QComboBox* m_windowList = nullptr;
     QPushButton* m_showButton = nullptr;
     QPushButton* m_refreshButton = nullptr;

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -37,9 +39,9 @@ public:
     int Beeps = 0;
 };
 
-// Four windows: a resizeable one that cannot be dragged by its background
-// in the file, a fixed one, one with the child template, and one with a
-// gradient at an angle that cannot be drawn.
+// Five windows: a resizeable one that cannot be dragged by its background
+// in the file, a fixed one, one with the child template, one with a
+// gradient at an angle that cannot be drawn, and one with a button.
 const char* const kInterface =
     "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Interfaces Name=\"Live\">\n"
     "<Window Id=\"Main\"><WindowTmpl/><Attributes><LockOnClick>false</LockOnClick></Attributes>"
@@ -47,6 +49,10 @@ const char* const kInterface =
     "<MinHeight>40</MinHeight></Resizeable></Position></Window>\n"
     "<Window Id=\"Fixed\"><WindowTmpl/><Position Width=\"100\" Height=\"60\"/></Window>\n"
     "<Window Id=\"Child\"><ChildTmpl/><Position Width=\"90\" Height=\"50\"/></Window>\n"
+    "<Window Id=\"Clicks\"><WindowTmpl/><Position Width=\"100\" Height=\"60\"/>"
+    "<Controls xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Control xsi:type=\"ButtonControl\" Id=\"Apply\">"
+    "<Position Left=\"10\" Top=\"10\" Width=\"60\" Height=\"20\"><Units>AllPixels</Units></Position>"
+    "<Caption>Apply</Caption></Control></Controls></Window>\n"
     "<Window Id=\"Slanted\"><WindowTmpl/><Position Width=\"100\" Height=\"60\"/>"
     "<Elements xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Element xsi:type=\"FigureElement\" Id=\"Ramp\">"
     "<Position Left=\"4\" Top=\"4\" Width=\"40\" Height=\"40\"/><Figure><Rectangle/></Figure><Fill>"
@@ -182,6 +188,37 @@ TEST_F(ShowWindowTest, AWindowWhoseElementCannotBeAttachedIsNotShown)
     EXPECT_TRUE(m_ui.Details[0].contains(QStringLiteral("\"Ramp\""))) << m_ui.Details[0].toStdString();
     EXPECT_TRUE(m_ui.Details[0].contains(QStringLiteral("30 degrees"))) << m_ui.Details[0].toStdString();
     EXPECT_EQ(Button(*dialog, "1002")->text(), QStringLiteral("&Show"));
+}
+
+// What the shown window's controls report appears in the dialog's events
+// line, so that an author can check the wiring of a design.
+TEST_F(ShowWindowTest, ClicksInTheShownWindowAppearInTheEventsLine)
+{
+    const auto dialog = StartDialog();
+    auto* events = dialog->findChild<QLabel*>(QStringLiteral("events"));
+    ASSERT_NE(events, nullptr);
+    Select(*dialog, QStringLiteral("Clicks"));
+    dialog->OnShow();
+    CInterfaceWindow* window = Shown(*dialog);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(events->text().isEmpty());
+
+    const CInterfaceControlPtr apply = window->FindControl(QStringLiteral("Apply"));
+    ASSERT_TRUE(apply && apply->Widget());
+    QWidget& button = *apply->Widget();
+    const QPointF centre = QRectF(button.rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, button.mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&button, &event);
+    }
+    EXPECT_EQ(events->text(), QStringLiteral("Command %1 from button Apply")
+                                  .arg(window->ControlNumericId(QStringLiteral("Apply"), false)));
+
+    // A new window starts with an empty line.
+    dialog->OnShow();
+    dialog->OnShow();
+    EXPECT_TRUE(events->text().isEmpty());
 }
 
 TEST_F(ShowWindowTest, ChildTemplateWindowStandsAloneWithItsForcedValues)

@@ -232,8 +232,9 @@ TEST_F(TessaryDlgTest, LayoutFollowsTheTemplateInTahomaDialogUnits)
         GTEST_SKIP() << "Tahoma is not installed; dialog units differ";
     const auto dialog = StartDialog();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Quillmate - Tessary"));
-    // 276 x 130 units at base units 6 x 13.
-    EXPECT_EQ(dialog->size(), QSize(414, 211));
+    // 276 x 130 units of the template and a 12-unit row for the events
+    // line, at base units 6 x 13.
+    EXPECT_EQ(dialog->size(), QSize(414, 231));
     EXPECT_FALSE(dialog->windowIcon().isNull());
 
     struct CControlRow
@@ -251,6 +252,7 @@ TEST_F(TessaryDlgTest, LayoutFollowsTheTemplateInTahomaDialogUnits)
         {"1029", "No interface is currently loaded", QRect(23, 111, 366, 13), true},
         {"1028", "", QRect(21, 159, 278, 37), true},
         {"1005", "&Validate with Schema", QRect(110, 81, 270, 16), true},
+        {"events", "", QRect(11, 208, 393, 13), true},
     };
     for (const CControlRow& row : rows) {
         SCOPED_TRACE(row.Id);
