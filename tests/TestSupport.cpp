@@ -189,6 +189,21 @@ CInterfaceWindowInfoPtr PlainWindowDefinition(int width, int height, bool absolu
     return definition;
 }
 
+CCliRun RunTessaryCli(const QStringList& arguments)
+{
+    static QTemporaryDir noInstallation;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TESSARY_SETTINGS_DIR"), noInstallation.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSARY_CLI_PATH), arguments);
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
 QString GoldenActualPath(const QString& expectedPath, const QString& fileName)
 {
     const QFileInfo expected(expectedPath);

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <map>
 #include <optional>
@@ -131,5 +132,17 @@ QString GoldenActualPath(const QString& expectedPath, const QString& fileName);
 // A window definition with the id "Main", the window template and no
 // border, of a size in dialog units (in pixels when `absolute`).
 CInterfaceWindowInfoPtr PlainWindowDefinition(int width, int height, bool absolute);
+
+// What one run of tessary-cli gave.
+struct CCliRun
+{
+    int ExitCode = -1; // -1 when it did not finish
+    QString Out;
+    QString Err;
+};
+
+// Runs tessary-cli with the arguments, off screen and with an empty settings
+// folder (no add-on installed), and waits up to two minutes for it.
+CCliRun RunTessaryCli(const QStringList& arguments);
 
 } // namespace TestSupport

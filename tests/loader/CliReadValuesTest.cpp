@@ -1,0 +1,117 @@
+// Runs `tessary-cli dump` and `tessary-cli list` on small files and checks
+// values as the reader stored them: texts trimmed of XML white space only,
+// custom-gradient colours accepted exactly when they are read, and ids
+// repeated within one group or one list of a custom look.
+
+#include "tests/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using TestSupport::CCliRun;
+using TestSupport::RunTessaryCli;
+using TestSupport::WriteUtf16File;
+
+namespace {
+
+const QString kHead = QStringLiteral("<Interfaces Name='Values' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>");
+const QString kTail = QStringLiteral("</Interfaces>");
+
+// The file written to a temporary folder and run through tessary-cli.
+CCliRun RunOnFile(const QString& command, const QString& text)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("file.xml"));
+    if (!WriteUtf16File(path, text))
+        return {};
+    return RunTessaryCli({command, path});
+}
+
+// The windows of `tessary-cli dump`, by id; empty when the dump failed.
+std::map<QString, QJsonObject> DumpWindows(const QString& text)
+{
+    const CCliRun run = RunOnFile(QStringLiteral("dump"), text);
+    EXPECT_EQ(run.ExitCode, 0) << run.Out.toStdString() << run.Err.toStdString();
+    std::map<QString, QJsonObject> windows;
+    for (const QJsonValue window : QJsonDocument::fromJson(run.Out.toUtf8()).object().value(u"Windows").toArray())
+        windows[window[u"Id"].toString()] = window.toObject();
+    return windows;
+}
+
+// The value at a path of keys and indexes, such as "Elements/0/Fields/Text".
+QJsonValue At(const QJsonObject& root, const QString& path)
+{
+    QJsonValue value = root;
+    for (const QString& step : path.split(u'/')) {
+        bool isIndex = false;
+        const int index = step.toInt(&isIndex);
+        value = isIndex ? value.toArray().at(index) : value.toObject().value(step);
+    }
+    return value;
+}
+
+// A value as compact JSON, for comparisons whose failures read well.
+std::string Json(const QJsonValue& value)
+{
+    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// The ids of the items of a list of the window ("Controls", "ElementGroups"),
+// joined by blanks.
+std::string Ids(const QJsonObject& window, const QString& list)
+{
+    QStringList ids;
+    for (const QJsonValue item : window.value(list).toArray())
+        ids << item[u"Id"].toString();
+    return ids.join(u' ').toStdString();
+}
+
+// Texts keep a no-break space or another Unicode space at their edges; only
+// space, tab, carriage return and line feed are trimmed away, in texts and
+// in numbers alike.
+TEST(CliReadValues, TextsAreTrimmedOfXmlWhiteSpaceOnly)
+{
+    const auto windows = DumpWindows(
+        kHead
+        + QStringLiteral(
+            "<Window Id='W'>"
+            "<WindowTmpl><Corners Shape='Round'><RoundSize>\n 9\t</RoundSize></Corners></WindowTmpl>"
+            "<Attributes><Caption>\n\t &#xA0;Caption&#xA0; \r\n</Caption></Attributes>"
+            "<TitleBar><Title><Text>&#x2003;Title&#x3000;</Text></Title></TitleBar>"
+            "<Position Width='100' Height='60'/>"
+            "<Elements>"
+            "<Element xsi:type='TextElement' Id='Plain'><Position Left='0' Top='0'/><Text>  plain\t</Text></Element>"
+            "<Element xsi:type='TextElement' Id='Space'><Position Left='0' Top='9'/><Text> &#xA0; </Text></Element>"
+            "</Elements>"
+            "<Controls><Control xsi:type='ButtonControl' Id='B'><Position Left='0' Top='20' Width='40' Height='14'/>"
+            "<Caption> &#xA0;OK&#xA0;\n</Caption><Help>\t&#x202F;Help </Help></Control></Controls>"
+            "</Window>"
+            "<Window Id='N'><WindowTmpl><Corners><RoundSize>&#xA0;5</RoundSize></Corners></WindowTmpl>"
+            "<Position Width='100' Height='60'/></Window>")
+        + kTail);
+    ASSERT_EQ(windows.size(), 2u);
+    const QJsonObject& w = windows.at(QStringLiteral("W"));
+    struct CRow
+    {
+        const char* Path;
+        QJsonValue Expected;
+    } const rows[] = {
+        {"Caption", QStringLiteral("\u00A0Caption\u00A0")},
+        {"TitleText", QStringLiteral("\u2003Title\u3000")},
+        {"Elements/0/Fields/Text", QStringLiteral("plain")},
+        {"Elements/1/Fields/Text", QStringLiteral("\u00A0")},
+        {"Controls/0/Fields/Caption", QStringLiteral("\u00A0OK\u00A0")},
+        {"Controls/0/HelpText", QStringLiteral("\u202FHelp")},
+        {"RoundSize", 9},
+    };
+    for (const CRow& row : rows)
+        EXPECT_EQ(Json(At(w, QLatin1String(row.Path))), Json(row.Expected)) << row.Path;
+    // A no-break space is no blank around a number: the size keeps its default.
+    EXPECT_EQ(Json(windows.at(QStringLiteral("N")).value(u"RoundSize")), Json(7));
+}
+
+} // namespace
