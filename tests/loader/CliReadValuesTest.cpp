@@ -114,4 +114,43 @@ TEST(CliReadValues, TextsAreTrimmedOfXmlWhiteSpaceOnly)
     EXPECT_EQ(Json(windows.at(QStringLiteral("N")).value(u"RoundSize")), Json(7));
 }
 
+// A custom gradient's colour counts as given exactly when the reader that
+// reads it finds one: an unknown global colour falls through to the base
+// colour beside it, while a known but empty one is no colour at all, even
+// with channels beside it.
+TEST(CliReadValues, CustomGradientColoursAreCheckedByTheReaderThatReadsThem)
+{
+    const QString state = QStringLiteral("<%1><Color1>%2</Color1><Color2><Red>1</Red><Green>2</Green><Blue>3</Blue>"
+                                         "</Color2></%1>");
+    const auto button = [&](const char* id, const QString& color1) {
+        QString gradient;
+        for (const char* name : {"Normal", "Hot", "Pushed"})
+            gradient += state.arg(QLatin1String(name), color1);
+        return QStringLiteral("<Control xsi:type='ButtonControl' Id='%1'><Position Left='0' Top='0' Width='40' "
+                              "Height='14'/><CustomGradient>%2</CustomGradient></Control>")
+            .arg(QLatin1String(id), gradient);
+    };
+    const auto windows = DumpWindows(
+        kHead + QStringLiteral("<GlobalColors><GlobalColor Id='Empty'/></GlobalColors><Window Id='W'>"
+                               "<Position Width='100' Height='60'/><Controls>")
+        + button("FallsThrough", QStringLiteral("<GlobalColor>Missing</GlobalColor>"
+                                                "<BaseColor><Brightness>0.5</Brightness></BaseColor>"))
+        + button("EmptyGlobal", QStringLiteral("<GlobalColor>Empty</GlobalColor><Red>9</Red><Green>9</Green><Blue>9</Blue>"))
+        + QStringLiteral("</Controls></Window>") + kTail);
+    ASSERT_EQ(windows.count(QStringLiteral("W")), 1u);
+    const QJsonObject& w = windows.at(QStringLiteral("W"));
+    ASSERT_EQ(Ids(w, QStringLiteral("Controls")), "FallsThrough");
+    const QJsonObject control = At(w, QStringLiteral("Controls/0")).toObject();
+    // Each state's first colour waits for the base colour (opaque black until then).
+    const QJsonArray pending = control.value(u"PendingColors").toArray();
+    ASSERT_EQ(pending.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Json(pending[i][u"Source"]), Json(QStringLiteral("Color1")));
+        EXPECT_EQ(Json(pending[i][u"Brightness"]), Json(0.5));
+        EXPECT_EQ(Json(At(control, QStringLiteral("Fields/Gradients/%1/Color1").arg(i))), Json(QStringLiteral("FF000000")));
+        EXPECT_EQ(Json(At(control, QStringLiteral("Fields/Gradients/%1/Color2").arg(i))), Json(QStringLiteral("FF010203")));
+    }
+}
+
 } // namespace
