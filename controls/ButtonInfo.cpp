@@ -12,7 +12,7 @@
 #include <QJsonArray>
 #include <QPainter>
 #include <QResizeEvent>
-#include <algorithm>
+#include <QSet>
 
 namespace {
 
@@ -130,18 +130,19 @@ bool ReadGradientState(const IDefinitionReader& reader, CButtonInfo& info, const
 // used twice within this one list element.
 bool ReadLookList(const IDefinitionReader& reader, const CXmlNode& list, CButtonDefinition::CElementList& out)
 {
-    std::vector<QString> ids;
+    // A set, so that a long list does not compare each id with all before it.
+    QSet<QString> ids;
     for (CXmlNode item = list.FirstChild(); item; item = item.Next()) {
         CInterfaceElementPtr element;
         if (!item.NameIsNoCase("Element") || !reader.ReadElement(item, element))
             continue;
         CInterfaceElement::CElementInfo& elementInfo = element->GetInfo();
-        if (std::find(ids.begin(), ids.end(), elementInfo.Id) != ids.end()) {
+        if (ids.contains(elementInfo.Id)) {
             reader.Diagnose(item, QStringLiteral("The element id \"%1\" is used twice in \"%2\" of a custom look")
                                       .arg(elementInfo.Id, list.Name()));
             return false;
         }
-        ids.push_back(elementInfo.Id);
+        ids.insert(elementInfo.Id);
         // The rectangle is taken relative to the button's client area.
         elementInfo.RelativeToGroup = true;
         out.push_back(std::move(element));

@@ -153,4 +153,55 @@ TEST(CliReadValues, CustomGradientColoursAreCheckedByTheReaderThatReadsThem)
     }
 }
 
+// Ids repeated within one element group or within one list of a custom look
+// drop that group or that button, however far apart they stand; ids that
+// differ in letter case, or stand in different lists of a look, do not.
+TEST(CliReadValues, RepeatedIdsInAGroupOrALookListAreFound)
+{
+    const auto element = [](const QString& id) {
+        return QStringLiteral("<Element xsi:type='PlaceHolderElement' Id='%1'><Position Left='0' Top='0' Width='1' "
+                              "Height='1'/></Element>")
+            .arg(id);
+    };
+    const auto elements = [&](const QStringList& ids) {
+        QString out;
+        for (const QString& id : ids)
+            out += element(id);
+        return QStringLiteral("<Elements>%1</Elements>").arg(out);
+    };
+    const auto group = [](const QString& id, const QString& body) {
+        return QStringLiteral("<ElementGroup Id='%1'><Position Left='0' Top='0' Width='9' Height='9'/>%2</ElementGroup>")
+            .arg(id, body);
+    };
+    const auto look = [&](const QString& id, const QString& lists) {
+        return QStringLiteral("<Control xsi:type='ButtonControl' Id='%1'><Position Left='0' Top='0' Width='40' "
+                              "Height='14'/><CustomLook>%2</CustomLook></Control>")
+            .arg(id, lists);
+    };
+    const QString text =
+        kHead + QStringLiteral("<Window Id='W'><Position Width='100' Height='60'/><ElementGroups>")
+        + group(QStringLiteral("Twice"), elements({"a", "b", "c", "d", "b"}))
+        + group(QStringLiteral("TwiceAcrossLists"), elements({"a", "b"}) + elements({"c", "a"}))
+        + group(QStringLiteral("CaseDiffers"), elements({"a", "A", "b"}))
+        + QStringLiteral("</ElementGroups><Controls>")
+        + look(QStringLiteral("LookTwice"), QStringLiteral("<Hot>%1%2%3%1</Hot>")
+                                                .arg(element(QStringLiteral("x")), element(QStringLiteral("y")),
+                                                     element(QStringLiteral("z"))))
+        + look(QStringLiteral("BaseAndHot"), QStringLiteral("<Base>%1</Base><Hot>%1</Hot>").arg(element(QStringLiteral("x"))))
+        + QStringLiteral("</Controls></Window>") + kTail;
+
+    const auto windows = DumpWindows(text);
+    ASSERT_EQ(windows.count(QStringLiteral("W")), 1u);
+    const QJsonObject& w = windows.at(QStringLiteral("W"));
+    EXPECT_EQ(Ids(w, QStringLiteral("ElementGroups")), "CaseDiffers");
+    EXPECT_EQ(Ids(w, QStringLiteral("Controls")), "BaseAndHot");
+
+    const CCliRun list = RunOnFile(QStringLiteral("list"), text);
+    EXPECT_EQ(list.Out, QStringLiteral("Loaded: Values\nID: W\n"));
+    for (const char* diagnostic : {"The element group \"Twice\" was dropped: the id \"b\" is used twice",
+                                   "The element group \"TwiceAcrossLists\" was dropped: the id \"a\" is used twice",
+                                   "The element id \"x\" is used twice in \"Hot\" of a custom look"})
+        EXPECT_TRUE(list.Err.contains(QLatin1String(diagnostic))) << diagnostic << "\n" << list.Err.toStdString();
+}
+
 } // namespace
