@@ -12,7 +12,7 @@
 #include <QJsonArray>
 #include <QPainter>
 #include <QResizeEvent>
-#include <algorithm>
+#include <QSet>
 
 namespace {
 
@@ -105,14 +105,21 @@ bool ReadGradientState(const IDefinitionReader& reader, CButtonInfo& info, const
     QString word;
     if (state.Attribute("Interpolation", word))
         MatchEnumWord(word, kInterpolationWords, gradient.Interpolation);
-    const CXmlNode color1 = state.FirstChildElement("Color1");
-    const CXmlNode color2 = state.FirstChildElement("Color2");
-    CArgb probe;
-    if (!reader.ReadColor(color1, &probe, nullptr, nullptr, nullptr)
-        || !reader.ReadColor(color2, &probe, nullptr, nullptr, nullptr))
+    // A colour counts as valid exactly when the reader that reads it finds
+    // one: the two readers follow an unknown or empty global colour
+    // differently, so checking with the other one would reject colours that
+    // this one reads, and accept colours that it then leaves empty. Pending
+    // colours made for a state that fails are taken back.
+    const std::size_t pendingBefore = info.PendingColors.size();
+    CSharedColorPtr color1;
+    CSharedColorPtr color2;
+    if (!reader.ReadColorEx(info, state.FirstChildElement("Color1"), nullptr, nullptr, &color1)
+        || !reader.ReadColorEx(info, state.FirstChildElement("Color2"), nullptr, nullptr, &color2)) {
+        info.PendingColors.resize(pendingBefore);
         return false;
-    reader.ReadColorEx(info, color1, nullptr, nullptr, &gradient.Color1);
-    reader.ReadColorEx(info, color2, nullptr, nullptr, &gradient.Color2);
+    }
+    gradient.Color1 = std::move(color1);
+    gradient.Color2 = std::move(color2);
     if (const CXmlNode border = state.FirstChildElement("ColorBorder"))
         reader.ReadColorEx(info, border, nullptr, nullptr, &gradient.BorderColor);
     ReadElementBool(state, "Shadow", gradient.Shadow);
@@ -123,18 +130,19 @@ bool ReadGradientState(const IDefinitionReader& reader, CButtonInfo& info, const
 // used twice within this one list element.
 bool ReadLookList(const IDefinitionReader& reader, const CXmlNode& list, CButtonDefinition::CElementList& out)
 {
-    std::vector<QString> ids;
+    // A set, so that a long list does not compare each id with all before it.
+    QSet<QString> ids;
     for (CXmlNode item = list.FirstChild(); item; item = item.Next()) {
         CInterfaceElementPtr element;
         if (!item.NameIsNoCase("Element") || !reader.ReadElement(item, element))
             continue;
         CInterfaceElement::CElementInfo& elementInfo = element->GetInfo();
-        if (std::find(ids.begin(), ids.end(), elementInfo.Id) != ids.end()) {
+        if (ids.contains(elementInfo.Id)) {
             reader.Diagnose(item, QStringLiteral("The element id \"%1\" is used twice in \"%2\" of a custom look")
                                       .arg(elementInfo.Id, list.Name()));
             return false;
         }
-        ids.push_back(elementInfo.Id);
+        ids.insert(elementInfo.Id);
         // The rectangle is taken relative to the button's client area.
         elementInfo.RelativeToGroup = true;
         out.push_back(std::move(element));

@@ -1,16 +1,13 @@
 #include "definitions/ValueReaders.h"
 
+#include "platform/XmlWhiteSpace.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace {
-
-bool IsBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
 
 // The length of the longest decimal number at the start of `text`
 // (optional sign, digits, optional fraction, optional exponent), or 0.
@@ -70,13 +67,7 @@ bool ParseDecimal(QStringView text, double& value)
 // integer with halves going to the even neighbour.
 bool ConvertWholeNumber(const QString& text, double& rounded)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && IsBlank(text[start]))
-        ++start;
-    while (end > start && IsBlank(text[end - 1]))
-        --end;
-    const QStringView body = QStringView(text).mid(start, end - start);
+    const QStringView body = TrimXmlWhiteSpace(QStringView(text));
     if (body.isEmpty() || DecimalPrefixLength(body) != body.size())
         return false;
     double value = 0.0;
@@ -140,7 +131,7 @@ bool ConvertUInt(const QString& text, quint32& value)
 double ConvertDouble(const QString& text)
 {
     qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
+    while (start < text.size() && IsXmlWhiteSpace(text[start]))
         ++start;
     const QStringView rest = QStringView(text).mid(start);
     const qsizetype length = DecimalPrefixLength(rest);

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QtEndian>
 
 #include <limits>
@@ -715,6 +716,9 @@ bool CInterfaceLoader::ReadElementGroup(const CXmlNode& node, CInterfaceElementG
     ReadAttributeBool(attributes, "Visible", info.Placement.Visible);
 
     bool placed = false;
+    // The ids of the group's elements so far, so that a repeated one is
+    // found without comparing it with every element before it.
+    QSet<QString> elementIds;
     for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
         if (child.NameIsNoCase("Position")) {
             if (ReadPosition(child, info.Placement, EPositionKind::ElementOrGroup))
@@ -729,14 +733,12 @@ bool CInterfaceLoader::ReadElementGroup(const CXmlNode& node, CInterfaceElementG
                 [this](const CXmlNode& item, CInterfaceElementPtr& element) { return ReadElement(item, element); },
                 [&](const CXmlNode& item, CInterfaceElementPtr element) {
                     element->GetInfo().RelativeToGroup = true;
-                    for (const CInterfaceElementPtr& existing : info.Elements) {
-                        if (existing->GetInfo().Id == element->GetInfo().Id) {
-                            Diagnose(item,
-                                     QStringLiteral("The element group \"%1\" was dropped: the id \"%2\" is used twice")
-                                         .arg(info.Id, element->GetInfo().Id));
-                            return false;
-                        }
+                    if (elementIds.contains(element->GetInfo().Id)) {
+                        Diagnose(item, QStringLiteral("The element group \"%1\" was dropped: the id \"%2\" is used twice")
+                                           .arg(info.Id, element->GetInfo().Id));
+                        return false;
                     }
+                    elementIds.insert(element->GetInfo().Id);
                     info.Elements.push_back(std::move(element));
                     return true;
                 });

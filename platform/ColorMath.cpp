@@ -6,11 +6,6 @@
 
 namespace {
 
-double Clamp01(double value)
-{
-    return std::clamp(value, 0.0, 1.0);
-}
-
 double HueChannel(double p, double q, double t)
 {
     if (t < 0.0)
@@ -26,27 +21,33 @@ double HueChannel(double p, double q, double t)
     return p;
 }
 
-// Truncates a channel toward zero and keeps its low eight bits. A channel
-// with no integer value (not a number, as when a "power" factor below zero
-// meets a zero component and gives 0 x infinity, or beyond any integer)
-// gives 0, the low byte of what the processor's conversion answers for it.
+// A channel of 0 to 255 as a byte, truncated toward zero. The components
+// that HslToRgb is given are limited to 0..1, so its channels stay in that
+// range; the limit here keeps the conversion to an integer defined even so.
 quint32 ChannelByte(double value)
 {
-    const double truncated = std::trunc(value);
-    if (!(std::fabs(truncated) < 9223372036854775808.0))
-        return 0;
-    return quint32(qint64(truncated)) & 0xFFu;
+    return quint32(std::trunc(value >= 0.0 ? std::min(value, 255.0) : 0.0));
 }
 
 double ApplyFactor(double component, double factor, bool asPercent)
 {
     if (factor == 1.0)
         return component;
+    // A zero component stays zero in both modes. In "power" mode a factor
+    // below zero would otherwise multiply 0 by 0 raised to it, which is
+    // infinity, and give no number at all.
+    if (component == 0.0)
+        return 0.0;
     const double changed = asPercent ? component * factor : component * std::pow(component, factor);
-    return Clamp01(changed);
+    return ClampToUnit(changed);
 }
 
 } // namespace
+
+double ClampToUnit(double value)
+{
+    return value >= 0.0 ? std::min(value, 1.0) : 0.0;
+}
 
 CHsl RgbToHsl(double r, double g, double b)
 {
@@ -76,15 +77,20 @@ CHsl RgbToHsl(double r, double g, double b)
 
 void HslToRgb(const CHsl& hsl, double& r, double& g, double& b)
 {
-    if (hsl.S == 0.0) {
-        r = g = b = hsl.L * 255.0;
+    // Components outside 0..1 (or no number at all) are limited first, so
+    // that every channel comes out between 0 and 255.
+    const double h = ClampToUnit(hsl.H);
+    const double s = ClampToUnit(hsl.S);
+    const double l = ClampToUnit(hsl.L);
+    if (s == 0.0) {
+        r = g = b = l * 255.0;
         return;
     }
-    const double q = hsl.L < 0.5 ? hsl.L * (1.0 + hsl.S) : hsl.L + hsl.S - hsl.L * hsl.S;
-    const double p = 2.0 * hsl.L - q;
-    r = HueChannel(p, q, hsl.H + 1.0 / 3.0) * 255.0;
-    g = HueChannel(p, q, hsl.H) * 255.0;
-    b = HueChannel(p, q, hsl.H - 1.0 / 3.0) * 255.0;
+    const double q = l < 0.5 ? l * (1.0 + s) : l + s - l * s;
+    const double p = 2.0 * l - q;
+    r = HueChannel(p, q, h + 1.0 / 3.0) * 255.0;
+    g = HueChannel(p, q, h) * 255.0;
+    b = HueChannel(p, q, h - 1.0 / 3.0) * 255.0;
 }
 
 CHsl ArgbToHsl(CArgb argb)
@@ -113,7 +119,7 @@ CColorRef HslToColorRef(const CHsl& hsl)
 CColorRef SetSaturation(CColorRef colorRef, double value, bool multiply)
 {
     CHsl hsl = ColorRefToHsl(colorRef);
-    hsl.S = Clamp01(multiply ? hsl.S * value : value);
+    hsl.S = ClampToUnit(multiply ? hsl.S * value : value);
     return HslToColorRef(hsl);
 }
 
@@ -127,7 +133,8 @@ CColorRef SetLightness(CColorRef colorRef, double value, bool multiply)
     CHsl hsl = ColorRefToHsl(colorRef);
     const double original = hsl.L;
     double lightness = multiply ? hsl.L * value : value;
-    if (lightness < 0.0)
+    // Below zero, or no number at all (a factor that is none).
+    if (!(lightness >= 0.0))
         lightness = 0.0;
     else if (lightness >= 1.0)
         lightness = original < 1.0 ? 0.99 : 1.0;

@@ -92,6 +92,11 @@ inline QString HexColor(CColorRef colorRef)
     return QStringLiteral("%1").arg(colorRef.Value, 8, 16, QLatin1Char('0')).toUpper();
 }
 
+// The value limited to 0..1, the range of a colour component. A value that
+// is no number (0 times infinity, for one) has no place in it and gives 0,
+// so that it never reaches a conversion to an integer channel.
+double ClampToUnit(double value);
+
 CHsl RgbToHsl(double r, double g, double b);
 // Red, green and blue as reals from 0 to 255.
 void HslToRgb(const CHsl& hsl, double& r, double& g, double& b);

@@ -1,7 +1,6 @@
 #include "platform/ImageAttributes.h"
 
-#include <algorithm>
-#include <cmath>
+#include "platform/ColorMath.h"
 
 CImageAttributes::CImageAttributes()
 {
@@ -51,7 +50,7 @@ QImage CImageAttributes::Apply(const QImage& image) const
                 float sum = 0.0f;
                 for (int row = 0; row < 5; ++row)
                     sum += in[row] * Cell(row, column);
-                out[column] = static_cast<int>(std::clamp(sum, 0.0f, 1.0f) * 255.0f + 0.5f);
+                out[column] = static_cast<int>(ClampToUnit(sum) * 255.0 + 0.5);
             }
             line[x] = qRgba(out[0], out[1], out[2], out[3]);
         }

@@ -1,5 +1,7 @@
 #include "platform/XmlDocument.h"
 
+#include "platform/XmlWhiteSpace.h"
+
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -370,13 +372,13 @@ bool CXmlNode::Text(QString& text) const
     // Most elements hold a single text node: convert it directly.
     const xmlNode* only = m_node->children;
     if (only != nullptr && only->next == nullptr && only->type == XML_TEXT_NODE) {
-        text = QString::fromUtf8(reinterpret_cast<const char*>(only->content)).trimmed();
+        text = TrimXmlWhiteSpace(QString::fromUtf8(reinterpret_cast<const char*>(only->content)));
         return true;
     }
     std::string buffer;
     if (!AppendNodeText(m_node, buffer, 0))
         return false;
-    text = QString::fromUtf8(buffer.data(), qsizetype(buffer.size())).trimmed();
+    text = TrimXmlWhiteSpace(QString::fromUtf8(buffer.data(), qsizetype(buffer.size())));
     return true;
 }
 

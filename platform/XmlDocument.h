@@ -46,9 +46,9 @@ public:
     CXmlNode FirstChildElement(const char* name) const;
 
     // The concatenated text of the node and its descendants, with leading
-    // and trailing white space removed. Returns false when the text cannot
-    // be produced (for example an entity reference that would expand past
-    // the service's size limit).
+    // and trailing XML white space removed (see platform/XmlWhiteSpace.h).
+    // Returns false when the text cannot be produced (for example an entity
+    // reference that would expand past the service's size limit).
     bool Text(QString& text) const;
 
     // The attribute named exactly `qualifiedName` (a prefixed name such as

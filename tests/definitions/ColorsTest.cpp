@@ -168,37 +168,87 @@ TEST(ColorArithmetic, BaseDerivedFactors)
     EXPECT_EQ(ComputeBaseDerivedColor(grey50, 0.3, 1.0, 1.0, 0x180, true, true, true).Alpha(), 0x80u);
 }
 
-// A "power" factor below zero on a zero component gives 0 x infinity, and
-// a factor that is not a number spreads into every channel it touches.
-// Such channels have no integer value; they come out as 0, and the rest of
-// the arithmetic goes on as usual.
-TEST(ColorArithmetic, ChannelsWithoutANumberBecomeZero)
+// Every combine mode gives a defined colour whatever the factor. A zero
+// component stays zero in both modes: in "power" mode a factor below zero
+// would give 0 x infinity, which is no number. The base colours have one
+// zero component each: grey has saturation 0 (and hue 0), red hue 0, black
+// lightness 0. A row's factor goes to that component; the others stay 1.
+TEST(ColorArithmetic, CombineModesGiveDefinedColours)
 {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double huge = 1e300;
+    enum EComponent { kHue, kSaturation, kLightness };
     struct
     {
         const char* Name;
         quint32 Base;
-        double Hue, Saturation, Brightness;
-        bool HueAsPercent, SaturationAsPercent, BrightnessAsPercent;
+        EComponent Component;
+        double Factor;
+        bool AsPercent;
         quint32 Expected;
     } const rows[] = {
-        // Grey has saturation 0: every channel is lost.
-        {"ZeroSaturationToNegativePower", 0xFF808080u, 1.0, -1.0, 1.0, true, false, true, 0xFF000000u},
-        {"ZeroLightnessToNegativePower", 0xFF000000u, 1.0, 1.0, -2.5, true, true, false, 0xFF000000u},
-        // Red has hue 0: a hue that is not a number picks the lower channel
-        // value for all three, so a light red turns grey.
-        {"ZeroHueToNegativePower", 0xFFFF8080u, -1.0, 1.0, 1.0, false, true, true, 0xFF808080u},
-        {"FactorNotANumber", 0xFF83C0D9u, 1.0, 1.0, nan, true, true, true, 0xFF000000u},
+        // A zero component under every kind of factor, in both modes.
+        {"GreySaturationPowerMinusOne", 0xFF808080u, kSaturation, -1.0, false, 0xFF808080u},
+        {"GreySaturationPowerMinusHuge", 0xFF808080u, kSaturation, -huge, false, 0xFF808080u},
+        {"GreySaturationPowerZero", 0xFF808080u, kSaturation, 0.0, false, 0xFF808080u},
+        {"GreySaturationPowerHuge", 0xFF808080u, kSaturation, huge, false, 0xFF808080u},
+        {"GreySaturationPercentHuge", 0xFF808080u, kSaturation, huge, true, 0xFF808080u},
+        {"GreySaturationPercentMinusOne", 0xFF808080u, kSaturation, -1.0, true, 0xFF808080u},
+        {"RedHuePowerMinusOne", 0xFFFF8080u, kHue, -1.0, false, 0xFFFF8080u},
+        {"RedHuePowerMinusHuge", 0xFFFF8080u, kHue, -huge, false, 0xFFFF8080u},
+        {"RedHuePercentZero", 0xFFFF8080u, kHue, 0.0, true, 0xFFFF8080u},
+        {"BlackLightnessPowerMinusTwoAndAHalf", 0xFF000000u, kLightness, -2.5, false, 0xFF000000u},
+        {"BlackLightnessPowerMinusHuge", 0xFF000000u, kLightness, -huge, false, 0xFF000000u},
+        {"BlackLightnessPercentHuge", 0xFF000000u, kLightness, huge, true, 0xFF000000u},
+        // Components above zero: clamped to 0..1 at both ends.
+        {"GreyLightnessPowerMinusHuge", 0xFF808080u, kLightness, -huge, false, 0xFFFFFFFFu},
+        {"GreyLightnessPowerHuge", 0xFF808080u, kLightness, huge, false, 0xFF000000u},
+        {"GreyLightnessPowerZero", 0xFF808080u, kLightness, 0.0, false, 0xFF808080u},
+        {"GreyLightnessPercentHuge", 0xFF808080u, kLightness, huge, true, 0xFFFFFFFFu},
+        {"GreyLightnessPercentMinusHuge", 0xFF808080u, kLightness, -huge, true, 0xFF000000u},
+        {"RedSaturationPowerMinusHuge", 0xFFFF8080u, kSaturation, -huge, false, 0xFFFF8080u},
+        {"RedSaturationPercentZero", 0xFFFF8080u, kSaturation, 0.0, true, 0xFFBFBFBFu},
+        // A factor that is no number (the readers never give one) counts as 0.
+        {"BlueLightnessPercentNotANumber", 0xFF83C0D9u, kLightness, nan, true, 0xFF000000u},
+        {"BlueLightnessPowerNotANumber", 0xFF83C0D9u, kLightness, nan, false, 0xFF000000u},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(ComputeBaseDerivedColor(CArgb{row.Base}, row.Hue, row.Saturation, row.Brightness, 255,
-                                          row.HueAsPercent, row.SaturationAsPercent, row.BrightnessAsPercent),
+        double factors[3] = {1.0, 1.0, 1.0};
+        bool asPercent[3] = {true, true, true};
+        factors[row.Component] = row.Factor;
+        asPercent[row.Component] = row.AsPercent;
+        EXPECT_EQ(ComputeBaseDerivedColor(CArgb{row.Base}, factors[kHue], factors[kSaturation], factors[kLightness], 255,
+                                          asPercent[kHue], asPercent[kSaturation], asPercent[kLightness]),
                   CArgb{row.Expected})
             << row.Name;
     }
-    EXPECT_EQ(HslToArgb(CHsl{0.5, 0.5, nan}, 0x80), CArgb{0x80000000u});
-    EXPECT_EQ(HslToArgb(CHsl{0.0, 0.0, std::numeric_limits<double>::infinity()}, 0xFF), CArgb{0xFF000000u});
+}
+
+// The conversions back from hue, saturation and lightness limit what they
+// are given to 0..1, so that no channel is ever out of range or no number.
+TEST(ColorArithmetic, HslOutsideItsRangeIsLimited)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    struct
+    {
+        CHsl Hsl;
+        quint32 Expected;
+    } const rows[] = {
+        {{0.5, 0.5, nan}, 0x80000000u},
+        {{0.0, 0.0, infinity}, 0x80FFFFFFu},
+        {{0.0, 0.0, -infinity}, 0x80000000u},
+        {{nan, 1.0, 0.5}, 0x80FF0000u},
+        {{0.0, nan, 0.5}, 0x807F7F7Fu},
+        {{2.0, 1.0, 0.5}, 0x80FF0000u},
+        {{0.0, 5.0, 0.5}, 0x80FF0000u},
+        {{0.0, 0.0, 1.5}, 0x80FFFFFFu},
+        {{0.0, 0.0, -0.5}, 0x80000000u},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(HslToArgb(row.Hsl, 0x80), CArgb{row.Expected}) << row.Hsl.H << ' ' << row.Hsl.S << ' ' << row.Hsl.L;
+    EXPECT_EQ(SetLightness(CColorRef{0x00336699u}, nan, true), CColorRef{0});
+    EXPECT_EQ(SetSaturation(CColorRef{0x00336699u}, nan, false), SetSaturation(CColorRef{0x00336699u}, 0.0, false));
 }
 
 TEST(ColorArithmetic, HslRoundTripsAndLightnessLimits)

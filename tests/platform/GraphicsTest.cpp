@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using DrawingTest::ColorNear;
 using DrawingTest::IsPainted;
 using DrawingTest::MakeCanvas;
@@ -200,6 +202,14 @@ TEST(GraphicsImages, AttributesChangeTheColoursDrawn)
     matrix[0] = 0.0f; // red scale
     matrix[4 * 5 + 2] = 0.5f; // half of full blue added
     noRed.SetColorMatrix(matrix);
+    // Cells that give no number (0 x infinity in the blue column) or an
+    // infinite one still give defined channels: none, and full.
+    CImageAttributes undefinedCells;
+    matrix = undefinedCells.ColorMatrix();
+    matrix[2 * 5 + 2] = std::numeric_limits<float>::infinity(); // the blue of the picture is 0
+    matrix[0] = std::numeric_limits<float>::quiet_NaN();
+    matrix[4 * 5 + 1] = std::numeric_limits<float>::infinity();
+    undefinedCells.SetColorMatrix(matrix);
 
     struct Row
     {
@@ -211,6 +221,7 @@ TEST(GraphicsImages, AttributesChangeTheColoursDrawn)
         {"the alpha scale halves alpha", CImageAttributes::WithAlphaScale(0.5f), 0x80FF8000u},
         {"other cells change the channels", noRed, 0xFF008080u},
         {"the identity changes nothing", CImageAttributes(), 0xFFFF8000u},
+        {"cells without a finite number give defined channels", undefinedCells, 0xFF00FF00u},
     };
     QImage picture(4, 4, QImage::Format_ARGB32);
     picture.fill(QColor::fromRgba(0xFFFF8000u));

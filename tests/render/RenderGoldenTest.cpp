@@ -233,4 +233,54 @@ TEST(RenderBackground, ATranslucentBackgroundColourLeavesTheWindowOpaque)
     EXPECT_EQ(translucent, 0);
 }
 
+// Colours derived from the base colour with "power" factors below zero:
+// on a zero component (grey has saturation 0) they give 0 x infinity, which
+// is no number; the component then stays zero and the colour keeps the
+// base's grey instead of turning black. Each figure is a 20-pixel square in
+// a row from the window's top-left corner (no border, no title, no system
+// buttons).
+TEST(RenderBaseDerivedColours, PowerFactorsGiveDefinedColours)
+{
+    struct CRow
+    {
+        const char* Factor;
+        QRgb Expected;
+    } const rows[] = {
+        {"<Saturation Combine='power'>-1</Saturation>", 0xFF808080u},
+        {"<Saturation Combine='Power'>-1e300</Saturation>", 0xFF808080u},
+        {"<Hue Combine='power'>-2</Hue><Saturation Combine='power'>-0.5</Saturation>", 0xFF808080u},
+        // Components above zero: cubed, and pushed past 1.
+        {"<Brightness Combine='power'>2</Brightness>", 0xFF202020u},
+        {"<Brightness Combine='power'>-1e300</Brightness>", 0xFFFFFFFFu},
+    };
+    QString figures;
+    int left = 0;
+    for (const CRow& row : rows) {
+        figures += QStringLiteral("<Element xsi:type='FigureElement' Id='F%1'><Position Left='%1' Top='0' Width='20' "
+                                  "Height='20'><Units>AllPixels</Units></Position><Figure><Rectangle/></Figure>"
+                                  "<Fill><PlainColor><BaseColor>%2</BaseColor></PlainColor></Fill></Element>")
+                       .arg(left)
+                       .arg(QLatin1String(row.Factor));
+        left += 20;
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("input.xml"));
+    ASSERT_TRUE(TestSupport::WriteUtf16File(
+        file, QStringLiteral("<Interfaces Name='Power' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>"
+                             "<Window Id='W'><WindowTmpl><Corners Shape='Rectangular'/><Borders Type='None'/></WindowTmpl>"
+                             "<TitleBar><AllowMinimize>false</AllowMinimize><AllowClose>false</AllowClose>"
+                             "<Title><Prefix>None</Prefix></Title></TitleBar>"
+                             "<Position Width='120' Height='40'><IsAbsolute>true</IsAbsolute></Position>"
+                             "<Elements>%1</Elements></Window></Interfaces>")
+                  .arg(figures)));
+    const CRenderResult result = Render(file, QStringLiteral("W"), {QStringLiteral("--base-color"), QStringLiteral("808080")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Output.toStdString();
+    ASSERT_FALSE(result.Image.isNull());
+    const QImage image = result.Image.convertToFormat(QImage::Format_ARGB32);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const QRgb actual = image.pixel(int(i) * 20 + 10, 10);
+        EXPECT_EQ(actual, rows[i].Expected) << rows[i].Factor << ": " << std::hex << actual;
+    }
+}
+
 } // namespace
