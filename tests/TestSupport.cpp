@@ -198,4 +198,24 @@ QString GoldenActualPath(const QString& expectedPath, const QString& fileName)
     return folder.filePath(fileName);
 }
 
+CCliRun RunCli(const QStringList& arguments, const std::map<QString, QString>& environment)
+{
+    static const QTemporaryDir noInstallation;
+    QProcess process;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert(QStringLiteral("TESSARY_SETTINGS_DIR"), noInstallation.path());
+    variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto& [name, value] : environment)
+        variables.insert(name, value);
+    process.setProcessEnvironment(variables);
+    process.start(QStringLiteral(TESSARY_CLI_PATH), arguments);
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
 } // namespace TestSupport

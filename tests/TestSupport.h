@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <map>
 #include <optional>
@@ -131,5 +132,18 @@ QString GoldenActualPath(const QString& expectedPath, const QString& fileName);
 // A window definition with the id "Main", the window template and no
 // border, of a size in dialog units (in pixels when `absolute`).
 CInterfaceWindowInfoPtr PlainWindowDefinition(int width, int height, bool absolute);
+
+// What a run of tessary-cli gave: its exit code (-1 when it did not finish
+// within two minutes) and its standard output and error.
+struct CCliRun
+{
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+// Runs tessary-cli off screen with the arguments, with no add-on installed
+// (an empty settings folder) and with the environment variables given on top.
+CCliRun RunCli(const QStringList& arguments, const std::map<QString, QString>& environment = {});
 
 } // namespace TestSupport
