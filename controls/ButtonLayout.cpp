@@ -2,6 +2,7 @@
 
 #include "controls/ButtonInfo.h"
 #include "elements/InterfaceTextElmt.h"
+#include "platform/SurfaceLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,8 +121,22 @@ QRect FocusRectangle(const QSize& area, const std::optional<CImagePlace>& drawn)
 
 } // namespace
 
-CButtonLayout ComputeButtonLayout(const CButtonLayoutInput& in)
+int LimitMoveWhenPushed(qint64 move, const QSize& body)
 {
+    const int side = LimitSurfaceSide(std::max(body.width(), body.height()));
+    return int(std::clamp<qint64>(move, -kMaxSurfaceSide, kMaxSurfaceSide - side));
+}
+
+CButtonLayout ComputeButtonLayout(const CButtonLayoutInput& input)
+{
+    // Limited sides and offsets add, subtract and quadruple without
+    // overflowing, whatever numbers the file gave.
+    CButtonLayoutInput in = input;
+    in.Client = LimitSurfaceSize(input.Client);
+    in.ShadowMargin = LimitSurfaceOffset(input.ShadowMargin);
+    in.MoveWhenPushed = LimitSurfaceOffset(input.MoveWhenPushed);
+    in.ImageMargin = LimitSurfaceOffset(input.ImageMargin);
+
     CButtonLayout layout;
     const int width = in.Client.width();
     const int height = in.Client.height();

@@ -71,4 +71,15 @@ struct CButtonLayout
     QRect Focus;
 };
 
+// Any input is accepted: the client is limited to the largest surface
+// (kMaxSurfaceSide) and the margin and the move to as far either way, so
+// extreme values from a file cannot overflow.
 CButtonLayout ComputeButtonLayout(const CButtonLayoutInput& input);
+
+// How far a button moves when pushed, limited so that the control, which
+// is made larger than its body by the move to make room for it, stays
+// within the largest surface: at most kMaxSurfaceSide less the body's
+// larger side (never below 0, so a body as large as a surface keeps no
+// room to move), and at least -kMaxSurfaceSide (a negative move makes the
+// control smaller than its body). An empty body applies the bounds alone.
+int LimitMoveWhenPushed(qint64 move, const QSize& body);

@@ -8,6 +8,7 @@
 #include "platform/ImageAttributes.h"
 #include "platform/Pen.h"
 #include "platform/RoundRectPath.h"
+#include "platform/SurfaceLimits.h"
 #include "resources/DefaultFont.h"
 #include "resources/HostHelpers.h"
 
@@ -101,15 +102,10 @@ bool CButtonPainter::CompleteDefinition(const CButtonInfo& info)
     if (placement.Bottom == -1)
         placement.Bottom = placement.Top + (placement.SizeInPixels ? kDefaultPixelHeight : kDefaultDialogHeight);
 
-    // The room for the shadow or the pushed offset: a custom look, or a
-    // look without shadow and extra margin, needs just the pushed offset.
-    m_shadowMargin = kDefaultShadowMargin;
-    m_enlargement = 0;
-    if (NeedsMargin()) {
-        if (m_info.CustomLook || (!AnyShadow(m_info) && !m_info.ExtraMargin))
-            m_shadowMargin = m_info.MoveWhenPushed;
-        m_enlargement = m_shadowMargin;
-    }
+    // The size of the body in pixels is not known yet; FitToBody limits the
+    // move further once it is.
+    m_info.MoveWhenPushed = LimitMoveWhenPushed(m_info.MoveWhenPushed, QSize());
+    UpdateRoom();
 
     if (m_info.CustomLook)
         return true;
@@ -123,6 +119,26 @@ bool CButtonPainter::CompleteDefinition(const CButtonInfo& info)
     m_builtInDisabled.Shadow = m_info.Gradients[C::kStateNormal].Shadow;
     m_builtInDisabled.Interpolation = C::kInterpolationStrong;
     return true;
+}
+
+void CButtonPainter::UpdateRoom()
+{
+    // The room for the shadow or the pushed offset: a custom look, or a
+    // look without shadow and extra margin, needs just the pushed offset.
+    m_shadowMargin = kDefaultShadowMargin;
+    m_enlargement = 0;
+    if (NeedsMargin()) {
+        if (m_info.CustomLook || (!AnyShadow(m_info) && !m_info.ExtraMargin))
+            m_shadowMargin = m_info.MoveWhenPushed;
+        m_enlargement = m_shadowMargin;
+    }
+}
+
+QSize CButtonPainter::FitToBody(const QSize& body)
+{
+    m_info.MoveWhenPushed = LimitMoveWhenPushed(m_info.MoveWhenPushed, body);
+    UpdateRoom();
+    return LimitSurfaceSize(qint64(body.width()) + m_enlargement, qint64(body.height()) + m_enlargement);
 }
 
 bool CButtonPainter::NeedsMargin() const
@@ -343,9 +359,12 @@ void CButtonPainter::PaintCustomLook(CGraphics& graphics, const QSize& clientSiz
     }
 }
 
-QImage CButtonPainter::Render(const QSize& clientSize, const QImage* surface, const QPoint& origin,
+QImage CButtonPainter::Render(const QSize& requestedSize, const QImage* surface, const QPoint& origin,
                               const QString& text, const CButtonPaintState& state)
 {
+    // The control never exceeds the largest surface, and neither does the
+    // picture painted for it, whatever size it is asked for.
+    const QSize clientSize = LimitSurfaceSize(requestedSize);
     QImage face(clientSize, QImage::Format_ARGB32_Premultiplied);
     if (face.isNull())
         return face;

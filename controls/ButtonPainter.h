@@ -55,9 +55,16 @@ public:
     static constexpr int kDefaultDialogHeight = 15;
 
     // Takes a copy of the definition (shared members stay shared), gives it
-    // a height when it has none and prepares the look. False when a
-    // gradient look lacks a colour in any state: such a button is refused.
+    // a height when it has none, limits its move when pushed to the largest
+    // surface either way and prepares the look. False when a gradient look
+    // lacks a colour in any state: such a button is refused.
     bool CompleteDefinition(const CButtonInfo& info);
+    // Once the body's size in pixels is known (the control's size before it
+    // is enlarged), limits the move when pushed further, so that the
+    // enlarged control stays within the largest surface and the body keeps
+    // its size (LimitMoveWhenPushed), and sets the room again. Returns the
+    // size the control takes, limited to the largest surface.
+    QSize FitToBody(const QSize& body);
 
     const CButtonInfo& Definition() const { return m_info; }
     CButtonInfo& Definition() { return m_info; }
@@ -96,11 +103,12 @@ public:
     // look. `text` is the button's text, `state` its situation.
     void Paint(CGraphics& graphics, const QSize& clientSize, const QString& text, const CButtonPaintState& state);
 
-    // The picture that goes to the screen for a client size: the window's
-    // composed surface under the button (when there is one; `origin` is the
-    // button's corner in it) with the look painted over it. While a
-    // gradient button that moves when pushed is pushed, the face is drawn
-    // that many pixels right and down over an undisturbed background.
+    // The picture that goes to the screen for a client size, limited to the
+    // largest surface: the window's composed surface under the button (when
+    // there is one; `origin` is the button's corner in it) with the look
+    // painted over it. While a gradient button that moves when pushed is
+    // pushed, the face is drawn that many pixels right and down over an
+    // undisturbed background.
     QImage Render(const QSize& clientSize, const QImage* surface, const QPoint& origin, const QString& text,
                   const CButtonPaintState& state);
 
@@ -123,6 +131,8 @@ private:
     // The caption font, chosen once at the first paint that draws text.
     const CFont& CaptionFont();
     bool NeedsMargin() const;
+    // Sets the shadow margin and the enlargement from the definition.
+    void UpdateRoom();
 
     CButtonInfo m_info;
     CButtonGradient m_builtInDisabled;

@@ -108,8 +108,8 @@ int CInterfaceButtonCtrl::Initialize()
     if (m_painter->Definition().FollowsWindowColor)
         SetFrame(CArgb(0));
     m_painter->SetFallbackFont(window->DefaultGdipFont());
-    if (const int room = m_painter->Enlargement(); room != 0)
-        widget->resize(widget->width() + room, widget->height() + room);
+    if (const QSize size = m_painter->FitToBody(widget->size()); size != widget->size())
+        widget->resize(size);
     m_painter->BuildPaths(widget->size());
     if (!text.isEmpty())
         static_cast<QAbstractButton*>(widget)->setText(text);

@@ -1,6 +1,7 @@
 #include "controls/InterfaceControl.h"
 
 #include "controls/WindowTooltip.h"
+#include "platform/SurfaceLimits.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -24,6 +26,12 @@ constexpr char kIdentifierProperty[] = "tessaryControlId";
 constexpr qint64 kTooltipRefreshMs = 500;
 
 CInterfaceControl* g_beingCreated = nullptr;
+
+// A 64-bit result narrowed to the 32-bit range, keeping its sign.
+int SaturatedInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // Switches the frame that a Qt widget draws itself on or off. This stands
 // in for the border styles of native controls.
@@ -141,10 +149,16 @@ CRect CInterfaceControl::ComputeCreateRect(const CControlInfo& info, const CDial
     ConvertPlacementToPixels(placement, units, contentOrigin, !info.KeepWindowOrigin);
     CRect rect{placement.Left, placement.Top, placement.Right, placement.Bottom};
     if (info.WidthFromRightEdge && rect.Right != -1)
-        rect.Right = contentArea.Right + rect.Left - rect.Right;
+        rect.Right = SaturatedInt(qint64(contentArea.Right) + rect.Left - rect.Right);
     if (info.HeightFromBottomEdge && rect.Bottom != -1)
-        rect.Bottom = contentArea.Bottom + rect.Top - rect.Bottom;
+        rect.Bottom = SaturatedInt(qint64(contentArea.Bottom) + rect.Top - rect.Bottom);
     return rect;
+}
+
+QRect CInterfaceControl::WidgetGeometry(const CRect& rect)
+{
+    return QRect(LimitSurfaceOffset(rect.Left), LimitSurfaceOffset(rect.Top),
+                 LimitSurfaceSide(qint64(rect.Right) - rect.Left), LimitSurfaceSide(qint64(rect.Bottom) - rect.Top));
 }
 
 bool CInterfaceControl::Create(IControlHost& window, const QFont* font)
@@ -161,10 +175,9 @@ bool CInterfaceControl::Create(IControlHost& window, const QFont* font)
     m_accentColor = ComputeAccentColor(window.BaseColor());
 
     g_beingCreated = this;
-    // A missing right or bottom (-1) gives no width or height; such a
-    // widget takes the height it asks for rather than vanishing.
-    QRect geometry(rect.Left, rect.Top, std::max(0, rect.Right - rect.Left), std::max(0, rect.Bottom - rect.Top));
-    if (!CreateNative(window.HostWidget(), geometry, style, exStyle, info.NumericId)) {
+    // A missing bottom (-1) gives no height; such a widget takes the height
+    // it asks for rather than vanishing.
+    if (!CreateNative(window.HostWidget(), WidgetGeometry(rect), style, exStyle, info.NumericId)) {
         m_failureReason = QStringLiteral("its %1 widget could not be made").arg(GetClassName());
         return false;
     }
@@ -212,6 +225,9 @@ bool CInterfaceControl::CreateNative(QWidget* parent, const QRect& rect, quint32
     if (widget->parentWidget() != parent)
         widget->setParent(parent);
     widget->hide();
+    // The widget never grows past the limit, whoever resizes it later: a
+    // kind that enlarges itself, or the window re-placing anchored controls.
+    widget->setMaximumSize(kMaxSurfaceSide, kMaxSurfaceSide);
     widget->setGeometry(rect);
     widget->setProperty(kIdentifierProperty, identifier);
     widget->setObjectName(GetInfo().Id);

@@ -194,6 +194,11 @@ public:
     // placed the control itself, and with the reverse origins applied.
     static CRect ComputeCreateRect(const CControlInfo& info, const CDialogUnits& units, QPoint contentOrigin,
                                    const CRect& contentArea);
+    // The widget's geometry for such a rectangle, limited as windows are: a
+    // side of at most kMaxSurfaceSide (a missing right or bottom, -1, gives
+    // no width or height) and a corner no further out than that, since no
+    // window is larger. Computed in 64 bits, so no value overflows.
+    static QRect WidgetGeometry(const CRect& rect);
 
 signals:
     // A command of this control (0: a click).

@@ -13,8 +13,9 @@
 #include <QString>
 #include <memory>
 
-class CResourceLocator;
+class CBitmap;
 class CXmlNode;
+using CSharedBitmap = std::shared_ptr<CBitmap>;
 
 class IDefinitionReader
 {
@@ -30,9 +31,13 @@ public:
     virtual bool ReadColorEx(CColorDefinition& record, const CXmlNode& color, CArgb* argb, CColorRef* colorRef,
                              CSharedColorPtr* object) const = 0;
     // Loads the picture named by an image reference (`Name`, `Format`).
+    // References to one picture share its decoded pixels; each gets its own
+    // picture object, so that changing one (a tint, a resolution) copies the
+    // pixels for that reference alone.
     virtual bool ReadImageRef(const CXmlNode& imageRef, std::shared_ptr<QImage>& image) const = 0;
-    // The locator that finds the installation's pictures; may be null.
-    virtual const CResourceLocator* Locator() const = 0;
+    // Every frame of the picture an image reference names, shared the same
+    // way; null when it cannot be loaded.
+    virtual CSharedBitmap ReadImageFrames(const CXmlNode& imageRef) const = 0;
 
     // Gives a translated text when a translation is available.
     virtual bool TranslateText(QString& text, const QString& prefix, const QString& id) const = 0;

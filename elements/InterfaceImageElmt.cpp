@@ -40,14 +40,11 @@ bool FillBackground(CGraphics& graphics, CArgb argb, const QRect& area)
 // one frame of the same size as the picture already read.
 CSharedBitmap ReadAnimationFrames(const IDefinitionReader& reader, const CXmlNode& imageRef, const QImage& first)
 {
-    QString name;
     QString formatWord;
-    if (reader.Locator() == nullptr || !ReadElementString(imageRef, "Name", name))
-        return {};
     ReadElementString(imageRef, "Format", formatWord);
     if (ImageFormatFromWord(formatWord) != kImageGif)
         return {};
-    CSharedBitmap frames = reader.Locator()->LoadInterfaceAnimation(name, kImageGif);
+    CSharedBitmap frames = reader.ReadImageFrames(imageRef);
     if (!frames || frames->FrameCount() < 2 || frames->Size() != first.size())
         return {};
     return frames;

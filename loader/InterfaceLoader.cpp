@@ -4,6 +4,7 @@
 #include "definitions/LoaderDiagnostics.h"
 #include "elements/ElementKinds.h"
 #include "elements/InterfaceElementGroup.h"
+#include "platform/Bitmap.h"
 #include "resources/ResourceLocator.h"
 
 #include <QFile>
@@ -164,6 +165,7 @@ bool CInterfaceLoader::LoadText(const char16_t* text, qsizetype length, const QS
 {
     m_info = CInterfacesInfo();
     m_globalColors.clear();
+    m_pictures.Clear();
     m_document.reset();
     m_parseError.reset();
 
@@ -658,13 +660,46 @@ bool CInterfaceLoader::ReadImageRef(const CXmlNode& imageRef, std::shared_ptr<QI
         return false;
     QString formatWord;
     ReadElementString(imageRef, "Format", formatWord);
-    image = m_locator->LoadInterfaceImage(name, ImageFormatFromWord(formatWord));
-    if (!image || image->isNull()) {
+    image.reset();
+    // The shared picture is already at 96 dpi.
+    const CPictureResult<QImage> picture =
+        m_locator->LoadSharedInterfaceImage(name, ImageFormatFromWord(formatWord), m_pictures);
+    if (picture.OverBudget) {
+        Diagnose(imageRef, QStringLiteral("The picture \"%1\" was not loaded: %2").arg(name, PictureBudgetReason()));
+        return false;
+    }
+    if (!picture.Image || picture.Image->isNull()) {
         Diagnose(imageRef, QStringLiteral("The picture \"%1\" could not be loaded").arg(name));
         return false;
     }
-    NormaliseResolution(*image, 96.0, 96.0);
+    // A picture object of its own that shares the decoded pixels: QImage
+    // copies them only when this reference changes its picture.
+    image = std::make_shared<QImage>(*picture.Image);
     return true;
+}
+
+CSharedBitmap CInterfaceLoader::ReadImageFrames(const CXmlNode& imageRef) const
+{
+    QString name;
+    if (m_locator == nullptr || !imageRef || !ReadElementString(imageRef, "Name", name))
+        return {};
+    QString formatWord;
+    ReadElementString(imageRef, "Format", formatWord);
+    const CPictureResult<CBitmap> frames =
+        m_locator->LoadSharedInterfaceAnimation(name, ImageFormatFromWord(formatWord), m_pictures);
+    if (frames.OverBudget) {
+        Diagnose(imageRef,
+                 QStringLiteral("The frames of the picture \"%1\" were not loaded: %2").arg(name, PictureBudgetReason()));
+        return {};
+    }
+    // The frames are shared as pictures are: the copy selects and changes
+    // frames of its own.
+    return frames.Image ? frames.Image->Clone() : CSharedBitmap();
+}
+
+QString CInterfaceLoader::PictureBudgetReason() const
+{
+    return QStringLiteral("the pictures of this file would take more than %1 pixels").arg(m_pictures.PixelBudget());
 }
 
 bool CInterfaceLoader::ReadElement(const CXmlNode& node, CInterfaceElementPtr& element) const

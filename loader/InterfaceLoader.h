@@ -11,6 +11,7 @@
 #include "definitions/InterfaceWindowInfo.h"
 #include "definitions/ValueReaders.h"
 #include "platform/XmlDocument.h"
+#include "resources/PictureCache.h"
 
 #include <QImage>
 #include <QString>
@@ -48,7 +49,7 @@ public:
 
     void SetValidateWithSchema(bool validate) { m_validateWithSchema = validate; }
     void SetDiagnostics(ILoaderDiagnostics* diagnostics) { m_diagnostics = diagnostics; }
-    CResourceLocator* Locator() const override { return m_locator; }
+    CResourceLocator* Locator() const { return m_locator; }
 
     bool LoadFile(const QString& path);
     // The steps after the byte-order mark: parse the UTF-16 text and read the
@@ -81,7 +82,13 @@ public:
                      CSharedColorPtr* object) const override;
 
     // Loads the picture named by an image reference (`Name`, `Format`).
+    // Each picture source is decoded once per file and shared; a picture
+    // past the file's pixel budget is refused with a diagnostic.
     bool ReadImageRef(const CXmlNode& imageRef, std::shared_ptr<QImage>& image) const override;
+    CSharedBitmap ReadImageFrames(const CXmlNode& imageRef) const override;
+    // The decoded pixels the pictures of one file may take (see
+    // CPictureCache); the next file loaded starts afresh with it.
+    void SetPictureBudget(qint64 pixels) { m_pictures = CPictureCache(pixels); }
 
     // Item readers: the result is set whenever the kind was known, and true
     // when the item is usable.
@@ -111,6 +118,8 @@ private:
     void ReadWindowPosition(const CXmlNode& position, CInterfaceWindowInfo& info, bool& sizeRead) const;
     void ReadBottomBar(const CXmlNode& bottomBar, CInterfaceWindowInfo& info,
                        std::vector<CControlInfoPtr>& bottomControls);
+    // Why a picture past the pixel budget is refused, for the diagnostics.
+    QString PictureBudgetReason() const;
 
     CInterfacesInfo m_info;
     std::map<QString, CXmlNode> m_globalColors;
@@ -121,4 +130,6 @@ private:
     bool m_validateOnParse = true;
     CResourceLocator* m_locator = nullptr;
     ILoaderDiagnostics* m_diagnostics = nullptr;
+    // The pictures of the current file; reading a definition fills it.
+    mutable CPictureCache m_pictures{CPictureCache::BudgetFromEnvironment()};
 };

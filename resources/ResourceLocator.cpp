@@ -85,6 +85,76 @@ std::shared_ptr<QImage> ReadPictureBytes(const QByteArray& bytes)
     return ReadSafeImage(reader);
 }
 
+// Where a shared picture is decoded from: a file, or the bytes of the
+// library's picture when there is no path.
+struct CPictureSource
+{
+    QString Path;
+    QByteArray Bytes;
+};
+
+// The cache's name of a file: the file itself, so that names that reach it
+// in another letter case or through a link share one picture.
+QString FileSourceKey(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    return QStringLiteral("file:") + (canonical.isEmpty() ? file.absoluteFilePath() : canonical);
+}
+
+// The cache's name of a library picture; the library ignores letter case.
+QString LibrarySourceKey(const QString& name, int format)
+{
+    return QStringLiteral("library:%1/IMG_%2").arg(ImageFormatResourceType(format), name.toCaseFolded());
+}
+
+// Decodes the still picture at 96 dpi with the safe limits, refusing it
+// before any pixel is decoded when its header states more pixels than are
+// allowed.
+CPictureResult<QImage> DecodeStill(QImageReader& reader, qint64 allowedPixels)
+{
+    if (!PrepareSafeImageReader(reader))
+        return {};
+    const QSize stated = reader.size();
+    if (stated.isValid() && qint64(stated.width()) * stated.height() > allowedPixels)
+        return {nullptr, true};
+    const std::shared_ptr<QImage> image = DecodeCurrentImage(reader);
+    if (!image)
+        return {};
+    NormaliseResolution(*image, 96.0, 96.0);
+    return {image, false};
+}
+
+CPictureResult<QImage> DecodeStill(const CPictureSource& source, qint64 allowedPixels)
+{
+    if (!source.Path.isEmpty())
+    {
+        QImageReader reader(source.Path);
+        reader.setDecideFormatFromContent(true);
+        return DecodeStill(reader, allowedPixels);
+    }
+    QBuffer buffer;
+    buffer.setData(source.Bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return DecodeStill(reader, allowedPixels);
+}
+
+// Every frame at 96 dpi; the cache checks their pixels against what is
+// allowed once they are decoded, as only the first frame's size is stated
+// in advance. Decoding keeps within the limit of one picture meanwhile.
+CPictureResult<CBitmap> DecodeFrames(const CPictureSource& source, qint64 /*allowedPixels*/)
+{
+    const CSharedBitmap frames =
+        source.Path.isEmpty() ? CBitmap::FromBytes(source.Bytes) : CBitmap::FromFile(source.Path);
+    if (!frames)
+        return {};
+    frames->SetResolution(96.0, 96.0);
+    return {frames, false};
+}
+
 // Every frame of an icon file, each checked against the picture limits.
 // Qt's icon reader answers "cannot read" once it has counted its frames or
 // jumped to one, so every frame gets a reader of its own, checked before the
@@ -262,6 +332,50 @@ CSharedBitmap CResourceLocator::LoadInterfaceAnimation(const QString& name, int 
     if (frames)
         frames->SetResolution(96.0, 96.0);
     return frames;
+}
+
+template <typename Picture, typename LookUp>
+CPictureResult<Picture> CResourceLocator::LoadShared(const QString& name, int format, const LookUp& lookUp) const
+{
+    const QString extension = ImageFormatExtension(format);
+    if (extension.isEmpty() || name.isEmpty())
+        return {};
+
+    bool refused = false;
+    const QString path = FindImageFile(name, extension);
+    if (!path.isEmpty())
+    {
+        const CPictureResult<Picture> fromFile = lookUp(FileSourceKey(path), CPictureSource{path, {}});
+        if (fromFile.Image)
+            return fromFile;
+        refused = fromFile.OverBudget;
+    }
+    const QByteArray bytes = LibraryPictureBytes(name, format);
+    if (!bytes.isEmpty())
+    {
+        const CPictureResult<Picture> fromLibrary =
+            lookUp(LibrarySourceKey(name, format), CPictureSource{{}, bytes});
+        if (fromLibrary.Image)
+            return fromLibrary;
+        refused = refused || fromLibrary.OverBudget;
+    }
+    return {nullptr, refused};
+}
+
+CPictureResult<QImage> CResourceLocator::LoadSharedInterfaceImage(const QString& name, int format,
+                                                                  CPictureCache& cache) const
+{
+    return LoadShared<QImage>(name, format, [&cache](const QString& key, const CPictureSource& source) {
+        return cache.Picture(key, [&source](qint64 allowed) { return DecodeStill(source, allowed); });
+    });
+}
+
+CPictureResult<CBitmap> CResourceLocator::LoadSharedInterfaceAnimation(const QString& name, int format,
+                                                                       CPictureCache& cache) const
+{
+    return LoadShared<CBitmap>(name, format, [&cache](const QString& key, const CPictureSource& source) {
+        return cache.Frames(key, [&source](qint64 allowed) { return DecodeFrames(source, allowed); });
+    });
 }
 
 QIcon CResourceLocator::LoadInterfaceIcon(const QString& name, int fallbackNumber, int size) const

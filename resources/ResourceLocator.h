@@ -6,6 +6,7 @@
 // size limits, because their names and files come from outside.
 
 #include "platform/SafeImage.h"
+#include "resources/PictureCache.h"
 
 #include <QIcon>
 #include <QImage>
@@ -57,6 +58,20 @@ public:
     // and at 96 dpi. Empty when nothing was found or it cannot be decoded.
     CSharedBitmap LoadInterfaceAnimation(const QString& name, int format) const;
 
+    // The picture looked up as LoadInterfaceImage does it, decoded at most
+    // once per source for the cache: every call that reaches the same file
+    // (whatever letter case the name has) or the same library picture gets
+    // the same decoded pixels, at 96 dpi, the resolution interface pictures
+    // are drawn at. Nothing is changed in them afterwards. A picture that
+    // does not fit in what is left of the cache's pixel budget is refused
+    // (OverBudget), and the library's picture is tried as for a file that
+    // cannot be read.
+    CPictureResult<QImage> LoadSharedInterfaceImage(const QString& name, int format, CPictureCache& cache) const;
+    // The same for every frame of an animated picture, as
+    // LoadInterfaceAnimation finds them.
+    CPictureResult<CBitmap> LoadSharedInterfaceAnimation(const QString& name, int format,
+                                                         CPictureCache& cache) const;
+
     // Looks in "<base>/Icons/<name>.ico", then for the library's icon of that
     // name, then for its icon with the fallback number. With a size above 0
     // the icon is made at size by size pixels; size 0 keeps a file's own
@@ -70,6 +85,11 @@ private:
     QString FindImageFile(const QString& name, const QString& extension) const;
     // The library's picture of that name and format; empty when there is none.
     QByteArray LibraryPictureBytes(const QString& name, int format) const;
+    // Tries the picture file, then the library's picture, each as a source
+    // of the cache that `lookUp` consults; a refusal of either is reported
+    // when neither gives a picture.
+    template <typename Picture, typename LookUp>
+    CPictureResult<Picture> LoadShared(const QString& name, int format, const LookUp& lookUp) const;
 
     bool m_baseFolderUsable = false;
     QString m_baseFolder;

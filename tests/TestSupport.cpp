@@ -198,21 +198,27 @@ QString GoldenActualPath(const QString& expectedPath, const QString& fileName)
     return folder.filePath(fileName);
 }
 
-CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory)
+CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory,
+                  const std::map<QString, QString>& environment)
 {
-    static QTemporaryDir noInstallation; // an empty settings folder: no add-on installed
+    static const QTemporaryDir noInstallation;
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TESSARY_SETTINGS_DIR"), noInstallation.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert(QStringLiteral("TESSARY_SETTINGS_DIR"), noInstallation.path());
+    variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto& [name, value] : environment)
+        variables.insert(name, value);
+    process.setProcessEnvironment(variables);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(TESSARY_CLI_PATH), arguments);
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
         return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
 } // namespace TestSupport

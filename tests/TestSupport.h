@@ -142,8 +142,10 @@ struct CCliResult
     QString Err;
 };
 
-// Runs tessary-cli offscreen with the arguments, without any installation of
-// the add-on, in `workingDirectory` when one is given.
-CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory = {});
+// Runs tessary-cli off screen with the arguments, with no add-on installed
+// (an empty settings folder), in `workingDirectory` when one is given and
+// with the environment variables given on top.
+CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory = {},
+                  const std::map<QString, QString>& environment = {});
 
 } // namespace TestSupport

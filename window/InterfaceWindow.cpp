@@ -4,6 +4,7 @@
 #include "controls/WindowTooltip.h"
 #include "elements/InterfaceImageElmt.h"
 #include "platform/Graphics.h"
+#include "platform/SurfaceLimits.h"
 #include "resources/DefaultFont.h"
 #include "resources/ResourceLocator.h"
 #include "window/ControlRouting.h"
@@ -25,10 +26,8 @@
 namespace {
 
 // Layers of a window take two full-size pictures, and a picture render a
-// third; beyond this side length a definition's size is limited so that a
-// mistyped size cannot exhaust memory. At 4096 pixels each picture takes
-// 64 MB, which any machine that shows such a window can hold.
-constexpr int kMaxWindowSide = 4096;
+// third; a definition's size is limited as every painted surface is.
+constexpr int kMaxWindowSide = kMaxSurfaceSide;
 
 class CDeferredCloseEvent : public QEvent
 {

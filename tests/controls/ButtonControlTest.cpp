@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -166,6 +167,44 @@ TEST_F(ButtonControl, MovingButtonIsEnlargedAndShiftsItsFace)
     EXPECT_EQ(pushed.pixel(0, 12), rest.pixel(61, 12)) << "the window shows where the face was";
     const QRgb border = pushed.pixel(2, 12);
     EXPECT_LE(std::abs(qRed(border) - 0x20) + std::abs(qBlue(border) - 0xA0), 6) << std::hex << border;
+}
+
+// Buttons are limited as windows are: a side of at most 4096 pixels, with
+// the move when pushed cut so that a small body keeps its size, also when
+// the window resizes the widget later.
+TEST(ButtonControlLimits, StayWithinTheLargestSurface)
+{
+    struct CRow
+    {
+        const char* Id;
+        CPlacement Placement;
+        int MoveWhenPushed;
+        QSize Size;
+    };
+    const CRow rows[] = {
+        {"Huge", PixelPlacement(10, 10, 16010, 16010), 0, {4096, 4096}},
+        {"Move30000", PixelPlacement(10, 10, 70, 34), 30000, {4096, 4060}},
+        {"MoveHighest", PixelPlacement(10, 10, 70, 34), std::numeric_limits<int>::max(), {4096, 4060}},
+        {"MoveLowest", PixelPlacement(10, 10, 70, 34), std::numeric_limits<int>::min(), {0, 0}},
+    };
+    auto definition = TestSupport::PlainWindowDefinition(200, 100, true);
+    for (const CRow& row : rows) {
+        auto button = Button(row.Id, "Grey", row.Placement);
+        button->MoveWhenPushed = row.MoveWhenPushed;
+        definition->Controls.push_back(button);
+    }
+    CInterfaceWindow window{nullptr, true, CArgb{0xFF83C0D9u}};
+    ASSERT_TRUE(window.LoadDefinition(definition));
+    ASSERT_TRUE(window.Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden, false));
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.Id);
+        const auto control = window.FindControl(QLatin1String(row.Id));
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(control->Widget(), nullptr);
+        EXPECT_EQ(control->Widget()->size(), row.Size);
+        control->Widget()->resize(20000, 20000);
+        EXPECT_EQ(control->Widget()->size(), QSize(4096, 4096));
+    }
 }
 
 TEST_F(ButtonControl, SeeThroughLookFollowsTheWindowColour)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 // Readable failure messages for the Qt geometry in the rows. They are
@@ -105,6 +106,15 @@ const RoomRow kRoomRows[] = {
      .drawShadow = true},
     {.name = "FourMarginsExactlyFocusOnAPoint", .client = {16, 16}, .shadow = true, .shift = 4,
      .drawShadow = true, .focus = CShadowFocusScales{0.0f, 0.0f}},
+    // Extreme numbers from a file are limited to the largest surface (4096
+    // pixels) either way, so the room, the area and the focus test do not
+    // overflow.
+    {.name = "HighestMoveIsLimited", .margin = std::numeric_limits<int>::max(),
+     .move = std::numeric_limits<int>::max(), .shift = 4096},
+    {.name = "LowestMoveIsLimited", .margin = std::numeric_limits<int>::min(),
+     .move = std::numeric_limits<int>::min(), .shift = -4096},
+    {.name = "HighestMarginLeavesTheShadowUnfocused", .margin = std::numeric_limits<int>::max(), .shadow = true,
+     .shift = 4096, .drawShadow = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ButtonRoom, ::testing::ValuesIn(kRoomRows),
@@ -240,6 +250,10 @@ const PlaceRow kPlaceRows[] = {
     {.name = "BoxWithoutHeightSkipsTheCaption", .client = {60, 4}, .caption = QSizeF(30, 13), .box = {54, 0},
      .focus = QRect(4, 3, 52, -2)},
     // The room for a shadow comes off the area everything is placed in.
+    // A picture margin beyond the largest surface is limited to it: the box
+    // has no room left and the picture is placed alone.
+    {.name = "HighestPictureMarginIsLimited", .image = QSize(16, 16), .imageMargin = std::numeric_limits<int>::max(),
+     .caption = QSizeF(30, 13), .box = {54 - 16 - 4096, 20}, .imageRect = QRect(22, 4, 16, 16)},
     {.name = "RoomForTheShadowShrinksTheArea", .client = {64, 28}, .extraMargin = true, .image = QSize(16, 16),
      .imageAlign = C::kImageRight, .caption = QSizeF(30, 13), .box = {36, 20}, .measured = true,
      .text = QRectF(6, 6, 30, 13), .imageRect = QRect(38, 4, 16, 16)},

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -280,6 +281,10 @@ TEST_F(ButtonPainter, ShadowMarginAndEnlargement)
         {"a shadow and move when pushed 2 keep 4", 2, true, false, "Grey", 4, 4},
         {"Transparent's extra margin", 0, false, false, "Transparent", 4, 4},
         {"a custom look takes the pushed offset", 3, false, true, "Grey", 3, 3},
+        // Moves beyond the largest surface (4096 pixels) are limited to it.
+        {"the highest move", std::numeric_limits<int>::max(), false, false, "Grey", 4096, 4096},
+        {"the lowest move", std::numeric_limits<int>::min(), false, false, "Grey", -4096, -4096},
+        {"the highest move with a shadow", std::numeric_limits<int>::max(), true, false, "Grey", 4, 4},
     };
     for (const CMarginRow& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -292,6 +297,54 @@ TEST_F(ButtonPainter, ShadowMarginAndEnlargement)
         EXPECT_EQ(painter.ShadowMargin(), row.Margin);
         EXPECT_EQ(painter.Enlargement(), row.Enlargement);
     }
+}
+
+// Once the body's size is known, the move is limited further so that the
+// enlarged control fits the largest surface (4096 pixels) and the body
+// keeps its size; a body that fills it keeps no room to move.
+TEST_F(ButtonPainter, FitsTheMoveToTheBody)
+{
+    struct CFitRow
+    {
+        const char* Name;
+        int MoveWhenPushed;
+        bool NormalShadow;
+        QSize Body;
+        int Move;
+        int Enlargement;
+        QSize Control;
+    };
+    const CFitRow rows[] = {
+        {"a small move", 2, false, {60, 24}, 2, 2, {62, 26}},
+        {"a move of 30000", 30000, false, {60, 24}, 4036, 4036, {4096, 4060}},
+        {"the highest move", std::numeric_limits<int>::max(), false, {60, 24}, 4036, 4036, {4096, 4060}},
+        {"the lowest move", std::numeric_limits<int>::min(), false, {60, 24}, -4096, -4096, {0, 0}},
+        {"a body that fills the surface", 2, false, {4096, 24}, 0, 0, {4096, 24}},
+        // The shadow's room comes off a body that fills the surface.
+        {"a shadow on a full body", 0, true, {4096, 4096}, 0, 4, {4096, 4096}},
+    };
+    for (const CFitRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        CButtonInfo info = LookInfo("Grey");
+        info.MoveWhenPushed = row.MoveWhenPushed;
+        info.Gradients[C::kStateNormal].Shadow = row.NormalShadow;
+        CButtonPainter painter;
+        ASSERT_TRUE(painter.CompleteDefinition(info));
+        EXPECT_EQ(painter.FitToBody(row.Body), row.Control);
+        EXPECT_EQ(painter.Definition().MoveWhenPushed, row.Move);
+        EXPECT_EQ(painter.Enlargement(), row.Enlargement);
+    }
+}
+
+// However large a size the painter is asked to render, the picture it
+// makes stays within the largest surface.
+TEST_F(ButtonPainter, RendersAtMostTheLargestSurface)
+{
+    CButtonPainter painter;
+    ASSERT_TRUE(painter.CompleteDefinition(LookInfo("Grey")));
+    painter.BuildPaths(QSize(16000, 16000));
+    const QImage face = painter.Render(QSize(16000, 16000), nullptr, QPoint(), QString(), CButtonPaintState());
+    EXPECT_EQ(face.size(), QSize(4096, 4096));
 }
 
 // A button that moves by 2 pixels when pushed draws its whole face 2 pixels

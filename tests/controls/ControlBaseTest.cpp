@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -168,6 +169,35 @@ TEST_F(ControlBase, CreateMapsTheDefinitionOntoTheWidget)
         EXPECT_EQ(CInterfaceControl::FromWidget(widget), control.get());
         EXPECT_EQ(control->AccentColor(), CInterfaceControl::ComputeAccentColor(kBase));
         EXPECT_EQ(control->LastRect(), QRect(10, 20, 50, 20));
+    }
+}
+
+// Every control is limited as a window is: a side of at most 4096 pixels
+// and a corner no further out, worked out without overflow, and the widget
+// keeps to that size when it is resized later.
+TEST_F(ControlBase, WidgetIsLimitedLikeAWindow)
+{
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    struct Row
+    {
+        const char* Name;
+        CPlacement Placement;
+        QRect Geometry;
+    };
+    const Row rows[] = {
+        {"a huge control", PixelPlacement(10, 20, 16010, 16020), QRect(10, 20, 4096, 4096)},
+        {"the widest rectangle there is", PixelPlacement(kLowest, kLowest, kHighest, kHighest),
+         QRect(-4096, -4096, 4096, 4096)},
+        {"far outside the window", PixelPlacement(5000, 20, 5100, 40), QRect(4096, 20, 100, 20)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        auto control = Make(row.Placement);
+        ASSERT_TRUE(control->Create(window, nullptr));
+        EXPECT_EQ(control->Widget()->geometry(), row.Geometry);
+        control->Widget()->resize(20000, 20000);
+        EXPECT_EQ(control->Widget()->size(), QSize(4096, 4096));
     }
 }
 

@@ -187,6 +187,56 @@ TEST_F(ResourceLocatorTest, BrokenFileFallsBackToLibrary)
     EXPECT_EQ(DominantChannel(locator.LoadInterfaceImage(QStringLiteral("logo"), kImagePng)), 'b');
 }
 
+// Shared pictures are found as LoadInterfaceImage finds them, broken files
+// falling back to the library, and each source is decoded once per cache:
+// names that reach it in another letter case get the same picture.
+TEST_F(ResourceLocatorTest, SharedPicturesAreDecodedOncePerSource)
+{
+    if (!LoadLibrary({{QStringLiteral("PNG/IMG_Logo"), EncodePicture(SolidImage(Qt::blue), "PNG")},
+                      {QStringLiteral("PNG/IMG_broken"), EncodePicture(SolidImage(Qt::green), "PNG")}}))
+        GTEST_SKIP() << "Qt's resource compiler (rcc) is not installed";
+    ASSERT_TRUE(WritePicture(Images(QStringLiteral("pic.png")), SolidImage(Qt::red, 4, 72.0), "PNG"));
+    ASSERT_TRUE(WriteBytes(Images(QStringLiteral("broken.png")), QByteArray("not a picture")));
+    const CResourceLocator locator(m_base, &m_library);
+    CPictureCache cache;
+
+    const auto load = [&](const char* name) {
+        return locator.LoadSharedInterfaceImage(QLatin1String(name), kImagePng, cache).Image;
+    };
+    const std::shared_ptr<const QImage> file = load("pic");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_NEAR(ImageDpiX(*file), 96.0, 0.5) << "shared pictures are at 96 dpi";
+    EXPECT_EQ(load("PIC"), file);
+    const std::shared_ptr<const QImage> library = load("logo");
+    ASSERT_TRUE(library);
+    EXPECT_EQ(library->pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(load("LOGO"), library);
+    const std::shared_ptr<const QImage> fallback = load("broken");
+    ASSERT_TRUE(fallback);
+    EXPECT_EQ(fallback->pixel(0, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(cache.PixelsUsed(), 3 * 16) << "three sources of 4 x 4 pixels, each counted once";
+}
+
+// A picture whose header states more pixels than the budget has left is
+// refused before it is decoded: this one claims 20 x 20 pixels but holds
+// almost no data, so decoding it would give nothing, not a refusal.
+TEST_F(ResourceLocatorTest, SharedPicturePastTheBudgetIsRefusedBeforeDecoding)
+{
+    ASSERT_TRUE(WriteBytes(Images(QStringLiteral("claims.png")), PngClaimingSize(20, 20)));
+    ASSERT_TRUE(WritePicture(Images(QStringLiteral("pic.png")), SolidImage(Qt::red), "PNG"));
+    const CResourceLocator locator(m_base, nullptr);
+    CPictureCache cache(399);
+    const CPictureResult<QImage> claims = locator.LoadSharedInterfaceImage(QStringLiteral("claims"), kImagePng, cache);
+    EXPECT_FALSE(claims.Image);
+    EXPECT_TRUE(claims.OverBudget);
+    const CPictureResult<QImage> missing = locator.LoadSharedInterfaceImage(QStringLiteral("none"), kImagePng, cache);
+    EXPECT_FALSE(missing.Image);
+    EXPECT_FALSE(missing.OverBudget) << "a missing picture is not a refusal";
+    EXPECT_TRUE(locator.LoadSharedInterfaceImage(QStringLiteral("pic"), kImagePng, cache).Image);
+    EXPECT_EQ(cache.PixelsUsed(), 16);
+}
+
 TEST_F(ResourceLocatorTest, NamesCannotReachFilesOutsideTheInstallation)
 {
     // Pictures that a climbing or absolute name would reach.
