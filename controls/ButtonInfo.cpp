@@ -1,5 +1,6 @@
 #include "controls/ButtonInfo.h"
 
+#include "controls/CustomLook.h"
 #include "definitions/DefinitionReader.h"
 #include "definitions/ValueReaders.h"
 #include "elements/KindDescription.h"
@@ -126,49 +127,16 @@ bool ReadGradientState(const IDefinitionReader& reader, CButtonInfo& info, const
     return true;
 }
 
-// Reads the elements of one list of a custom look. False when an id is
-// used twice within this one list element.
-bool ReadLookList(const IDefinitionReader& reader, const CXmlNode& list, CButtonDefinition::CElementList& out)
-{
-    // A set, so that a long list does not compare each id with all before it.
-    QSet<QString> ids;
-    for (CXmlNode item = list.FirstChild(); item; item = item.Next()) {
-        CInterfaceElementPtr element;
-        if (!item.NameIsNoCase("Element") || !reader.ReadElement(item, element))
-            continue;
-        CInterfaceElement::CElementInfo& elementInfo = element->GetInfo();
-        if (ids.contains(elementInfo.Id)) {
-            reader.Diagnose(item, QStringLiteral("The element id \"%1\" is used twice in \"%2\" of a custom look")
-                                      .arg(elementInfo.Id, list.Name()));
-            return false;
-        }
-        ids.insert(elementInfo.Id);
-        // The rectangle is taken relative to the button's client area.
-        elementInfo.RelativeToGroup = true;
-        out.push_back(std::move(element));
-    }
-    return true;
-}
-
 // Reads a custom look into the record. False for a stretched button or an
 // id used twice in one list.
 bool ReadCustomLook(const IDefinitionReader& reader, const CXmlNode& look, CButtonInfo& info, bool animationsGiven)
 {
-    // The elements are laid out once for the button's defined size, so a
-    // button whose size follows the window cannot have a custom look.
-    if (info.Placement.HorizontalAnchor == kAnchorBoth || info.Placement.VerticalAnchor == kAnchorBoth) {
-        reader.Diagnose(look, QStringLiteral("A button with a custom look cannot be stretched by its anchors"));
+    if (!BeginCustomLook(reader, look, info, animationsGiven, "button"))
         return false;
-    }
     info.CustomLook = true;
-    if (!animationsGiven)
-        info.DwmAnimations = false;
     for (CXmlNode child = look.FirstChild(); child; child = child.Next()) {
         if (child.NameIsNoCase("FocusRect")) {
-            ReadElementInt(child, "Left", info.FocusRect.Left);
-            ReadElementInt(child, "Top", info.FocusRect.Top);
-            ReadElementInt(child, "Right", info.FocusRect.Right);
-            ReadElementInt(child, "Bottom", info.FocusRect.Bottom);
+            ReadFocusRect(child, info.FocusRect);
             continue;
         }
         for (const CLookList& list : kLookLists) {
@@ -276,15 +244,7 @@ bool CButtonDefinition::ReadDefinition(const IDefinitionReader& reader, const CX
                 MatchEnumWord(word, kTextAlignWords, info.Align);
             ReadElementBool(child, "IsDefault", info.IsDefault);
             ReadElementInt(child, "MoveWhenPushed", info.MoveWhenPushed);
-            if (ReadElementString(child, "DwmAnimations", word)) {
-                if (word.compare(QLatin1String("Allow"), Qt::CaseInsensitive) == 0) {
-                    info.DwmAnimations = true;
-                    animationsGiven = true;
-                } else if (word.compare(QLatin1String("Disallow"), Qt::CaseInsensitive) == 0) {
-                    info.DwmAnimations = false;
-                    animationsGiven = true;
-                }
-            }
+            ReadDwmAnimations(child, info, animationsGiven);
         } else if (child.NameIsNoCase("Image")) {
             reader.ReadImageRef(child, info.Image);
             const CXmlAttributes attributes(child);

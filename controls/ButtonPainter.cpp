@@ -1,8 +1,8 @@
 #include "controls/ButtonPainter.h"
 
 #include "controls/ButtonLayout.h"
+#include "controls/CustomLook.h"
 #include "elements/ElementHost.h"
-#include "elements/InterfaceTextElmt.h"
 #include "platform/Brushes.h"
 #include "platform/Graphics.h"
 #include "platform/ImageAttributes.h"
@@ -148,44 +148,16 @@ bool CButtonPainter::NeedsMargin() const
 
 bool CButtonPainter::PrepareElements(IElementHost& window, QString& buttonText)
 {
-    const auto lists = [this](const auto& visit) {
-        visit(m_info.BaseElements);
-        for (CInterfaceButtonCtrl::CElementList& list : m_info.StateElements)
-            visit(list);
-    };
-    // Each button draws and moves its own copies, which carry the colours
-    // computed from this window's base colour.
-    lists([&window](CInterfaceButtonCtrl::CElementList& list) {
-        for (CInterfaceElementPtr& element : list)
-            element = element->CloneForWindow(window);
-    });
-
+    std::vector<CLookElementList*> lists{&m_info.BaseElements};
+    for (CInterfaceButtonCtrl::CElementList& list : m_info.StateElements)
+        lists.push_back(&list);
+    CloneLookElements(window, lists);
     if (!m_info.CustomLook) {
         if (!m_info.Caption.isEmpty())
             buttonText = m_info.Caption;
         return true;
     }
-    bool attached = true;
-    bool textTaken = false;
-    lists([&](CInterfaceButtonCtrl::CElementList& list) {
-        for (CInterfaceElementPtr& element : list) {
-            auto* textInfo = element->GetInfo().Kind == EElementKind::Text
-                                 ? &static_cast<CInterfaceTextElmt::CTextInfo&>(element->GetInfo())
-                                 : nullptr;
-            const bool hasText = textInfo != nullptr && !textInfo->Text.isEmpty();
-            // The text element asks the window's keyboard cues at each
-            // paint whether to underline its mnemonics.
-            if (hasText)
-                textInfo->ProcessHotkey = true;
-            if (!element->Attach(window))
-                attached = false;
-            if (hasText && !textTaken) {
-                buttonText = textInfo->Text;
-                textTaken = true;
-            }
-        }
-    });
-    return attached;
+    return AttachLookElements(window, lists, buttonText);
 }
 
 void CButtonPainter::BuildPaths(const QSize& clientSize)
@@ -351,12 +323,8 @@ void CButtonPainter::PaintCustomLook(CGraphics& graphics, const QSize& clientSiz
     drawList(m_info.BaseElements);
     drawList(m_info.StateElements[std::size_t(index)]);
 
-    if (state.Focused && !state.HideFocus) {
-        const CFrameInsets& insets = m_info.FocusRect;
-        const int right = clientSize.width() - insets.Right;
-        const int bottom = clientSize.height() - insets.Bottom;
-        DrawFocusRectangle(graphics, QRect(insets.Left, insets.Top, right - insets.Left, bottom - insets.Top));
-    }
+    if (state.Focused && !state.HideFocus)
+        DrawFocusRectangle(graphics, LookFocusRect(clientSize, m_info.FocusRect));
 }
 
 QImage CButtonPainter::Render(const QSize& requestedSize, const QImage* surface, const QPoint& origin,

@@ -1,19 +1,19 @@
 #include "controls/ControlKinds.h"
 
 #include "controls/BrowserInfo.h"
-#include "controls/CheckBoxInfo.h"
 #include "controls/CodeEditInfo.h"
 #include "controls/ComboBoxInfo.h"
 #include "controls/DateTimeInfo.h"
 #include "controls/EditInfo.h"
 #include "controls/HotKeyInfo.h"
 #include "controls/InterfaceButtonCtrl.h"
+#include "controls/InterfaceCheckBoxCtrl.h"
+#include "controls/InterfaceRadioCtrl.h"
 #include "controls/LinkInfo.h"
 #include "controls/ListBoxInfo.h"
 #include "controls/ListViewInfo.h"
 #include "controls/MenuButtonInfo.h"
 #include "controls/ProgressInfo.h"
-#include "controls/RadioInfo.h"
 #include "controls/RichEditInfo.h"
 #include "controls/RichStaticInfo.h"
 #include "controls/ScrollBarInfo.h"
@@ -56,8 +56,8 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::Static, "StaticControl", &CreateInfo<CStaticDefinition::CStaticInfo>, nullptr, nullptr},
     {EControlKind::RichStatic, "RichStaticControl", &CreateInfo<CRichStaticDefinition::CRichStaticInfo>, nullptr, nullptr},
     {EControlKind::Button, "ButtonControl", &CreateInfo<CButtonDefinition::CButtonInfo>, &ReadAs<CButtonDefinition::CButtonInfo, &CButtonDefinition::ReadDefinition>, &MakeLive<CInterfaceButtonCtrl>},
-    {EControlKind::CheckBox, "CheckBoxControl", &CreateInfo<CCheckBoxDefinition::CCheckBoxInfo>, nullptr, nullptr},
-    {EControlKind::Radio, "RadioControl", &CreateInfo<CRadioDefinition::CRadioInfo>, nullptr, nullptr},
+    {EControlKind::CheckBox, "CheckBoxControl", &CreateInfo<CCheckBoxDefinition::CCheckBoxInfo>, &ReadAs<CCheckBoxDefinition::CCheckBoxInfo, &CCheckBoxDefinition::ReadDefinition>, &MakeLive<CInterfaceCheckBoxCtrl>},
+    {EControlKind::Radio, "RadioControl", &CreateInfo<CRadioDefinition::CRadioInfo>, &ReadAs<CRadioDefinition::CRadioInfo, &CRadioDefinition::ReadDefinition>, &MakeLive<CInterfaceRadioCtrl>},
     {EControlKind::MenuButton, "MenuButtonControl", &CreateInfo<CMenuButtonDefinition::CMenuButtonInfo>, nullptr, nullptr},
     {EControlKind::ListView, "ListViewControl", &CreateInfo<CListViewDefinition::CListViewInfo>, nullptr, nullptr},
     {EControlKind::TreeView, "TreeViewControl", &CreateInfo<CTreeViewDefinition::CTreeViewInfo>, nullptr, nullptr},

@@ -8,6 +8,9 @@
 #include <array>
 #include <optional>
 
+class IDefinitionReader;
+class CXmlNode;
+
 // A radio button with the platform's themed glyph or a custom look of drawn
 // elements chosen by interaction state and check state.
 // The definition: vocabulary, record and reader, without widgets. The
@@ -37,4 +40,11 @@ struct CRadioDefinition
         // without the indeterminate list.
         std::array<std::array<CElementList, 3>, 4> StateElements;
     };
+
+    // Reads the radio's own children of a `Control` node, whose common
+    // fields (placement included) are already read. A state element of the
+    // custom look holds the lists "Base", "Unchecked" and "Checked". Fails
+    // for a custom look on a stretched control, an element id used twice in
+    // one list and any other child node of a state element.
+    static bool ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CRadioInfo& info);
 };

@@ -322,6 +322,11 @@ bool CXmlNode::IsElement() const
     return m_node != nullptr && m_node->type == XML_ELEMENT_NODE;
 }
 
+bool CXmlNode::IsBlankText() const
+{
+    return m_node != nullptr && m_node->type == XML_TEXT_NODE && xmlIsBlankNode(m_node) != 0;
+}
+
 QString CXmlNode::Name() const
 {
     if (!IsElement())

@@ -29,6 +29,10 @@ public:
     bool IsNull() const { return m_node == nullptr; }
     explicit operator bool() const { return m_node != nullptr; }
     bool IsElement() const;
+    // A text node of white space only. The parser of the interface files'
+    // home platform drops these, so readers that refuse unexpected child
+    // nodes pass them by.
+    bool IsBlankText() const;
     _xmlNode* Raw() const { return m_node; }
 
     // The element's qualified name; empty for nodes that are not elements,

@@ -1,0 +1,260 @@
+#include "controls/InterfaceToggleCtrl.h"
+
+#include "controls/TogglePainter.h"
+#include "platform/Graphics.h"
+
+#include <QAbstractButton>
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+// The widget of a live check box or radio: a button that paints nothing by
+// itself and tells its control when the mouse enters or leaves and when the
+// focus comes or goes. Pressing, releasing, clicking and the Space key stay
+// the button's own.
+class CToggleWidget : public QAbstractButton
+{
+public:
+    CToggleWidget(CInterfaceToggleCtrl& control, QWidget* parent) : QAbstractButton(parent), m_control(control)
+    {
+        setAttribute(Qt::WA_Hover);
+        // The look is drawn over a copy of the window under the control.
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAutoFillBackground(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        // The window normally routes painting to the control before this
+        // is reached; a control outside such a window still paints.
+        QPainter painter(this);
+        m_control.OnCustomDraw(painter, event->rect());
+    }
+    void enterEvent(QEnterEvent* event) override
+    {
+        m_control.SetHot(true);
+        QAbstractButton::enterEvent(event);
+    }
+    void leaveEvent(QEvent* event) override
+    {
+        m_control.SetHot(false);
+        QAbstractButton::leaveEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        m_control.SetFocused(true, event->reason());
+        QAbstractButton::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        m_control.SetFocused(false, event->reason());
+        QAbstractButton::focusOutEvent(event);
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QAbstractButton::changeEvent(event);
+        if (event->type() == QEvent::EnabledChange)
+            update();
+    }
+
+private:
+    CInterfaceToggleCtrl& m_control;
+};
+
+CInterfaceToggleCtrl::~CInterfaceToggleCtrl() = default;
+
+QWidget* CInterfaceToggleCtrl::CreateWidget(QWidget* parent)
+{
+    return new CToggleWidget(*this, parent);
+}
+
+quint32 CInterfaceToggleCtrl::GetStyle(IControlHost& /*window*/)
+{
+    return ToggleStyle(Fields());
+}
+
+int CInterfaceToggleCtrl::Initialize()
+{
+    if (CInterfaceControl::Initialize() == -1)
+        return -1;
+    IControlHost* window = Window();
+    auto* button = static_cast<QAbstractButton*>(Widget());
+    if (window == nullptr || button == nullptr)
+        return -1;
+    const CToggleFields fields = Fields();
+    const std::vector<CLookElementList*> lists = fields.AllLists();
+    // Each control draws and moves its own copies, which carry the colours
+    // computed from this window's base colour.
+    CloneLookElements(*window, lists);
+    QString text;
+    if (!fields.CustomLook)
+        text = fields.Caption;
+    else if (!AttachLookElements(*window, lists, text))
+        return -1;
+    if (!text.isEmpty())
+        button->setText(text);
+    QObject::connect(button, &QAbstractButton::clicked, this, [this]() { OnWidgetClicked(); });
+    return 0;
+}
+
+void CInterfaceToggleCtrl::OnBaseColorChanged()
+{
+    CInterfaceControl::OnBaseColorChanged();
+    if (QWidget* widget = Widget())
+        widget->update();
+}
+
+int CInterfaceToggleCtrl::GetCheck() const
+{
+    const CToggleFields fields = const_cast<CInterfaceToggleCtrl*>(this)->Fields();
+    return fields.CustomLook ? ReportedCheck(fields.Kind, m_storedCheck) : m_nativeCheck;
+}
+
+void CInterfaceToggleCtrl::SetCheck(int value)
+{
+    const CToggleFields fields = Fields();
+    m_storedCheck = ::StoredCheck(fields.Kind, value);
+    if (!fields.CustomLook)
+        m_nativeCheck = NativeCheck(fields, value);
+    if (QWidget* widget = Widget()) {
+        // A custom look shows its new state at once, as a redraw that is
+        // not left to the next paint.
+        if (fields.CustomLook)
+            widget->repaint();
+        else
+            widget->update();
+    }
+}
+
+void CInterfaceToggleCtrl::OnWidgetClicked()
+{
+    const CToggleFields fields = Fields();
+    if (!fields.CustomLook) {
+        if (fields.IsRadio()) {
+            m_nativeCheck = 1;
+            UpdateGroup(true);
+        } else {
+            m_nativeCheck = NextCheck(fields.ThreeStates, m_nativeCheck);
+        }
+        Widget()->update();
+    }
+    NotifyCommand(0);
+}
+
+void CInterfaceToggleCtrl::OnClicked()
+{
+    const CToggleFields fields = Fields();
+    if (!fields.CustomLook)
+        return;
+    if (fields.IsRadio()) {
+        m_storedCheck = 1;
+        UpdateGroup(false);
+        return;
+    }
+    m_storedCheck = NextCheck(fields.ThreeStates, m_storedCheck);
+    if (QWidget* widget = Widget())
+        widget->repaint();
+}
+
+void CInterfaceToggleCtrl::UpdateGroup(bool nativeOnly)
+{
+    IControlHost* window = Window();
+    if (window == nullptr)
+        return;
+    const std::vector<CInterfaceControl*> controls = window->ControlsInOrder();
+    const auto self = std::find(controls.begin(), controls.end(), this);
+    if (self == controls.end())
+        return;
+    std::vector<CGroupSibling> siblings;
+    siblings.reserve(controls.size());
+    for (CInterfaceControl* control : controls) {
+        siblings.push_back({control->GetClassName().compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0,
+                            (control->GetStyle(*window) & kStyleGroup) != 0});
+    }
+    const std::size_t index = std::size_t(self - controls.begin());
+    const CGroupRange range = RadioGroupRange(siblings, index, Fields().NewGroup);
+    for (std::size_t i = range.First; i <= range.Last; ++i) {
+        // Push buttons have no check state to set.
+        auto* member = dynamic_cast<CInterfaceToggleCtrl*>(controls[i]);
+        if (member == nullptr)
+            continue;
+        if (i == index) {
+            if (!nativeOnly)
+                member->SetCheck(1);
+            continue;
+        }
+        if (nativeOnly) {
+            const CToggleFields other = member->Fields();
+            if (!other.IsRadio() || other.CustomLook)
+                continue;
+        }
+        member->SetCheck(0);
+    }
+}
+
+void CInterfaceToggleCtrl::SetHot(bool hot)
+{
+    if (m_hot == hot)
+        return;
+    m_hot = hot;
+    Widget()->update();
+}
+
+void CInterfaceToggleCtrl::SetFocused(bool focused, Qt::FocusReason reason)
+{
+    m_focused = focused;
+    if (focused)
+        m_focusByKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ShortcutFocusReason;
+    Widget()->update();
+}
+
+CTogglePaintState CInterfaceToggleCtrl::PaintState() const
+{
+    CTogglePaintState state;
+    const auto* button = static_cast<const QAbstractButton*>(Widget());
+    if (button == nullptr)
+        return state;
+    state.State = ToggleInteractionState(button->isEnabled(), button->isDown(), m_hot);
+    state.Check = GetCheck();
+    state.Focused = m_focused;
+    // As in the platform's dialogs, the focus rectangle shows once the
+    // keyboard has been used in the window, and mnemonics follow the
+    // window's own keyboard cues.
+    const QWidget* top = button->window();
+    state.HideFocus = !(m_focusByKeyboard || (top != nullptr && top->testAttribute(Qt::WA_KeyboardFocusChange)));
+    state.HideAccel = Window() != nullptr && Window()->KeyboardCuesHidden();
+    return state;
+}
+
+QImage CInterfaceToggleCtrl::Render()
+{
+    const auto* button = static_cast<const QAbstractButton*>(Widget());
+    if (button == nullptr)
+        return {};
+    QImage face(button->size(), QImage::Format_ARGB32_Premultiplied);
+    if (face.isNull())
+        return face;
+    face.fill(Qt::transparent);
+    {
+        QPainter background(&face);
+        PaintWindowBackground(background, face.rect());
+    }
+    {
+        CGraphics graphics(face);
+        const CToggleStyle style{button->style(), button->palette(), button->font()};
+        PaintToggle(graphics, face.size(), Fields(), button->text(), style, PaintState());
+    }
+    return face;
+}
+
+bool CInterfaceToggleCtrl::OnCustomDraw(QPainter& painter, const QRect& /*rect*/)
+{
+    const QImage face = Render();
+    if (!face.isNull())
+        painter.drawImage(QPoint(0, 0), face);
+    return true;
+}
