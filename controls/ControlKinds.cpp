@@ -58,7 +58,7 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::Button, "ButtonControl", &CreateInfo<CButtonDefinition::CButtonInfo>, &ReadAs<CButtonDefinition::CButtonInfo, &CButtonDefinition::ReadDefinition>, &MakeLive<CInterfaceButtonCtrl>},
     {EControlKind::CheckBox, "CheckBoxControl", &CreateInfo<CCheckBoxDefinition::CCheckBoxInfo>, nullptr, nullptr},
     {EControlKind::Radio, "RadioControl", &CreateInfo<CRadioDefinition::CRadioInfo>, nullptr, nullptr},
-    {EControlKind::MenuButton, "MenuButtonControl", &CreateInfo<CMenuButtonDefinition::CMenuButtonInfo>, nullptr, nullptr},
+    {EControlKind::MenuButton, "MenuButtonControl", &CreateInfo<CMenuButtonDefinition::CMenuButtonInfo>, &ReadAs<CMenuButtonDefinition::CMenuButtonInfo, &CMenuButtonDefinition::ReadDefinition>, nullptr},
     {EControlKind::ListView, "ListViewControl", &CreateInfo<CListViewDefinition::CListViewInfo>, nullptr, nullptr},
     {EControlKind::TreeView, "TreeViewControl", &CreateInfo<CTreeViewDefinition::CTreeViewInfo>, nullptr, nullptr},
     {EControlKind::ComboBox, "ComboBoxControl", &CreateInfo<CComboBoxDefinition::CComboBoxInfo>, nullptr, nullptr},
