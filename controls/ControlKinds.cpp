@@ -11,7 +11,7 @@
 #include "controls/LinkInfo.h"
 #include "controls/ListBoxInfo.h"
 #include "controls/ListViewInfo.h"
-#include "controls/MenuButtonInfo.h"
+#include "controls/InterfaceMenuButtonCtrl.h"
 #include "controls/ProgressInfo.h"
 #include "controls/RadioInfo.h"
 #include "controls/RichEditInfo.h"
@@ -58,7 +58,7 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::Button, "ButtonControl", &CreateInfo<CButtonDefinition::CButtonInfo>, &ReadAs<CButtonDefinition::CButtonInfo, &CButtonDefinition::ReadDefinition>, &MakeLive<CInterfaceButtonCtrl>},
     {EControlKind::CheckBox, "CheckBoxControl", &CreateInfo<CCheckBoxDefinition::CCheckBoxInfo>, nullptr, nullptr},
     {EControlKind::Radio, "RadioControl", &CreateInfo<CRadioDefinition::CRadioInfo>, nullptr, nullptr},
-    {EControlKind::MenuButton, "MenuButtonControl", &CreateInfo<CMenuButtonDefinition::CMenuButtonInfo>, &ReadAs<CMenuButtonDefinition::CMenuButtonInfo, &CMenuButtonDefinition::ReadDefinition>, nullptr},
+    {EControlKind::MenuButton, "MenuButtonControl", &CreateInfo<CMenuButtonDefinition::CMenuButtonInfo>, &ReadAs<CMenuButtonDefinition::CMenuButtonInfo, &CMenuButtonDefinition::ReadDefinition>, &MakeLive<CInterfaceMenuButtonCtrl>},
     {EControlKind::ListView, "ListViewControl", &CreateInfo<CListViewDefinition::CListViewInfo>, nullptr, nullptr},
     {EControlKind::TreeView, "TreeViewControl", &CreateInfo<CTreeViewDefinition::CTreeViewInfo>, nullptr, nullptr},
     {EControlKind::ComboBox, "ComboBoxControl", &CreateInfo<CComboBoxDefinition::CComboBoxInfo>, nullptr, nullptr},
