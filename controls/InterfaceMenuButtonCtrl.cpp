@@ -1,75 +1,13 @@
 #include "controls/InterfaceMenuButtonCtrl.h"
 
 #include "controls/ButtonInfo.h"
+#include "controls/ButtonWidget.h"
 #include "controls/InterfaceMenu.h"
 #include "controls/MenuButtonLayout.h"
 #include "elements/InterfaceElementGroup.h"
 
-#include <QAbstractButton>
-#include <QEnterEvent>
-#include <QFocusEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QResizeEvent>
-
-// The widget of a live menu button: a button that paints nothing by itself
-// and tells its control when the mouse enters or leaves, when the focus
-// comes or goes and when its size changes. Pressing, releasing, clicking and
-// keyboard activation stay the button's own.
-class CMenuButtonWidget : public QAbstractButton
-{
-public:
-    CMenuButtonWidget(CInterfaceMenuButtonCtrl& control, QWidget* parent) : QAbstractButton(parent), m_control(control)
-    {
-        setAttribute(Qt::WA_Hover);
-        // The face is drawn over a copy of the window under the button.
-        setAttribute(Qt::WA_NoSystemBackground);
-        setAutoFillBackground(false);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        // The window normally routes painting to the control before this
-        // is reached; a button outside such a window still paints.
-        QPainter painter(this);
-        m_control.OnCustomDraw(painter, event->rect());
-    }
-    void enterEvent(QEnterEvent* event) override
-    {
-        m_control.SetHot(true);
-        QAbstractButton::enterEvent(event);
-    }
-    void leaveEvent(QEvent* event) override
-    {
-        m_control.SetHot(false);
-        QAbstractButton::leaveEvent(event);
-    }
-    void focusInEvent(QFocusEvent* event) override
-    {
-        m_control.SetFocused(true, event->reason());
-        QAbstractButton::focusInEvent(event);
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        m_control.SetFocused(false, event->reason());
-        QAbstractButton::focusOutEvent(event);
-    }
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QAbstractButton::resizeEvent(event);
-        m_control.OnResized();
-    }
-    void changeEvent(QEvent* event) override
-    {
-        QAbstractButton::changeEvent(event);
-        if (event->type() == QEvent::EnabledChange)
-            update();
-    }
-
-private:
-    CInterfaceMenuButtonCtrl& m_control;
-};
 
 CInterfaceMenuButtonCtrl::CInterfaceMenuButtonCtrl()
     : m_menu(std::make_unique<CInterfaceMenu>()), m_clock(SystemFadeClock())
@@ -99,7 +37,9 @@ CInterfaceControl::CControlInfo& CInterfaceMenuButtonCtrl::GetInfo()
 
 QWidget* CInterfaceMenuButtonCtrl::CreateWidget(QWidget* parent)
 {
-    return new CMenuButtonWidget(*this, parent);
+    auto* widget = new CButtonWidget(*this, parent);
+    widget->SetResizedHandler([this] { OnResized(); });
+    return widget;
 }
 
 quint32 CInterfaceMenuButtonCtrl::GetStyle(IControlHost& /*window*/)
@@ -134,23 +74,6 @@ void CInterfaceMenuButtonCtrl::OnBaseColorChanged()
         widget->update();
 }
 
-void CInterfaceMenuButtonCtrl::SetHot(bool hot)
-{
-    if (m_hot == hot)
-        return;
-    m_hot = hot;
-    Widget()->update();
-}
-
-void CInterfaceMenuButtonCtrl::SetFocused(bool focused, Qt::FocusReason reason)
-{
-    m_focused = focused;
-    if (focused)
-        m_focusByKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-            || reason == Qt::ShortcutFocusReason;
-    Widget()->update();
-}
-
 void CInterfaceMenuButtonCtrl::SetCheckState(int state)
 {
     m_checkState = state;
@@ -162,20 +85,17 @@ CMenuButtonPaintState CInterfaceMenuButtonCtrl::PaintState() const
 {
     CMenuButtonPaintState state;
     state.CheckState = m_checkState;
-    const auto* button = static_cast<const QAbstractButton*>(Widget());
+    const auto* button = static_cast<const CButtonWidget*>(Widget());
     if (button == nullptr)
         return state;
     if (!button->isEnabled())
         state.State = CButtonDefinition::kStateDisabled;
     else if (button->isDown())
         state.State = CButtonDefinition::kStatePushed;
-    else if (m_hot)
+    else if (button->IsHot())
         state.State = CButtonDefinition::kStateHot;
-    state.Focused = m_focused;
-    // As for push buttons: the focus rectangle shows once the keyboard has
-    // been used, and mnemonics follow the window's keyboard cues.
-    const QWidget* top = button->window();
-    state.HideFocus = !(m_focusByKeyboard || (top != nullptr && top->testAttribute(Qt::WA_KeyboardFocusChange)));
+    state.Focused = button->IsFocused();
+    state.HideFocus = button->FocusRectangleHidden();
     state.HideAccel = Window() != nullptr && Window()->KeyboardCuesHidden();
     return state;
 }

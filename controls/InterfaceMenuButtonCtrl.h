@@ -59,11 +59,7 @@ public:
     CMenuButtonPaintState PaintState() const;
 
 private:
-    friend class CMenuButtonWidget;
-
     void OnResized();
-    void SetHot(bool hot);
-    void SetFocused(bool focused, Qt::FocusReason reason);
     // Passes a chosen entry on to the window, as far as it is one of the
     // entries that are reported.
     void ReportCommand(int commandId);
@@ -75,7 +71,4 @@ private:
     std::optional<qint64> m_closeTime;
     std::unique_ptr<CInterfaceMenu> m_menu;
     CClock m_clock;
-    bool m_hot = false;
-    bool m_focused = false;
-    bool m_focusByKeyboard = false;
 };
