@@ -7,7 +7,6 @@
 #include "elements/InterfaceElementGroup.h"
 
 #include <QPainter>
-#include <QPointer>
 
 CInterfaceMenuButtonCtrl::CInterfaceMenuButtonCtrl()
     : m_menu(std::make_unique<CInterfaceMenu>()), m_clock(SystemFadeClock())
@@ -135,11 +134,12 @@ void CInterfaceMenuButtonCtrl::OnClicked()
     SetCheckState(1);
     const QRect onScreen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     const CMenuPlacement placement = ComputeMenuPlacement(onScreen, m_info.HPos, m_info.VPos);
-    const QPointer<QWidget> alive(widget);
+    // The window keeps its controls while the menu runs: it puts off any
+    // close until the menu has returned (SetMenuOpen).
     const CInterfaceMenu::CTrackResult result = m_menu->Track(widget, placement, Window());
     // A menu that could not be shown has closed itself; the button keeps
     // its pressed look until the next click.
-    if (!result.Shown || !alive)
+    if (!result.Shown)
         return;
     SetCheckState(0);
     m_closeTime = m_clock();
