@@ -46,23 +46,33 @@ bool AnyShadow(const CInterfaceButtonCtrl::CButtonInfo& info)
                        [](const CInterfaceButtonCtrl::CButtonGradient& g) { return g.Shadow; });
 }
 
-// The brush of the body: colour 1 at the top, colour 2 at `bottom`, with
-// the colour stops of the interpolation.
-CLinearGradientBrush BodyBrush(const CButtonPainter::CResolvedGradient& gradient, int bottom)
+} // namespace
+
+CLinearGradientBrush ButtonBodyBrush(int interpolation, CArgb color1, CArgb color2, int bottom)
 {
-    CLinearGradientBrush brush(QPointF(0, 0), QPointF(0, bottom), gradient.Color1, gradient.Color2);
-    const CArgb c1 = gradient.Color1;
-    const CArgb c2 = gradient.Color2;
-    if (gradient.Interpolation == C::kInterpolationAverage) {
-        brush.SetInterpolationColors({c1, c1, c2, c2}, {0.0f, 0.25f, 0.75f, 1.0f});
-    } else if (gradient.Interpolation == C::kInterpolationStrong) {
+    CLinearGradientBrush brush(QPointF(0, 0), QPointF(0, bottom), color1, color2);
+    if (interpolation == C::kInterpolationAverage) {
+        brush.SetInterpolationColors({color1, color1, color2, color2}, {0.0f, 0.25f, 0.75f, 1.0f});
+    } else if (interpolation == C::kInterpolationStrong) {
         // The two halves meet without a blend.
-        brush.SetInterpolationColors({c1, c1, c2, c2}, {0.0f, 0.5f, 0.5f, 1.0f});
+        brush.SetInterpolationColors({color1, color1, color2, color2}, {0.0f, 0.5f, 0.5f, 1.0f});
     }
     return brush;
 }
 
-} // namespace
+QImage ButtonBackground(const QSize& clientSize, const QImage* surface, const QPoint& origin)
+{
+    QImage face(clientSize, QImage::Format_ARGB32_Premultiplied);
+    if (face.isNull())
+        return face;
+    face.fill(Qt::transparent);
+    if (surface != nullptr && !surface->isNull()) {
+        QPainter painter(&face);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), *surface, QRect(origin, clientSize));
+    }
+    return face;
+}
 
 void DrawFocusRectangle(CGraphics& graphics, const QRect& rect)
 {
@@ -284,7 +294,8 @@ void CButtonPainter::PaintGradientLook(CGraphics& graphics, const QSize& clientS
             shadow.SetFocusScales(layout.ShadowFocus->X, layout.ShadowFocus->Y);
         graphics.FillPath(shadow, m_shadow);
     }
-    graphics.FillPath(BodyBrush(gradient, layout.Area.height()), m_outline);
+    graphics.FillPath(ButtonBodyBrush(gradient.Interpolation, gradient.Color1, gradient.Color2, layout.Area.height()),
+                      m_outline);
     if (m_info.InnerHighlight)
         graphics.DrawPath(CPen(pushed ? gradient.Color2 : kHighlightColor, 1.0f), m_inner);
     graphics.DrawPath(CPen(gradient.Border, 1.0f), m_outline);
@@ -333,20 +344,12 @@ QImage CButtonPainter::Render(const QSize& requestedSize, const QImage* surface,
     // The control never exceeds the largest surface, and neither does the
     // picture painted for it, whatever size it is asked for.
     const QSize clientSize = LimitSurfaceSize(requestedSize);
-    QImage face(clientSize, QImage::Format_ARGB32_Premultiplied);
-    if (face.isNull())
-        return face;
-    face.fill(Qt::transparent);
     const int move = m_info.MoveWhenPushed;
     const bool shifted = surface != nullptr && !surface->isNull() && state.State == C::kStatePushed && move != 0
         && !m_info.CustomLook;
-    const auto copySurface = [&](QImage& target, const QPoint& from) {
-        QPainter painter(&target);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(0, 0), *surface, QRect(from, clientSize));
-    };
-    if (surface != nullptr && !surface->isNull())
-        copySurface(face, shifted ? origin + QPoint(move, move) : origin);
+    QImage face = ButtonBackground(clientSize, surface, shifted ? origin + QPoint(move, move) : origin);
+    if (face.isNull())
+        return face;
     {
         CGraphics graphics(face);
         Paint(graphics, clientSize, text, state);
@@ -354,9 +357,7 @@ QImage CButtonPainter::Render(const QSize& requestedSize, const QImage* surface,
     if (!shifted)
         return face;
 
-    QImage out(clientSize, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    copySurface(out, origin);
+    QImage out = ButtonBackground(clientSize, surface, origin);
     QPainter painter(&out);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(move, move), face, QRect(0, 0, clientSize.width() - move, clientSize.height() - move));

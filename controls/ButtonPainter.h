@@ -7,6 +7,7 @@
 // painter directly.
 
 #include "controls/InterfaceButtonCtrl.h"
+#include "platform/Brushes.h"
 #include "platform/GraphicsPath.h"
 #include "platform/TextLayout.h"
 
@@ -35,6 +36,16 @@ struct CButtonPaintState
     // The button is the window's default button: its shadow is darker.
     bool DefaultButton = false;
 };
+
+// The brush of a button body: colour 1 at the top, colour 2 at `bottom`,
+// with the colour stops of the interpolation (CButtonDefinition's
+// EInterpolation). The menu button paints its face with it too.
+CLinearGradientBrush ButtonBodyBrush(int interpolation, CArgb color1, CArgb color2, int bottom);
+
+// A picture of the client size showing the window's composed surface under
+// a button whose corner is at `origin` in it; transparent without a surface.
+// Buttons paint their face over it, so that they can be see-through.
+QImage ButtonBackground(const QSize& clientSize, const QImage* surface, const QPoint& origin);
 
 // Inverts every other pixel along the inside of the rectangle (right and
 // bottom exclusive), the dotted focus rectangle of the platform's dialogs.

@@ -1,73 +1,10 @@
 #include "controls/InterfaceButtonCtrl.h"
 
 #include "controls/ButtonPainter.h"
+#include "controls/ButtonWidget.h"
 #include "resources/DefaultFont.h"
 
-#include <QAbstractButton>
-#include <QEnterEvent>
-#include <QFocusEvent>
 #include <QPainter>
-#include <QResizeEvent>
-#include <algorithm>
-
-// The widget of a live button: a button that paints nothing by itself and
-// tells its control when the mouse enters or leaves, when the focus comes
-// or goes and when its size changes. Pressing, releasing, clicking and
-// keyboard activation stay the button's own.
-class CButtonWidget : public QAbstractButton
-{
-public:
-    CButtonWidget(CInterfaceButtonCtrl& control, QWidget* parent) : QAbstractButton(parent), m_control(control)
-    {
-        setAttribute(Qt::WA_Hover);
-        // The look is drawn over a copy of the window under the button.
-        setAttribute(Qt::WA_NoSystemBackground);
-        setAutoFillBackground(false);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        // The window normally routes painting to the control before this
-        // is reached; a button outside such a window still paints.
-        QPainter painter(this);
-        m_control.OnCustomDraw(painter, event->rect());
-    }
-    void enterEvent(QEnterEvent* event) override
-    {
-        m_control.SetHot(true);
-        QAbstractButton::enterEvent(event);
-    }
-    void leaveEvent(QEvent* event) override
-    {
-        m_control.SetHot(false);
-        QAbstractButton::leaveEvent(event);
-    }
-    void focusInEvent(QFocusEvent* event) override
-    {
-        m_control.SetFocused(true, event->reason());
-        QAbstractButton::focusInEvent(event);
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        m_control.SetFocused(false, event->reason());
-        QAbstractButton::focusOutEvent(event);
-    }
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QAbstractButton::resizeEvent(event);
-        m_control.OnResized();
-    }
-    void changeEvent(QEvent* event) override
-    {
-        QAbstractButton::changeEvent(event);
-        if (event->type() == QEvent::EnabledChange)
-            update();
-    }
-
-private:
-    CInterfaceButtonCtrl& m_control;
-};
 
 CInterfaceButtonCtrl::CInterfaceButtonCtrl() : m_painter(std::make_unique<CButtonPainter>()) {}
 
@@ -85,7 +22,9 @@ CInterfaceControl::CControlInfo& CInterfaceButtonCtrl::GetInfo()
 
 QWidget* CInterfaceButtonCtrl::CreateWidget(QWidget* parent)
 {
-    return new CButtonWidget(*this, parent);
+    auto* widget = new CButtonWidget(*this, parent);
+    widget->SetResizedHandler([this] { OnResized(); });
+    return widget;
 }
 
 quint32 CInterfaceButtonCtrl::GetStyle(IControlHost& /*window*/)
@@ -137,41 +76,21 @@ void CInterfaceButtonCtrl::OnBaseColorChanged()
         widget->update();
 }
 
-void CInterfaceButtonCtrl::SetHot(bool hot)
-{
-    if (m_hot == hot)
-        return;
-    m_hot = hot;
-    Widget()->update();
-}
-
-void CInterfaceButtonCtrl::SetFocused(bool focused, Qt::FocusReason reason)
-{
-    m_focused = focused;
-    if (focused)
-        m_focusByKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-            || reason == Qt::ShortcutFocusReason;
-    Widget()->update();
-}
-
 CButtonPaintState CInterfaceButtonCtrl::PaintState() const
 {
     CButtonPaintState state;
-    const auto* button = static_cast<const QAbstractButton*>(Widget());
+    const auto* button = static_cast<const CButtonWidget*>(Widget());
     if (button == nullptr)
         return state;
     if (!button->isEnabled())
         state.State = kStateDisabled;
     else if (button->isDown())
         state.State = kStatePushed;
-    else if (m_hot)
+    else if (button->IsHot())
         state.State = kStateHot;
-    state.Focused = m_focused;
-    // As in the platform's dialogs, the focus rectangle shows once the
-    // keyboard has been used in the window, and mnemonics follow the
-    // window's own keyboard cues.
-    const QWidget* top = button->window();
-    state.HideFocus = !(m_focusByKeyboard || (top != nullptr && top->testAttribute(Qt::WA_KeyboardFocusChange)));
+    state.Focused = button->IsFocused();
+    // Mnemonics follow the window's own keyboard cues.
+    state.HideFocus = button->FocusRectangleHidden();
     state.HideAccel = Window() != nullptr && Window()->KeyboardCuesHidden();
     state.DefaultButton = m_painter->Definition().IsDefault;
     return state;

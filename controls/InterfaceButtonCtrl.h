@@ -45,16 +45,8 @@ public:
     const CButtonPainter& Painter() const { return *m_painter; }
 
 private:
-    friend class CButtonWidget;
-
     void OnResized();
-    void SetHot(bool hot);
-    void SetFocused(bool focused, Qt::FocusReason reason);
 
     std::unique_ptr<CButtonPainter> m_painter;
-    bool m_hot = false;
-    bool m_focused = false;
-    // The focus came from the keyboard, which shows the focus rectangle.
-    bool m_focusByKeyboard = false;
 };
 

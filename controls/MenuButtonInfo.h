@@ -6,17 +6,34 @@
 #include <memory>
 #include <vector>
 
-// The popup menu of a menu button. This header holds its definition
-// records; the native menu itself comes with the live control.
-class CInterfaceMenu
+class IDefinitionReader;
+class CXmlNode;
+
+// The popup menu of a menu button: its vocabulary, records and reader,
+// without widgets. The menu object CInterfaceMenu takes these names from it.
+struct CInterfaceMenuDefinition
 {
-public:
     enum EItemKind : int
     {
         kItemEntry = 0,
         kItemSeparator = 1,
         kItemSubMenu = 2,
     };
+
+    // Entries are numbered from this command id on, in document order and
+    // depth first; only the commands up to kLastReportedCommandId (the first
+    // 101 entries) are passed on to the window.
+    static constexpr int kFirstCommandId = 2450;
+    static constexpr int kLastReportedCommandId = 2550;
+
+    // The deepest nesting read: the menu itself is level 1 and each
+    // `SubMenu` opens one level more. Every level is a popup of its own,
+    // placed beside the one it opens from, so 32 levels of even the
+    // narrowest popups (about 60 pixels) already cross a screen 1920 pixels
+    // wide; no menu meant for people comes near. The limit also bounds how
+    // deep building, describing and releasing a menu's records go, so a
+    // hostile file cannot exhaust the stack with nested submenus.
+    static constexpr int kMaxMenuLevels = 32;
 
     // One menu item. A submenu holds its entries by value, so copying an
     // item copies its whole branch.
@@ -37,6 +54,14 @@ public:
         QString Id;
         std::vector<CMenuItemInfo> Items;
     };
+
+    // Appends the items among the children of `node` (`MenuEntry`,
+    // `Separator` and `SubMenu`, names ignoring case; other children are
+    // skipped) to `items`, submenus with their own items. A submenu that
+    // would open below kMaxMenuLevels is left out, with its items, and
+    // diagnosed. Reading never fails.
+    static void ReadMenuItems(const IDefinitionReader& reader, const CXmlNode& node,
+                              std::vector<CMenuItemInfo>& items);
 };
 
 // A push button that opens a popup menu described in the interface file.
@@ -65,7 +90,7 @@ struct CMenuButtonDefinition
         int HPos = kMenuCenterLeft;
         // `Menu` attribute `VPos`.
         int VPos = kMenuTop;
-        CInterfaceMenu::CMenuDefinition Menu;
+        CInterfaceMenuDefinition::CMenuDefinition Menu;
         bool AlwaysDisplayBorder = false;
         bool AdjustArrowPos = false;
         QString Caption;
@@ -74,6 +99,12 @@ struct CMenuButtonDefinition
         // Pixels between the image and the caption.
         int ImageMargin = 2;
     };
+
+    // Reads the menu button's own children of a `Control` node, whose
+    // common fields are already read: `Attributes`, `Menu` with its items,
+    // `Image`, `TextColor` and `Caption`. Never fails: reading a menu
+    // always succeeds.
+    static bool ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CMenuButtonInfo& info);
 };
 
-QJsonObject DescribeMenuItem(const CInterfaceMenu::CMenuItemInfo& item);
+QJsonObject DescribeMenuItem(const CInterfaceMenuDefinition::CMenuItemInfo& item);

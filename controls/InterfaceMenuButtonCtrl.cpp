@@ -1,0 +1,158 @@
+#include "controls/InterfaceMenuButtonCtrl.h"
+
+#include "controls/ButtonInfo.h"
+#include "controls/ButtonWidget.h"
+#include "controls/InterfaceMenu.h"
+#include "controls/MenuButtonLayout.h"
+#include "elements/InterfaceElementGroup.h"
+
+#include <QPainter>
+
+CInterfaceMenuButtonCtrl::CInterfaceMenuButtonCtrl()
+    : m_menu(std::make_unique<CInterfaceMenu>()), m_clock(SystemFadeClock())
+{
+    // The face is tinted with the window's colour, also after it changes.
+    SetFrame(CArgb(0));
+}
+
+CInterfaceMenuButtonCtrl::~CInterfaceMenuButtonCtrl() = default;
+
+bool CInterfaceMenuButtonCtrl::SetDefinition(const CControlInfo& info)
+{
+    if (info.Kind != CMenuButtonInfo::kKind)
+        return false;
+    m_info = static_cast<const CMenuButtonInfo&>(info);
+    CPlacement& placement = m_info.Placement;
+    if (placement.Bottom == -1)
+        placement.Bottom = placement.Top + (placement.SizeInPixels ? kDefaultPixelHeight : kDefaultDialogHeight);
+    m_menu->Build(m_info.Menu);
+    return true;
+}
+
+CInterfaceControl::CControlInfo& CInterfaceMenuButtonCtrl::GetInfo()
+{
+    return m_info;
+}
+
+QWidget* CInterfaceMenuButtonCtrl::CreateWidget(QWidget* parent)
+{
+    auto* widget = new CButtonWidget(*this, parent);
+    widget->SetResizedHandler([this] { OnResized(); });
+    return widget;
+}
+
+quint32 CInterfaceMenuButtonCtrl::GetStyle(IControlHost& /*window*/)
+{
+    return kStyleGroup | kStyleTabStop;
+}
+
+int CInterfaceMenuButtonCtrl::Initialize()
+{
+    if (CInterfaceControl::Initialize() == -1)
+        return -1;
+    auto* button = static_cast<QAbstractButton*>(Widget());
+    if (button == nullptr)
+        return -1;
+    BuildMenuButtonOutline(button->size(), m_outline);
+    if (!m_info.Caption.isEmpty())
+        button->setText(m_info.Caption);
+    QObject::connect(button, &QAbstractButton::clicked, this, [this]() { NotifyCommand(0); });
+    return 0;
+}
+
+void CInterfaceMenuButtonCtrl::OnResized()
+{
+    BuildMenuButtonOutline(Widget()->size(), m_outline);
+    Widget()->update();
+}
+
+void CInterfaceMenuButtonCtrl::OnBaseColorChanged()
+{
+    CInterfaceControl::OnBaseColorChanged();
+    if (QWidget* widget = Widget())
+        widget->update();
+}
+
+void CInterfaceMenuButtonCtrl::SetCheckState(int state)
+{
+    m_checkState = state;
+    if (QWidget* widget = Widget())
+        widget->repaint();
+}
+
+CMenuButtonPaintState CInterfaceMenuButtonCtrl::PaintState() const
+{
+    CMenuButtonPaintState state;
+    state.CheckState = m_checkState;
+    const auto* button = static_cast<const CButtonWidget*>(Widget());
+    if (button == nullptr)
+        return state;
+    if (!button->isEnabled())
+        state.State = CButtonDefinition::kStateDisabled;
+    else if (button->isDown())
+        state.State = CButtonDefinition::kStatePushed;
+    else if (button->IsHot())
+        state.State = CButtonDefinition::kStateHot;
+    state.Focused = button->IsFocused();
+    state.HideFocus = button->FocusRectangleHidden();
+    state.HideAccel = Window() != nullptr && Window()->KeyboardCuesHidden();
+    return state;
+}
+
+bool CInterfaceMenuButtonCtrl::OnCustomDraw(QPainter& painter, const QRect& /*rect*/)
+{
+    auto* button = static_cast<QAbstractButton*>(Widget());
+    if (button == nullptr)
+        return true;
+    const QImage* surface = nullptr;
+    QPoint origin;
+    if (IControlHost* window = Window()) {
+        const QImage& composed = window->ComposedSurface();
+        if (!composed.isNull()) {
+            surface = &composed;
+            origin = button->mapTo(window->HostWidget(), QPoint(0, 0));
+        }
+    }
+    const QImage face =
+        RenderMenuButton(button->size(), surface, origin, m_info, m_outline, AccentColor(), button->text(), PaintState());
+    painter.drawImage(QPoint(0, 0), face);
+    return true;
+}
+
+void CInterfaceMenuButtonCtrl::OnClicked()
+{
+    QWidget* widget = Widget();
+    if (widget == nullptr)
+        return;
+    // A click while the menu counts as open only takes the pressed look away.
+    if (m_checkState != 0) {
+        SetCheckState(0);
+        return;
+    }
+    if (m_closeTime && m_clock() - *m_closeTime <= kReopenGuardMs)
+        return;
+    SetCheckState(1);
+    const QRect onScreen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    const CMenuPlacement placement = ComputeMenuPlacement(onScreen, m_info.HPos, m_info.VPos);
+    // The window keeps its controls while the menu runs: it puts off any
+    // close until the menu has returned (SetMenuOpen).
+    const CInterfaceMenu::CTrackResult result = m_menu->Track(widget, placement, Window());
+    // A menu that could not be shown has closed itself; the button keeps
+    // its pressed look until the next click.
+    if (!result.Shown)
+        return;
+    SetCheckState(0);
+    m_closeTime = m_clock();
+    m_menu->Close();
+    if (result.Command)
+        ReportCommand(*result.Command);
+}
+
+void CInterfaceMenuButtonCtrl::ReportCommand(int commandId)
+{
+    if (commandId < CInterfaceMenu::kFirstCommandId || commandId > CInterfaceMenu::kLastReportedCommandId)
+        return;
+    const QString itemId = m_menu->ItemIdForCommand(commandId);
+    if (!itemId.isEmpty() && Window() != nullptr)
+        Window()->OnMenuCommand(*this, itemId, commandId);
+}
