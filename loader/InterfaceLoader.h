@@ -111,6 +111,9 @@ private:
     void ReadWindowPosition(const CXmlNode& position, CInterfaceWindowInfo& info, bool& sizeRead) const;
     void ReadBottomBar(const CXmlNode& bottomBar, CInterfaceWindowInfo& info,
                        std::vector<CControlInfoPtr>& bottomControls);
+    // Reports the controls whose `StaticCtrlIDLeft` names no label of the
+    // window: no label will ever move them.
+    void DiagnoseTranslationAdjustments(const CXmlNode& window, const CInterfaceWindowInfo& info) const;
 
     CInterfacesInfo m_info;
     std::map<QString, CXmlNode> m_globalColors;
