@@ -5,8 +5,6 @@
 #include "elements/KindDescription.h"
 #include "elements/TextStyle.h"
 #include "platform/Graphics.h"
-#include "resources/DefaultFont.h"
-#include "resources/HostHelpers.h"
 
 namespace {
 
