@@ -10,6 +10,7 @@
 #include "controls/InterfaceCheckBoxCtrl.h"
 #include "controls/InterfaceMenuButtonCtrl.h"
 #include "controls/InterfaceRadioCtrl.h"
+#include "controls/InterfaceStaticCtrl.h"
 #include "controls/LinkInfo.h"
 #include "controls/ListBoxInfo.h"
 #include "controls/ListViewInfo.h"
@@ -19,7 +20,6 @@
 #include "controls/ScrollBarInfo.h"
 #include "controls/SliderInfo.h"
 #include "controls/SpinInfo.h"
-#include "controls/StaticInfo.h"
 #include "controls/TreeViewInfo.h"
 
 #include <iterator>
@@ -53,7 +53,7 @@ CInterfaceControlPtr MakeLive()
 constexpr CControlKind kControlKinds[] = {
     {EControlKind::Edit, "EditControl", &CreateInfo<CEditDefinition::CEditInfo>, nullptr, nullptr},
     {EControlKind::RichEdit, "RichEditControl", &CreateInfo<CRichEditDefinition::CRichEditInfo>, nullptr, nullptr},
-    {EControlKind::Static, "StaticControl", &CreateInfo<CStaticDefinition::CStaticInfo>, nullptr, nullptr},
+    {EControlKind::Static, "StaticControl", &CreateInfo<CStaticDefinition::CStaticInfo>, &ReadAs<CStaticDefinition::CStaticInfo, &CStaticDefinition::ReadDefinition>, &MakeLive<CInterfaceStaticCtrl>},
     {EControlKind::RichStatic, "RichStaticControl", &CreateInfo<CRichStaticDefinition::CRichStaticInfo>, nullptr, nullptr},
     {EControlKind::Button, "ButtonControl", &CreateInfo<CButtonDefinition::CButtonInfo>, &ReadAs<CButtonDefinition::CButtonInfo, &CButtonDefinition::ReadDefinition>, &MakeLive<CInterfaceButtonCtrl>},
     {EControlKind::CheckBox, "CheckBoxControl", &CreateInfo<CCheckBoxDefinition::CCheckBoxInfo>, &ReadAs<CCheckBoxDefinition::CCheckBoxInfo, &CCheckBoxDefinition::ReadDefinition>, &MakeLive<CInterfaceCheckBoxCtrl>},

@@ -65,6 +65,14 @@ public:
     // A menu of the window opens (true) or closes (false); a window does not
     // go away under an open menu.
     virtual void SetMenuOpen(bool /*open*/) {}
+    // A control changed its own size or moved another control after the
+    // window had taken its anchor distances (a label fitting its width to
+    // its text); the window takes that control's distances again, so that
+    // the next re-layout starts from its new rectangle.
+    virtual void OnControlChangedSize(CInterfaceControl& /*control*/) {}
+    // A control had to correct its layout while the window ran; the
+    // message says what and why, in words an author can act on.
+    virtual void DiagnoseLayout(const QString& /*message*/) {}
     // Routing of what native controls ask their dialog for. The paint event
     // of a control widget goes to the control's OnCustomDraw when its kind
     // draws itself; true means it was painted. The colour query gives the

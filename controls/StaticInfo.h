@@ -3,8 +3,12 @@
 #include "definitions/ControlInfo.h"
 #include "definitions/FontSpec.h"
 #include "elements/InterfaceTextElmt.h"
+#include "platform/TextLayout.h"
 
 #include <optional>
+
+class IDefinitionReader;
+class CXmlNode;
 
 // A label drawn by the system itself, laid out like a text element; it can
 // fit its width to its text and move the controls that name it.
@@ -12,8 +16,6 @@
 // live control CInterfaceStaticCtrl takes these names from it.
 struct CStaticDefinition
 {
-    // The drawing font (of either text path) is made from `Font` by the
-    // static control's reader and is added together with it.
     struct CStaticInfo : CControlInfoOf<EControlKind::Static>
     {
         void DescribeKind(QJsonObject& out) const override;
@@ -32,14 +34,34 @@ struct CStaticDefinition
         QString Caption;
         // The `Caption` text as the file writes it.
         QString CaptionAsWritten;
+        // Draw with the anti-aliased path (a transparent colour or
+        // `Transparency`) instead of the opaque one.
         bool UseGdip = false;
         // Text colour of the anti-aliased path; empty means the host's default text colour.
         CSharedColorPtr GdipColor;
-        // The font the file gives; empty when it equals the host's default font.
+        // Font of the anti-aliased path, in points; empty means the
+        // window's default font.
+        CSharedFont GdipFont;
+        // Font of the opaque path, in pixels; empty means the control's
+        // current font (the window's dialog font).
+        CSharedFont GdiFont;
+        // The font the file gives, kept when it differs from the host's
+        // default font and one of the two fonts above was made from it.
         std::optional<CRealFontSpec> Font;
-        // Colour reference; FFFFFFFF (-1) means the host's default text colour.
+        // Colour reference of the opaque path; FFFFFFFF (-1) means the
+        // host's default text colour.
         CColorRef TextColor{0xFFFFFFFFu};
         // Colour reference; FFFFFFFF (-1) means transparent: the window shows through.
         CColorRef BackgroundColor{0xFFFFFFFFu};
     };
+
+    // The height of a label whose file gives none: in dialog units, or in
+    // pixels when its size is given in pixels.
+    static constexpr int kDefaultHeightUnits = 10;
+    static constexpr int kDefaultHeightPixels = 21;
+
+    // Reads the label's own children of a `Control` node, whose common
+    // fields are already read. Always true: an unreadable child leaves its
+    // defaults.
+    static bool ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CStaticInfo& info);
 };

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -362,6 +363,7 @@ bool CInterfaceLoader::ReadWindowInfo(const CXmlNode& window, CInterfaceWindowIn
     }
 
     info.Controls.insert(info.Controls.end(), bottomControls.begin(), bottomControls.end());
+    DiagnoseTranslationAdjustments(window, info);
     if (!sizeRead)
         Diagnose(window, QStringLiteral("The window \"%1\" has no size").arg(info.Id));
     return sizeRead;
@@ -786,6 +788,25 @@ bool CInterfaceLoader::ReadElementGroup(const CXmlNode& node, CInterfaceElementG
     return placed;
 }
 
+void CInterfaceLoader::DiagnoseTranslationAdjustments(const CXmlNode& window, const CInterfaceWindowInfo& info) const
+{
+    for (const CControlInfoPtr& control : info.Controls) {
+        const QString& named = control->StaticCtrlIDLeft;
+        if (named.isEmpty())
+            continue;
+        const auto label = std::find_if(info.Controls.begin(), info.Controls.end(),
+                                        [&named](const CControlInfoPtr& other) { return other->Id == named; });
+        if (label == info.Controls.end())
+            Diagnose(window, QStringLiteral("The control \"%1\" names \"%2\" in \"StaticCtrlIDLeft\", which is no "
+                                            "control of the window \"%3\"; it is not moved")
+                                 .arg(control->Id, named, info.Id));
+        else if ((*label)->Kind != EControlKind::Static)
+            Diagnose(window, QStringLiteral("The control \"%1\" names \"%2\" in \"StaticCtrlIDLeft\", which is not "
+                                            "a static control; it is not moved")
+                                 .arg(control->Id, named));
+    }
+}
+
 bool CInterfaceLoader::ReadControl(const CXmlNode& node, CControlInfoPtr& control, const char* typeName) const
 {
     const CXmlAttributes attributes(node);
@@ -816,8 +837,12 @@ bool CInterfaceLoader::ReadControl(const CXmlNode& node, CControlInfoPtr& contro
             placed = true;
             if (const CXmlNode adjust = child.FirstChildElement("TranslationAdjust")) {
                 if (ReadElementString(adjust, "StaticCtrlIDLeft", info.StaticCtrlIDLeft)
-                    && info.StaticCtrlIDLeft == info.Id)
+                    && info.StaticCtrlIDLeft == info.Id) {
+                    Diagnose(adjust, QStringLiteral("The control \"%1\" names itself in \"StaticCtrlIDLeft\"; "
+                                                    "it is not moved")
+                                         .arg(info.Id));
                     info.StaticCtrlIDLeft.clear();
+                }
             }
             if (const CXmlNode origins = child.FirstChildElement("Origins")) {
                 const CXmlAttributes originAttributes(origins);

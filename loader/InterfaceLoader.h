@@ -120,6 +120,9 @@ private:
                        std::vector<CControlInfoPtr>& bottomControls);
     // Why a picture past the pixel budget is refused, for the diagnostics.
     QString PictureBudgetReason() const;
+    // Reports the controls whose `StaticCtrlIDLeft` names no label of the
+    // window: no label will ever move them.
+    void DiagnoseTranslationAdjustments(const CXmlNode& window, const CInterfaceWindowInfo& info) const;
 
     CInterfacesInfo m_info;
     std::map<QString, CXmlNode> m_globalColors;

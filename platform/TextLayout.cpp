@@ -662,6 +662,8 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
         // A long text is mostly clipped away; its hidden lines are not drawn.
         if (clip && (y + lineHeight <= rect.top() || y >= rect.top() + rect.height()))
             continue;
+        if ((flags & kDrawTextEditControl) != 0 && y + lineHeight > rect.top() + rect.height())
+            continue;
         const QString& line = laid.Lines[i];
         const int lineWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(line)));
         int x = rect.left();

@@ -257,6 +257,9 @@ enum EDrawTextFlags : quint32
     kDrawTextCalcRect = 0x00000400u,
     // Ampersands are ordinary characters.
     kDrawTextNoPrefix = 0x00000800u,
+    // As a multi-line edit box shows text: a line that the rectangle's
+    // bottom edge would cut is not drawn at all.
+    kDrawTextEditControl = 0x00002000u,
     kDrawTextPathEllipsis = 0x00004000u,
     kDrawTextEndEllipsis = 0x00008000u,
     kDrawTextWordEllipsis = 0x00040000u,

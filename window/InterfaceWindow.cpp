@@ -426,13 +426,21 @@ QImage CInterfaceWindow::RenderToImage(bool active)
         // asked for.
         const bool wasActive = m_lastActive;
         ReflectActivation(active);
-        QPainter painter(&image);
-        for (const CInterfaceControlPtr& control : m_controls) {
-            QWidget* widget = control->Widget();
-            if (widget != nullptr && !widget->isHidden())
-                widget->render(&painter, widget->pos(), QRegion(), QWidget::DrawChildren);
-        }
-        painter.end();
+        // A control may change its own size, or move others, on its first
+        // paint (a label fits its width to its text and moves the controls
+        // that name it); on screen the next paint shows the result. A first
+        // pass off the picture lets the controls settle the same way.
+        const auto paintControls = [this](QImage& target) {
+            QPainter painter(&target);
+            for (const CInterfaceControlPtr& control : m_controls) {
+                QWidget* widget = control->Widget();
+                if (widget != nullptr && !widget->isHidden())
+                    widget->render(&painter, widget->pos(), QRegion(), QWidget::DrawChildren);
+            }
+        };
+        QImage settling = image;
+        paintControls(settling);
+        paintControls(image);
         ReflectActivation(wasActive);
     }
     const QRegion outline = mask();
@@ -697,6 +705,22 @@ void CInterfaceWindow::DestroyWindow()
     hide();
     if (m_deleteWhenClosed)
         deleteLater();
+}
+
+void CInterfaceWindow::OnControlChangedSize(CInterfaceControl& control)
+{
+    const CPlacement& placement = control.GetInfo().Placement;
+    if (control.Widget() == nullptr || placement.HasDefaultAnchors())
+        return;
+    const QRect r = control.Widget()->geometry();
+    m_controlAnchors[&control] = CaptureControlAnchors({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()},
+                                                       {0, 0, width(), height()}, placement.HorizontalAnchor,
+                                                       placement.VerticalAnchor);
+}
+
+void CInterfaceWindow::DiagnoseLayout(const QString& message)
+{
+    m_diagnostics << message;
 }
 
 void CInterfaceWindow::SetMenuOpen(bool open)

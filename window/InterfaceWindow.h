@@ -105,6 +105,8 @@ public:
     void OnControlCommand(CInterfaceControl& control, int code) override;
     void OnMenuCommand(CInterfaceControl& control, const QString& itemId, int commandId) override;
     void SetMenuOpen(bool open) override;
+    void OnControlChangedSize(CInterfaceControl& control) override;
+    void DiagnoseLayout(const QString& message) override;
     bool IsMenuOpen() const { return m_menuOpen; }
     bool RouteCustomDraw(CInterfaceControl& control, QPaintEvent& event) override;
     std::optional<CArgb> RouteColorQuery(CInterfaceControl& control) override;
@@ -129,8 +131,9 @@ public:
     void SetBaseColor(CArgb argb);
     // The button that Enter presses when the focus is not on a button.
     CInterfaceControl* DefaultButton() const { return m_defaultButton; }
-    // What the window left out while loading, and why it could not be
-    // created, one sentence each.
+    // What the window left out while loading, why it could not be
+    // created and what its controls had to correct in their layout, one
+    // sentence each.
     const QStringList& Diagnostics() const { return m_diagnostics; }
     // Counts of what painting did, for tests of the caching rules.
     int BackgroundBuilds() const { return m_backgroundBuilds; }

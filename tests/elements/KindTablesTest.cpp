@@ -51,9 +51,10 @@ TEST(ControlKinds, FollowTheReadingOrderAndMakeDistinctRecords)
         "ComboBoxControl", "HotKeyControl",   "SpinControl",     "LinkControl",       "BrowserControl",
         "DateTimeControl", "ProgressControl", "SliderControl",   "ScrollBarControl",  "ListBoxControl",
         "CodeEditControl"};
-    const std::set<EControlKind> withReader = {EControlKind::Button,     EControlKind::CheckBox, EControlKind::Radio,
-                                               EControlKind::MenuButton, EControlKind::Spin,     EControlKind::Progress,
-                                               EControlKind::Slider,     EControlKind::ScrollBar};
+    const std::set<EControlKind> withReader = {
+        EControlKind::Static,     EControlKind::Button, EControlKind::CheckBox, EControlKind::Radio,
+        EControlKind::MenuButton, EControlKind::Spin,   EControlKind::Progress, EControlKind::Slider,
+        EControlKind::ScrollBar};
     const auto kinds = AllControlKinds();
     ASSERT_EQ(kinds.size(), std::size(expected));
     std::set<std::string> recordTypes;

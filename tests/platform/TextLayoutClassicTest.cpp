@@ -156,6 +156,22 @@ TEST_F(ClassicTextTest, DrawsWithoutAntiAliasingInsideItsRectangle)
     EXPECT_GT(Painted(Draw(kLongText, rect, kDrawTextSingleLine | kDrawTextNoClip)).right(), rect.right());
 }
 
+TEST_F(ClassicTextTest, EditControlFlagLeavesOutALineTheBottomWouldCut)
+{
+    // Two lines of 13 pixels in a rectangle 20 pixels high: the second line
+    // is half visible.
+    const QString text = QStringLiteral("HH\nHH");
+    const QRect rect(0, 0, 100, 20);
+    const QRect clipped = Painted(Draw(text, rect, kDrawTextWordBreak));
+    const QRect whole = Painted(Draw(text, rect, kDrawTextWordBreak | kDrawTextEditControl));
+    EXPECT_GE(clipped.bottom(), 13) << "without the flag the cut line shows its top";
+    EXPECT_LT(whole.bottom(), 13) << "with it only the first line is drawn";
+    EXPECT_EQ(whole.top(), clipped.top());
+    // A line that fits whole is still drawn.
+    EXPECT_EQ(Painted(Draw(text, QRect(0, 0, 100, 26), kDrawTextWordBreak | kDrawTextEditControl)),
+              Painted(Draw(text, QRect(0, 0, 100, 26), kDrawTextWordBreak)));
+}
+
 TEST_F(ClassicTextTest, AlignsEachLineHorizontally)
 {
     const QString text = QStringLiteral("HH");
