@@ -161,15 +161,21 @@ std::optional<QString> RenderWindow(const CInterfaceWindowInfoPtr& definition, c
     CInterfaceWindow window(locator, true, options.BaseColor);
     if (!window.LoadDefinition(definition))
         return QStringLiteral("An error occured while loading the template.");
-    const bool created =
-        window.Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden, false);
     // What the window left out, or why it could not be made, goes with the
-    // loader's diagnostics.
-    for (const QString& diagnostic : window.Diagnostics())
-        std::fprintf(stderr, "tessary-cli: window \"%s\": %s\n", qPrintable(definition->Id), qPrintable(diagnostic));
-    if (!created)
+    // loader's diagnostics. Some are found only while the window paints
+    // (a label that fits its text at its first paint), so they are printed
+    // once the picture is made.
+    const auto printDiagnostics = [&window, &definition]() {
+        for (const QString& diagnostic : window.Diagnostics())
+            std::fprintf(stderr, "tessary-cli: window \"%s\": %s\n", qPrintable(definition->Id),
+                         qPrintable(diagnostic));
+    };
+    if (!window.Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden, false)) {
+        printDiagnostics();
         return QStringLiteral("An error occured while creating the window.");
+    }
     const QImage image = window.RenderToImage(options.Active);
+    printDiagnostics();
     if (image.isNull())
         return QStringLiteral("The window \"%1\" has no area to draw.").arg(definition->Id);
     if (!image.save(outPath, "PNG"))
