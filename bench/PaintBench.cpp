@@ -239,6 +239,45 @@ QString RelayoutControls()
     return text + QStringLiteral("  </Controls>\n");
 }
 
+// 200 labels, check boxes and radios in turn, in ten columns; every fifth
+// radio starts a group, so that a click walks a group of a few members.
+QString ToggleControls()
+{
+    QString text = QStringLiteral("  <Controls>\n");
+    for (int i = 0; i < 200; ++i) {
+        const int left = 5 + (i % 10) * 79;
+        const int top = 36 + (i / 10) * 27;
+        switch (i % 3) {
+        case 0:
+            text += QStringLiteral("    <Control xsi:type='StaticControl' Id='S%1'><Position Left='%2' Top='%3' "
+                                   "Width='74'><Units>AllPixels</Units></Position><Caption>Label &amp;%1</Caption>"
+                                   "</Control>\n")
+                        .arg(i)
+                        .arg(left)
+                        .arg(top);
+            break;
+        case 1:
+            text += QStringLiteral("    <Control xsi:type='CheckBoxControl' Id='C%1'><Position Left='%2' Top='%3' "
+                                   "Width='74'><Units>AllPixels</Units></Position><Caption>Check &amp;%1</Caption>"
+                                   "</Control>\n")
+                        .arg(i)
+                        .arg(left)
+                        .arg(top);
+            break;
+        default:
+            text += QStringLiteral("    <Control xsi:type='RadioControl' Id='R%1'><Position Left='%2' Top='%3' "
+                                   "Width='74'><Units>AllPixels</Units></Position><Attributes><IsNewGroup>%4"
+                                   "</IsNewGroup></Attributes><Caption>Radio &amp;%1</Caption></Control>\n")
+                        .arg(i)
+                        .arg(left)
+                        .arg(top)
+                        .arg(i % 5 == 2 ? QStringLiteral("true") : QStringLiteral("false"));
+            break;
+        }
+    }
+    return text + QStringLiteral("  </Controls>\n");
+}
+
 // A window definition and what a window made from it must hold, so that a
 // figure measured on a window that lost some of its items is not reported.
 struct CBenchWindow
@@ -274,6 +313,7 @@ struct CPaintFixture
     CBenchWindow Paint;
     CBenchWindow FigureText;
     CBenchWindow Relayout;
+    CBenchWindow Toggles;
     QImage PlainSource;
 
     CPaintFixture()
@@ -314,6 +354,10 @@ struct CPaintFixture
                                                    QStringLiteral("<Resizeable Allowed='BothSides'/>"),
                                                    RelayoutControls()),
                                    0, 200);
+        Toggles = ReadBenchWindow(*Locator, QStringLiteral("Toggles"),
+                                  WindowInterface(QStringLiteral("Toggles"), QStringLiteral("Label and toggle benchmark"),
+                                                  QString(), ToggleControls()),
+                                  0, 200);
 
         PlainSource = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
         PlainSource.fill(QColor(131, 192, 217));
@@ -462,6 +506,22 @@ void BM_LoadCreateFirstPaint(benchmark::State& state)
     }
 }
 
+// LoadDefinition + Create + the first paint of a window of 200 labels, check
+// boxes and radios: each makes its widget, and the first paint draws them
+// all over the copied window background.
+void BM_TogglesLoadCreateFirstPaint(benchmark::State& state)
+{
+    QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        const std::unique_ptr<CInterfaceWindow> window = MakeWindow(state, Fixture().Toggles);
+        if (!window)
+            break;
+        // The controls are widgets of their own; the first paint draws them too.
+        PaintOnce(*window, target, QWidget::RenderFlags(QWidget::IgnoreMask | QWidget::DrawChildren));
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
 // The places of the definition's buttons, in definition order.
 std::vector<QRect> ButtonPlaces(const CInterfaceWindow& window, const CInterfaceWindowInfo& definition)
 {
@@ -532,6 +592,7 @@ BENCHMARK(BM_FullRebuild)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_FigureTextCachedRepaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_FigureTextFullRebuild)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_LoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_TogglesLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_AnchoredRelayout)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace
