@@ -102,15 +102,8 @@ bool CInterfaceButtonCtrl::OnCustomDraw(QPainter& painter, const QRect& /*rect*/
     if (button == nullptr)
         return true;
     m_painter->SetAccentColor(AccentColor());
-    const QImage* surface = nullptr;
     QPoint origin;
-    if (IControlHost* window = Window()) {
-        const QImage& composed = window->ComposedSurface();
-        if (!composed.isNull()) {
-            surface = &composed;
-            origin = button->mapTo(window->HostWidget(), QPoint(0, 0));
-        }
-    }
+    const QImage* surface = WindowSurface(origin);
     const QImage face = m_painter->Render(button->size(), surface, origin, button->text(), PaintState());
     painter.drawImage(QPoint(0, 0), face);
     return true;

@@ -341,15 +341,22 @@ void CInterfaceControl::UpdateFrameOverlay()
     static_cast<CControlFrameOverlay*>(m_frameOverlay.data())->Follow();
 }
 
-void CInterfaceControl::PaintWindowBackground(QPainter& painter, const QRect& rect) const
+const QImage* CInterfaceControl::WindowSurface(QPoint& origin) const
 {
     if (!m_widget || m_window == nullptr)
-        return;
+        return nullptr;
     const QImage& surface = m_window->ComposedSurface();
     if (surface.isNull())
-        return;
-    const QPoint offset = m_widget->mapTo(m_window->HostWidget(), QPoint(0, 0));
-    painter.drawImage(rect, surface, rect.translated(offset));
+        return nullptr;
+    origin = m_widget->mapTo(m_window->HostWidget(), QPoint(0, 0));
+    return &surface;
+}
+
+void CInterfaceControl::PaintWindowBackground(QPainter& painter, const QRect& rect) const
+{
+    QPoint offset;
+    if (const QImage* surface = WindowSurface(offset))
+        painter.drawImage(rect, *surface, rect.translated(offset));
 }
 
 void CInterfaceControl::SetCursor(std::optional<QCursor> cursor)

@@ -182,6 +182,9 @@ public:
     // Paints the window's composed surface under the control into a
     // painter on the widget, so that a control can be see-through.
     void PaintWindowBackground(QPainter& painter, const QRect& rect) const;
+    // The window's composed surface, with the widget's corner on it in
+    // `origin`; null while there is no widget, window or surface.
+    const QImage* WindowSurface(QPoint& origin) const;
     // The control's rectangle in the window's client coordinates, as last
     // painted or placed.
     QRect LastRect() const { return m_lastRect; }

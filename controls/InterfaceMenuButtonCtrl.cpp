@@ -104,15 +104,8 @@ bool CInterfaceMenuButtonCtrl::OnCustomDraw(QPainter& painter, const QRect& /*re
     auto* button = static_cast<QAbstractButton*>(Widget());
     if (button == nullptr)
         return true;
-    const QImage* surface = nullptr;
     QPoint origin;
-    if (IControlHost* window = Window()) {
-        const QImage& composed = window->ComposedSurface();
-        if (!composed.isNull()) {
-            surface = &composed;
-            origin = button->mapTo(window->HostWidget(), QPoint(0, 0));
-        }
-    }
+    const QImage* surface = WindowSurface(origin);
     const QImage face =
         RenderMenuButton(button->size(), surface, origin, m_info, m_outline, AccentColor(), button->text(), PaintState());
     painter.drawImage(QPoint(0, 0), face);
