@@ -3,72 +3,18 @@
 #include "controls/TogglePainter.h"
 #include "platform/Graphics.h"
 
-#include <QAbstractButton>
-#include <QEnterEvent>
-#include <QFocusEvent>
-#include <QPaintEvent>
+#include "controls/ButtonWidget.h"
+
 #include <QPainter>
 #include <algorithm>
-
-// The widget of a live check box or radio: a button that paints nothing by
-// itself and tells its control when the mouse enters or leaves and when the
-// focus comes or goes. Pressing, releasing, clicking and the Space key stay
-// the button's own.
-class CToggleWidget : public QAbstractButton
-{
-public:
-    CToggleWidget(CInterfaceToggleCtrl& control, QWidget* parent) : QAbstractButton(parent), m_control(control)
-    {
-        setAttribute(Qt::WA_Hover);
-        // The look is drawn over a copy of the window under the control.
-        setAttribute(Qt::WA_NoSystemBackground);
-        setAutoFillBackground(false);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        // The window normally routes painting to the control before this
-        // is reached; a control outside such a window still paints.
-        QPainter painter(this);
-        m_control.OnCustomDraw(painter, event->rect());
-    }
-    void enterEvent(QEnterEvent* event) override
-    {
-        m_control.SetHot(true);
-        QAbstractButton::enterEvent(event);
-    }
-    void leaveEvent(QEvent* event) override
-    {
-        m_control.SetHot(false);
-        QAbstractButton::leaveEvent(event);
-    }
-    void focusInEvent(QFocusEvent* event) override
-    {
-        m_control.SetFocused(true, event->reason());
-        QAbstractButton::focusInEvent(event);
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        m_control.SetFocused(false, event->reason());
-        QAbstractButton::focusOutEvent(event);
-    }
-    void changeEvent(QEvent* event) override
-    {
-        QAbstractButton::changeEvent(event);
-        if (event->type() == QEvent::EnabledChange)
-            update();
-    }
-
-private:
-    CInterfaceToggleCtrl& m_control;
-};
 
 CInterfaceToggleCtrl::~CInterfaceToggleCtrl() = default;
 
 QWidget* CInterfaceToggleCtrl::CreateWidget(QWidget* parent)
 {
-    return new CToggleWidget(*this, parent);
+    // The same self-painting widget as push buttons: it keeps the hot and
+    // focus state that the look reads, and leaves clicks and Space its own.
+    return new CButtonWidget(*this, parent);
 }
 
 quint32 CInterfaceToggleCtrl::GetStyle(IControlHost& /*window*/)
@@ -195,37 +141,17 @@ void CInterfaceToggleCtrl::UpdateGroup(bool nativeOnly)
     }
 }
 
-void CInterfaceToggleCtrl::SetHot(bool hot)
-{
-    if (m_hot == hot)
-        return;
-    m_hot = hot;
-    Widget()->update();
-}
-
-void CInterfaceToggleCtrl::SetFocused(bool focused, Qt::FocusReason reason)
-{
-    m_focused = focused;
-    if (focused)
-        m_focusByKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-            || reason == Qt::ShortcutFocusReason;
-    Widget()->update();
-}
-
 CTogglePaintState CInterfaceToggleCtrl::PaintState() const
 {
     CTogglePaintState state;
-    const auto* button = static_cast<const QAbstractButton*>(Widget());
+    const auto* button = static_cast<const CButtonWidget*>(Widget());
     if (button == nullptr)
         return state;
-    state.State = ToggleInteractionState(button->isEnabled(), button->isDown(), m_hot);
+    state.State = ToggleInteractionState(button->isEnabled(), button->isDown(), button->IsHot());
     state.Check = GetCheck();
-    state.Focused = m_focused;
-    // As in the platform's dialogs, the focus rectangle shows once the
-    // keyboard has been used in the window, and mnemonics follow the
-    // window's own keyboard cues.
-    const QWidget* top = button->window();
-    state.HideFocus = !(m_focusByKeyboard || (top != nullptr && top->testAttribute(Qt::WA_KeyboardFocusChange)));
+    state.Focused = button->IsFocused();
+    // Mnemonics follow the window's own keyboard cues.
+    state.HideFocus = button->FocusRectangleHidden();
     state.HideAccel = Window() != nullptr && Window()->KeyboardCuesHidden();
     return state;
 }

@@ -59,8 +59,6 @@ protected:
     virtual CToggleFields Fields() = 0;
 
 private:
-    friend class CToggleWidget;
-
     // The widget was clicked: the standard look's own control toggles, then
     // the window hears of the click.
     void OnWidgetClicked();
@@ -68,14 +66,8 @@ private:
     // `nativeOnly`) and 0 to the others; with `nativeOnly` only the other
     // standard-look radios, as the platform's automatic radios do.
     void UpdateGroup(bool nativeOnly);
-    void SetHot(bool hot);
-    void SetFocused(bool focused, Qt::FocusReason reason);
 
     int m_storedCheck = 0;
     // The check state of the standard look's own control.
     int m_nativeCheck = 0;
-    bool m_hot = false;
-    bool m_focused = false;
-    // The focus came from the keyboard, which shows the focus rectangle.
-    bool m_focusByKeyboard = false;
 };
