@@ -4,7 +4,8 @@
 //   tessary-cli list FILE [--validate]   the status line and the window ids
 //   tessary-cli dump FILE                every window definition as JSON
 //   tessary-cli render FILE WINDOW_ID OUT.png [--base-color RRGGBB] [--inactive]
-//   tessary-cli render FILE --all OUT_DIR [--base-color RRGGBB] [--inactive]
+//                                        [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME]
+//   tessary-cli render FILE --all OUT_DIR [same options]
 //                                        the window drawn as the tester shows it
 //   tessary-cli --help | --version
 //
@@ -13,6 +14,7 @@
 #include "app/AddOnInstallation.h"
 #include "app/DefinitionDump.h"
 #include "app/InterfaceSession.h"
+#include "controls/DateTimeFormat.h"
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
 #include "resources/DefaultFont.h"
@@ -26,6 +28,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -41,7 +44,9 @@ const char* const kUsage =
     "  tessary-cli list FILE [--validate]\n"
     "  tessary-cli dump FILE\n"
     "  tessary-cli render FILE WINDOW_ID OUT.png [--base-color RRGGBB] [--inactive]\n"
+    "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME]\n"
     "  tessary-cli render FILE --all OUT_DIR [--base-color RRGGBB] [--inactive]\n"
+    "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME]\n"
     "  tessary-cli --help | --version\n";
 
 class CStderrDiagnostics : public ILoaderDiagnostics
@@ -255,7 +260,15 @@ int main(int argc, char** argv)
                                        QStringLiteral("RRGGBB"));
     const QCommandLineOption inactive(QStringLiteral("inactive"),
                                       QStringLiteral("render: draw the title as in an inactive window."));
-    const QList<QCommandLineOption> options{validate, all, baseColor, inactive, help, version};
+    // Date pickers show the current date in the user's formats; these two
+    // fix both, so that a picture does not depend on the day or the machine.
+    const QCommandLineOption dateTime(QStringLiteral("datetime"),
+                                      QStringLiteral("render: the date and time date pickers show (else now)."),
+                                      QStringLiteral("YYYY-MM-DDTHH:MM:SS"));
+    const QCommandLineOption locale(QStringLiteral("locale"),
+                                    QStringLiteral("render: the locale of dates and times, such as C or de_DE."),
+                                    QStringLiteral("NAME"));
+    const QList<QCommandLineOption> options{validate, all, baseColor, inactive, dateTime, locale, help, version};
 
     QCommandLineParser parser;
     parser.addOptions(options);
@@ -282,8 +295,24 @@ int main(int argc, char** argv)
         return RunList(args.at(1), parser.isSet(validate));
     if (command == u"dump" && args.size() == 2 && takesOnly({}))
         return RunDump(args.at(1));
-    if (command == u"render" && takesOnly(all.names() + baseColor.names() + inactive.names())) {
+    if (command == u"render"
+        && takesOnly(all.names() + baseColor.names() + inactive.names() + dateTime.names() + locale.names())) {
         CRenderOptions renderOptions;
+        if (parser.isSet(dateTime)) {
+            const QDateTime fixed = QDateTime::fromString(parser.value(dateTime), Qt::ISODate);
+            if (!fixed.isValid())
+                return Usage(QStringLiteral("The date and time \"%1\" is not of the form YYYY-MM-DDTHH:MM:SS.")
+                                 .arg(parser.value(dateTime)));
+            SetFixedPickerDateTime(fixed);
+        }
+        if (parser.isSet(locale)) {
+            // An unknown name gives Qt's C locale; only "C" itself asks for it.
+            const QString name = parser.value(locale);
+            const QLocale chosen(name);
+            if (chosen.language() == QLocale::C && name != u"C")
+                return Usage(QStringLiteral("The locale \"%1\" is unknown.").arg(name));
+            QLocale::setDefault(chosen);
+        }
         renderOptions.Active = !parser.isSet(inactive);
         if (parser.isSet(baseColor)) {
             CArgb color;

@@ -3,11 +3,11 @@
 #include "controls/BrowserInfo.h"
 #include "controls/CodeEditInfo.h"
 #include "controls/ComboBoxInfo.h"
-#include "controls/DateTimeInfo.h"
 #include "controls/EditInfo.h"
-#include "controls/HotKeyInfo.h"
 #include "controls/InterfaceButtonCtrl.h"
 #include "controls/InterfaceCheckBoxCtrl.h"
+#include "controls/InterfaceDateTimeCtrl.h"
+#include "controls/InterfaceHotKeyCtrl.h"
 #include "controls/InterfaceMenuButtonCtrl.h"
 #include "controls/InterfaceRadioCtrl.h"
 #include "controls/InterfaceStaticCtrl.h"
@@ -62,11 +62,11 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::ListView, "ListViewControl", &CreateInfo<CListViewDefinition::CListViewInfo>, nullptr, nullptr},
     {EControlKind::TreeView, "TreeViewControl", &CreateInfo<CTreeViewDefinition::CTreeViewInfo>, nullptr, nullptr},
     {EControlKind::ComboBox, "ComboBoxControl", &CreateInfo<CComboBoxDefinition::CComboBoxInfo>, nullptr, nullptr},
-    {EControlKind::HotKey, "HotKeyControl", &CreateInfo<CHotKeyDefinition::CHotKeyInfo>, nullptr, nullptr},
+    {EControlKind::HotKey, "HotKeyControl", &CreateInfo<CHotKeyDefinition::CHotKeyInfo>, &ReadAs<CHotKeyDefinition::CHotKeyInfo, &CHotKeyDefinition::ReadDefinition>, &MakeLive<CInterfaceHotKeyCtrl>},
     {EControlKind::Spin, "SpinControl", &CreateInfo<CSpinDefinition::CSpinInfo>, &ReadAs<CSpinDefinition::CSpinInfo, &CSpinDefinition::ReadDefinition>, nullptr},
     {EControlKind::Link, "LinkControl", &CreateInfo<CLinkDefinition::CLinkInfo>, nullptr, nullptr},
     {EControlKind::Browser, "BrowserControl", &CreateInfo<CBrowserDefinition::CBrowserInfo>, nullptr, nullptr},
-    {EControlKind::DateTime, "DateTimeControl", &CreateInfo<CDateTimeDefinition::CDateTimeInfo>, nullptr, nullptr},
+    {EControlKind::DateTime, "DateTimeControl", &CreateInfo<CDateTimeDefinition::CDateTimeInfo>, &ReadAs<CDateTimeDefinition::CDateTimeInfo, &CDateTimeDefinition::ReadDefinition>, &MakeLive<CInterfaceDateTimeCtrl>},
     {EControlKind::Progress, "ProgressControl", &CreateInfo<CProgressDefinition::CProgressInfo>, &ReadAs<CProgressDefinition::CProgressInfo, &CProgressDefinition::ReadDefinition>, nullptr},
     {EControlKind::Slider, "SliderControl", &CreateInfo<CSliderDefinition::CSliderInfo>, &ReadAs<CSliderDefinition::CSliderInfo, &CSliderDefinition::ReadDefinition>, nullptr},
     {EControlKind::ScrollBar, "ScrollBarControl", &CreateInfo<CScrollBarDefinition::CScrollBarInfo>, &ReadAs<CScrollBarDefinition::CScrollBarInfo, &CScrollBarDefinition::ReadDefinition>, nullptr},
