@@ -93,7 +93,13 @@ CPickerFormat TranslatePickerFormat(const QString& pickerFormat)
     const auto flushLiteral = [&]() {
         if (literal.isEmpty())
             return;
-        out.QtFormat += u'\'' + QString(literal).replace(u'\'', QStringLiteral("''")) + u'\'';
+        // Qt reads two quotes as one quote both inside and outside quoted
+        // text, so a literal of quotes alone is written unquoted: quoted,
+        // one quote would come out as two.
+        if (literal.count(u'\'') == literal.size())
+            out.QtFormat += QString(literal).replace(u'\'', QStringLiteral("''"));
+        else
+            out.QtFormat += u'\'' + QString(literal).replace(u'\'', QStringLiteral("''")) + u'\'';
         literal.clear();
     };
 

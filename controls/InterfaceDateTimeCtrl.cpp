@@ -6,8 +6,10 @@
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QStyleOptionSpinBox>
 
 // The widget of a live picker: a date-time editor that can carry the check
 // box of `ShowNone` before its field.
@@ -33,6 +35,24 @@ public:
     }
 
 protected:
+    // The editor lays its field and buttons out in the style option's
+    // rectangle; narrowed to the contents rectangle, they stay inside the
+    // custom frame, whose insets are the widget's contents margins.
+    void initStyleOption(QStyleOptionSpinBox* option) const override
+    {
+        QDateTimeEdit::initStyleOption(option);
+        option->rect = contentsRect();
+    }
+    // Without its own frame the editor leaves the band around its field
+    // unpainted; it takes the field's colour, as the platform's picker does.
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter painter(this);
+            painter.fillRect(contentsRect(), palette().base());
+        }
+        QDateTimeEdit::paintEvent(event);
+    }
     void resizeEvent(QResizeEvent* event) override
     {
         QDateTimeEdit::resizeEvent(event);

@@ -41,6 +41,8 @@ TEST(DateTimeFormat, CustomFormatsShowWhatThePickerShows)
         {"HH'h'mm", "14h07"},
         {"'o''clock' H", "o'clock 14"},
         {"''HH''", "'14'"},
+        {"HH''''mm", "14''07"},
+        {"'''a'''", "'a'"},
         {"'a day' d 'Az'", "a day 5 Az"},
         // A run longer than the longest field: the longest field, then the rest.
         {"dddddd", "Thursday05"},

@@ -45,11 +45,11 @@ TEST(HotKeyRules, KeyPressesGiveHotKeys)
 
 TEST(HotKeyRules, KeysTheBoxDoesNotTake)
 {
-    for (int key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+    for (int key : std::initializer_list<int>{Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         EXPECT_EQ(ClassifyHotKeyPress(key), EHotKeyPress::PassOn) << key;
-    for (int key : {Qt::Key_F12, Qt::Key_Meta, Qt::Key_AltGr, int(Qt::Key_unknown), 0})
+    for (int key : std::initializer_list<int>{Qt::Key_F12, Qt::Key_Meta, Qt::Key_AltGr, int(Qt::Key_unknown), 0})
         EXPECT_EQ(ClassifyHotKeyPress(key), EHotKeyPress::Swallow) << key;
-    for (int key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt})
+    for (int key : std::initializer_list<int>{Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt})
         EXPECT_EQ(ClassifyHotKeyPress(key), EHotKeyPress::Modifier) << key;
     EXPECT_EQ(HotKeyModifiers(Qt::ShiftModifier | Qt::MetaModifier | Qt::KeypadModifier), kShift);
     EXPECT_EQ(HotKeyModifiers(Qt::ControlModifier | Qt::AltModifier), kCtrl | kAlt);
