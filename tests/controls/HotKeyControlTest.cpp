@@ -123,7 +123,7 @@ TEST_F(HotKeyControl, F12IsSwallowed)
     for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
         EXPECT_TRUE(Send(QEvent::KeyPress, Qt::Key_F12, modifiers)) << "the box keeps F12 from the window";
         Send(QEvent::KeyRelease, Qt::Key_F12, modifiers);
-        EXPECT_EQ(Shown("HotKey"), QStringLiteral("Ctrl + K"));
+        EXPECT_EQ(Shown("HotKey").toStdString(), "Ctrl + K");
     }
     EXPECT_EQ(QApplication::focusWidget(), Control("HotKey").Widget());
 }
