@@ -58,7 +58,7 @@ EHotKeyPress ClassifyHotKeyPress(int key)
     case Qt::Key_Control:
     case Qt::Key_Alt:
         return EHotKeyPress::Modifier;
-    // The Windows keys and AltGr are not hot key modifiers and make no hot
+    // The Meta keys and AltGr are not hot key modifiers and make no hot
     // key on their own.
     case Qt::Key_Meta:
     case Qt::Key_Super_L:

@@ -36,7 +36,7 @@ enum class EHotKeyPress
     SetKey,
 };
 
-// The hot key flags of the modifiers held; the Meta (Windows) key and the
+// The hot key flags of the modifiers held; the Meta key and the
 // keypad flag are not hot key modifiers.
 quint8 HotKeyModifiers(Qt::KeyboardModifiers modifiers);
 // The flag of a modifier key (Shift, Ctrl, Alt), or 0 for any other key.

@@ -157,7 +157,8 @@ TEST_F(HotKeyControl, FrameTakesItsColourAndFollowsTheEnabledState)
     CInterfaceHotKeyCtrl& red = Control("HotKeyRed");
     EXPECT_TRUE(red.HasCustomFrame());
     const CFrameInsets insets = red.FrameInsets();
-    EXPECT_EQ((std::vector<int>{insets.Left, insets.Top, insets.Right, insets.Bottom}), (std::vector<int>{5, 2, -2, -1}));
+    EXPECT_EQ((std::vector<int>{insets.Left, insets.Top, insets.Right, insets.Bottom}),
+              (std::vector<int>{5, 2, -2, -1}));
     EXPECT_EQ(red.InnerRect(), red.Widget()->rect().adjusted(5, 2, -2, -1));
     EXPECT_EQ(red.Widget()->grab().toImage().pixel(0, 0), qRgb(200, 30, 30));
     CInterfaceHotKeyCtrl& accent = Control("HotKey");

@@ -155,7 +155,8 @@ TEST(HotKeyDateTimeReader, DefaultHeights)
         CControlInfoPtr info;
         CCollectedDiagnostics diagnostics;
         if (QLatin1String(row.Type) == QLatin1String("HotKeyControl")) {
-            CHotKeyInfo hotKey = ReadControl<CHotKeyInfo>(row.Type, {}, info, diagnostics, QString::fromUtf8(row.Position));
+            CHotKeyInfo hotKey =
+                ReadControl<CHotKeyInfo>(row.Type, {}, info, diagnostics, QString::fromUtf8(row.Position));
             CHotKeyDefinition::CompleteDefinition(hotKey);
             EXPECT_EQ(hotKey.Placement.Bottom - hotKey.Placement.Top, row.Height);
         } else {

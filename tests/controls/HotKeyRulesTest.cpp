@@ -45,7 +45,8 @@ TEST(HotKeyRules, KeyPressesGiveHotKeys)
 
 TEST(HotKeyRules, KeysTheBoxDoesNotTake)
 {
-    for (int key : std::initializer_list<int>{Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+    for (int key :
+         std::initializer_list<int>{Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         EXPECT_EQ(ClassifyHotKeyPress(key), EHotKeyPress::PassOn) << key;
     for (int key : std::initializer_list<int>{Qt::Key_F12, Qt::Key_Meta, Qt::Key_AltGr, int(Qt::Key_unknown), 0})
         EXPECT_EQ(ClassifyHotKeyPress(key), EHotKeyPress::Swallow) << key;
