@@ -18,6 +18,10 @@ bool EditRefusesTypedText(const CEditBehaviour& behaviour, const QKeyEvent& even
 {
     if (!behaviour.NumbersOnly)
         return false;
+    // Shortcuts (Ctrl+V, Ctrl+A ...) are commands, not typing; what they
+    // insert is checked where it is inserted.
+    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
+        return false;
     const QString text = event.text();
     for (const QChar c : text) {
         if (c.category() != QChar::Other_Control && (c < u'0' || c > u'9'))
@@ -103,6 +107,14 @@ void CEditLineWidget::dropEvent(QDropEvent* event)
         QLineEdit::dropEvent(event);
     else
         event->ignore();
+}
+
+QMargins EditFrameMargins(const CInterfaceControl& control)
+{
+    if (!control.HasCustomFrame())
+        return {};
+    const CFrameInsets insets = control.FrameInsets();
+    return QMargins(insets.Left, insets.Top, -insets.Right, -insets.Bottom);
 }
 
 Qt::Alignment EditHorizontalAlignment(int align)

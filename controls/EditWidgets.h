@@ -9,6 +9,7 @@
 // taken only by boxes that accept files.
 
 #include "controls/EditCommon.h"
+#include "controls/InterfaceControl.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -19,7 +20,9 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <array>
 #include <optional>
 
 // How an edit widget behaves, from its control's definition.
@@ -39,7 +42,8 @@ struct CEditBehaviour
 // Whether a key press is Enter (either key) and the box leaves it to the window.
 bool EditLeavesEnterToWindow(const CEditBehaviour& behaviour, const QKeyEvent& event);
 // Whether a digits-only box refuses what a key press would type. Keys
-// without text and control characters (Backspace, Tab, Enter) pass.
+// without text, control characters (Backspace, Tab, Enter) and shortcuts
+// pass.
 bool EditRefusesTypedText(const CEditBehaviour& behaviour, const QKeyEvent& event);
 
 // The single-line box. Digits-only is a validator, which Qt's line edit
@@ -77,10 +81,38 @@ public:
         this->viewport()->setAcceptDrops(behaviour.AcceptDrops);
         // As in a dialog, Tab moves on to the next control.
         this->setTabChangesFocus(true);
+        // The margins around the viewport show the box's background.
+        this->setAutoFillBackground(true);
+        this->setBackgroundRole(QPalette::Base);
     }
     const CEditBehaviour& Behaviour() const { return m_behaviour; }
 
+    // Keeps the text out of the custom frame's band (`frame`) and moves it
+    // `extraLeft` more pixels to the right. A scroll area puts its own frame
+    // into its contents margins whenever it lays itself out, so the band
+    // is kept as viewport margins instead.
+    void SetMargins(const QMargins& frame, int extraLeft)
+    {
+        m_frame = frame;
+        for (QWidget* container : ScrollBarContainers())
+            container->installEventFilter(this);
+        this->setViewportMargins(frame.left() + extraLeft, frame.top(), frame.right(), frame.bottom());
+        FitScrollBars();
+    }
+
 protected:
+    // The scroll area places its scroll bars at its edges whenever it lays
+    // itself out; they are moved inside the frame's band at once, so that
+    // the frame shows all round them.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+            const auto containers = ScrollBarContainers();
+            if (watched == containers[0] || watched == containers[1])
+                FitScrollBars();
+        }
+        return TBase::eventFilter(watched, event);
+    }
     void keyPressEvent(QKeyEvent* event) override
     {
         if (EditLeavesEnterToWindow(m_behaviour, *event)) {
@@ -145,6 +177,33 @@ protected:
     }
 
 private:
+    // The widgets that hold the vertical and the horizontal scroll bar.
+    std::array<QWidget*, 2> ScrollBarContainers() const
+    {
+        return {this->verticalScrollBar()->parentWidget(), this->horizontalScrollBar()->parentWidget()};
+    }
+    void FitScrollBars()
+    {
+        if (m_frame.isNull())
+            return;
+        const auto [vertical, horizontal] = ScrollBarContainers();
+        const QRect inner = this->rect().marginsRemoved(m_frame);
+        const bool verticalShown = vertical != nullptr && vertical != this && vertical->isVisibleTo(this);
+        const bool horizontalShown = horizontal != nullptr && horizontal != this && horizontal->isVisibleTo(this);
+        if (verticalShown) {
+            const QRect fitted(inner.right() - vertical->width() + 1, inner.top(), vertical->width(),
+                               inner.height() - (horizontalShown ? horizontal->height() : 0));
+            if (vertical->geometry() != fitted)
+                vertical->setGeometry(fitted);
+        }
+        if (horizontalShown) {
+            const QRect fitted(inner.left(), inner.bottom() - horizontal->height() + 1,
+                               inner.width() - (verticalShown ? vertical->width() : 0), horizontal->height());
+            if (horizontal->geometry() != fitted)
+                horizontal->setGeometry(fitted);
+        }
+    }
+
     // A digits-only box takes pasted or dropped text only when it is all
     // digits; line breaks between them are kept.
     bool Admits(const QMimeData* source) const
@@ -160,20 +219,16 @@ private:
     }
 
     CEditBehaviour m_behaviour;
+    QMargins m_frame;
     std::optional<QTextCursor> m_hidden;
 };
 
 using CEditPlainWidget = CEditTextWidget<QPlainTextEdit>;
 
-// The rich edit's box. The left margin is a viewport margin, so that it
-// stays put whatever the document holds.
-class CEditRichWidget : public CEditTextWidget<QTextEdit>
-{
-public:
-    using CEditTextWidget<QTextEdit>::CEditTextWidget;
-    void SetLeftMargin(int pixels) { setViewportMargins(pixels, 0, 0, 0); }
-    int LeftMargin() const { return viewportMargins().left(); }
-};
+using CEditRichWidget = CEditTextWidget<QTextEdit>;
+
+// The band of a control's custom frame as margins; none without a custom frame.
+QMargins EditFrameMargins(const CInterfaceControl& control);
 
 // Qt's horizontal alignment for an `Align` value (left, centre, right).
 Qt::Alignment EditHorizontalAlignment(int align);

@@ -64,6 +64,8 @@ int CInterfaceRichEditCtrl::Initialize()
     auto* edit = dynamic_cast<CEditRichWidget*>(Widget());
     if (edit == nullptr)
         return -1;
+    // The rich edit always paints itself normally, never through a buffer.
+    m_info.DwmAnimations = true;
     // Rich text mode takes formatted text from the clipboard and drops;
     // plain text mode keeps only the characters.
     edit->setAcceptRichText(m_info.RichTextMode);
@@ -77,7 +79,7 @@ int CInterfaceRichEditCtrl::Initialize()
     edit->document()->setDocumentMargin(0);
     if (!m_info.DefaultText.isEmpty())
         SetDefaultText(*edit, m_info.DefaultText);
-    edit->SetLeftMargin(std::min(m_info.LeftIdent, kMaxSurfaceSide));
+    m_leftMargin = std::clamp(m_info.LeftIdent, 0, kMaxSurfaceSide);
 
     if (m_info.Multiline) {
         // A multi-line box always has a vertical scroll bar, shown when the
@@ -94,6 +96,7 @@ int CInterfaceRichEditCtrl::Initialize()
     }
     SetFrame(m_info.BorderColor, CFrameInsets{2, 2, -2, -1});
     AdoptFrame();
+    edit->SetMargins(EditFrameMargins(*this), m_leftMargin);
     return 0;
 }
 
@@ -111,9 +114,3 @@ QString CInterfaceRichEditCtrl::Text() const
     return {};
 }
 
-int CInterfaceRichEditCtrl::LeftMargin() const
-{
-    if (const auto* edit = dynamic_cast<const CEditRichWidget*>(Widget()))
-        return edit->LeftMargin();
-    return 0;
-}

@@ -32,8 +32,9 @@ public:
     // The text the box holds now, as plain text.
     QString Text() const;
     // The left margin of the text, in pixels.
-    int LeftMargin() const;
+    int LeftMargin() const { return m_leftMargin; }
 
 private:
     CRichEditInfo m_info;
+    int m_leftMargin = 0;
 };

@@ -350,6 +350,11 @@ TEST_F(EditControl, FrameColourFollowsTheWindowUnlessGiven)
     EXPECT_EQ(accent, ToQColor(CInterfaceControl::ComputeAccentColor(CArgb{0xFF83C0D9u})).rgba());
     EXPECT_EQ(Shown("Bordered").pixel(0, 0), kRed);
     EXPECT_EQ(Shown("Bordered").pixel(Widget("Bordered")->width() - 1, 20), kRed);
+    // The frame shows all round a scroll bar too.
+    const QImage notes = Shown("Notes");
+    for (const QPoint at : {QPoint(notes.width() - 1, notes.height() / 2), QPoint(notes.width() - 6, 0),
+                            QPoint(notes.width() - 6, notes.height() - 1)})
+        EXPECT_EQ(notes.pixel(at), accent) << at.x() << "," << at.y();
 
     window.SetBaseColor(CArgb{0xFF40A040u});
     QApplication::processEvents();
