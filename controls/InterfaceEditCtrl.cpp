@@ -107,16 +107,6 @@ std::optional<CArgb> CInterfaceEditCtrl::GetFrameBackgroundColor(bool enabled)
     return CInterfaceControl::GetFrameBackgroundColor(enabled);
 }
 
-void CInterfaceEditCtrl::OnBaseColorChanged()
-{
-    CInterfaceControl::OnBaseColorChanged();
-    // The window's colour under a disabled box is known only once the
-    // window has painted its new background; the next paint of the box
-    // takes it (SyncBackground).
-    if (Widget() != nullptr)
-        Widget()->update();
-}
-
 QString CInterfaceEditCtrl::Text() const
 {
     if (const auto* line = dynamic_cast<const QLineEdit*>(Widget()))

@@ -35,7 +35,6 @@ public:
     // otherwise the base answer (the window's colour for a disabled or
     // read-only box whose frame follows the window colour).
     std::optional<CArgb> GetFrameBackgroundColor(bool enabled) override;
-    void OnBaseColorChanged() override;
 
     // The text the box holds now.
     QString Text() const;
@@ -47,7 +46,10 @@ protected:
 private:
     // Gives the box the background the window's colour query answers, or
     // the look of a disabled box while read-only, or its own; only a change
-    // touches the palette.
+    // touches the palette. It runs as the box paints: the window's colour
+    // under a disabled box is known only once the window has painted its
+    // new background after a change of the window colour, and enabling or
+    // disabling the box must be able to undo an earlier answer.
     void SyncBackground();
 
     CEditInfo m_info;
