@@ -25,7 +25,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -104,6 +108,13 @@ protected:
         controls += ControlXml("RichEditControl", "PlainRich", 170, 200, 150, 60, QString());
         controls += ControlXml("RichEditControl", "RichDigits", 330, 200, 100, 60,
                                Attributes("<NumbersOnly>true</NumbersOnly>"));
+        controls += ControlXml("RichEditControl", "Wrap", 120, 270, 90, 40, QString());
+        controls += ControlXml("RichEditControl", "NoWrap", 215, 270, 90, 40,
+                               Attributes("<HorizontalScroll>true</HorizontalScroll>"));
+        controls += ControlXml("RichEditControl", "Always", 310, 270, 80, 40,
+                               Attributes("<AlwaysShowScrollBars>true</AlwaysShowScrollBars>"));
+        controls += ControlXml("EditControl", "NoBar", 440, 200, 70, 60,
+                               Attributes("<Multiline>true</Multiline><VScroll>false</VScroll>"));
         controls += ControlXml("ButtonControl", "OK", 400, 290, 90, 24,
                                Attributes("<IsDefault>true</IsDefault>") + QStringLiteral("<Caption>OK</Caption>"));
         // The same kind of box in dialog units, without a height.
@@ -434,6 +445,50 @@ TEST_F(EditControl, RichEditModesMarginAndBackground)
     const QImage shown = Shown("Rich");
     EXPECT_EQ(shown.pixel(shown.width() - 20, shown.height() - 4), qRgb(255, 240, 200));
     EXPECT_EQ(shown.pixel(1, 1), qRgb(255, 240, 200));
+}
+
+// Scroll bars and line breaks as the definition asks, with the text a
+// user types: a multi-line edit has its vertical bar at all times unless
+// `VScroll` is false; a rich edit shows its bars when the text needs them,
+// or always, and breaks lines unless it scrolls horizontally.
+TEST_F(EditControl, ScrollBarsAndLineBreaks)
+{
+    const QString longLine = QStringLiteral("a line longer than this box");
+    for (const char* id : {"Wrap", "NoWrap", "NoBar", "Notes"}) {
+        QWidget* widget = Focus(id);
+        QTest::keyClicks(widget, longLine);
+    }
+    QApplication::processEvents();
+    struct Row
+    {
+        const char* Id;
+        bool Vertical;
+        bool Horizontal;
+        bool Breaks;
+    };
+    const Row rows[] = {
+        {"Notes", true, false, true},
+        {"NoBar", false, false, true},
+        {"Wrap", false, false, true},
+        {"NoWrap", false, true, false},
+        {"Always", true, false, false},
+        {"PlainRich", false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Id);
+        auto* area = qobject_cast<QAbstractScrollArea*>(Widget(row.Id));
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->verticalScrollBar()->isVisibleTo(area), row.Vertical);
+        EXPECT_EQ(area->horizontalScrollBar()->isVisibleTo(area), row.Horizontal);
+        // A broken line makes the text taller than one line.
+        const QTextDocument* document = qobject_cast<QPlainTextEdit*>(area) != nullptr
+                                            ? qobject_cast<QPlainTextEdit*>(area)->document()
+                                            : qobject_cast<QTextEdit*>(area)->document();
+        int lines = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            lines += block.layout() != nullptr ? block.layout()->lineCount() : 0;
+        EXPECT_EQ(lines > 1, row.Breaks) << lines;
+    }
 }
 
 // A 1 MB default text: the window opens at once showing the text's first
