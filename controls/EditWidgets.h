@@ -5,8 +5,9 @@
 // do in a dialog and Qt's widgets do not: Enter is left to the window
 // unless a multi-line box wants it, digits-only boxes refuse other text
 // from the keyboard, the clipboard and drops, a box that hides its
-// selection shows none while it does not have the focus, and drops are
-// taken only by boxes that accept files.
+// selection shows none while it does not have the focus, drops are taken
+// only by boxes that accept files, and the scroll bars of multi-line boxes
+// stay inside the custom frame.
 
 #include "controls/EditCommon.h"
 #include "controls/InterfaceControl.h"
@@ -19,8 +20,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <array>
 #include <optional>
