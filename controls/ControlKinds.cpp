@@ -3,19 +3,19 @@
 #include "controls/BrowserInfo.h"
 #include "controls/CodeEditInfo.h"
 #include "controls/ComboBoxInfo.h"
-#include "controls/EditInfo.h"
 #include "controls/InterfaceButtonCtrl.h"
 #include "controls/InterfaceCheckBoxCtrl.h"
 #include "controls/InterfaceDateTimeCtrl.h"
+#include "controls/InterfaceEditCtrl.h"
 #include "controls/InterfaceHotKeyCtrl.h"
 #include "controls/InterfaceMenuButtonCtrl.h"
 #include "controls/InterfaceRadioCtrl.h"
+#include "controls/InterfaceRichEditCtrl.h"
 #include "controls/InterfaceStaticCtrl.h"
 #include "controls/LinkInfo.h"
 #include "controls/ListBoxInfo.h"
 #include "controls/ListViewInfo.h"
 #include "controls/ProgressInfo.h"
-#include "controls/RichEditInfo.h"
 #include "controls/RichStaticInfo.h"
 #include "controls/ScrollBarInfo.h"
 #include "controls/SliderInfo.h"
@@ -51,8 +51,8 @@ CInterfaceControlPtr MakeLive()
 // A kind gets its live factory (`&MakeLive<CInterfaceXxxCtrl>`) once its
 // live class exists.
 constexpr CControlKind kControlKinds[] = {
-    {EControlKind::Edit, "EditControl", &CreateInfo<CEditDefinition::CEditInfo>, nullptr, nullptr},
-    {EControlKind::RichEdit, "RichEditControl", &CreateInfo<CRichEditDefinition::CRichEditInfo>, nullptr, nullptr},
+    {EControlKind::Edit, "EditControl", &CreateInfo<CEditDefinition::CEditInfo>, &ReadAs<CEditDefinition::CEditInfo, &CEditDefinition::ReadDefinition>, &MakeLive<CInterfaceEditCtrl>},
+    {EControlKind::RichEdit, "RichEditControl", &CreateInfo<CRichEditDefinition::CRichEditInfo>, &ReadAs<CRichEditDefinition::CRichEditInfo, &CRichEditDefinition::ReadDefinition>, &MakeLive<CInterfaceRichEditCtrl>},
     {EControlKind::Static, "StaticControl", &CreateInfo<CStaticDefinition::CStaticInfo>, &ReadAs<CStaticDefinition::CStaticInfo, &CStaticDefinition::ReadDefinition>, &MakeLive<CInterfaceStaticCtrl>},
     {EControlKind::RichStatic, "RichStaticControl", &CreateInfo<CRichStaticDefinition::CRichStaticInfo>, nullptr, nullptr},
     {EControlKind::Button, "ButtonControl", &CreateInfo<CButtonDefinition::CButtonInfo>, &ReadAs<CButtonDefinition::CButtonInfo, &CButtonDefinition::ReadDefinition>, &MakeLive<CInterfaceButtonCtrl>},

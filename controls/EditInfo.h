@@ -3,6 +3,9 @@
 #include "definitions/ControlInfo.h"
 #include "elements/InterfaceTextElmt.h"
 
+class IDefinitionReader;
+class CXmlNode;
+
 // A single- or multi-line text entry box with the custom one-pixel frame.
 // The definition: vocabulary, record and reader, without widgets. The
 // live control CInterfaceEditCtrl takes these names from it.
@@ -37,4 +40,12 @@ struct CEditDefinition
         // Colour reference, not read from the file; FFFFFFFF (-1) means not set.
         CColorRef BackgroundColor{0xFFFFFFFFu};
     };
+
+    // Reads the edit's own children of a `Control` node, whose common
+    // fields are already read. Always true: an unreadable child leaves its
+    // defaults.
+    static bool ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CEditInfo& info);
+    // Gives an edit without a height the default one (13 dialog units or
+    // 21 pixels).
+    static void CompleteDefinition(CEditInfo& info);
 };

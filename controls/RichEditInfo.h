@@ -3,6 +3,9 @@
 #include "definitions/ControlInfo.h"
 #include "elements/InterfaceTextElmt.h"
 
+class IDefinitionReader;
+class CXmlNode;
+
 // A rich text entry box with the custom one-pixel frame.
 // The definition: vocabulary, record and reader, without widgets. The
 // live control CInterfaceRichEditCtrl takes these names from it.
@@ -34,4 +37,12 @@ struct CRichEditDefinition
         // Colour reference; FFFFFFFF (-1) means the platform's default.
         CColorRef BackgroundColor{0xFFFFFFFFu};
     };
+
+    // Reads the rich edit's own children of a `Control` node, whose common
+    // fields are already read. Always true: an unreadable child leaves its
+    // defaults.
+    static bool ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CRichEditInfo& info);
+    // Gives a rich edit without a height the default one (13 dialog units
+    // or 21 pixels).
+    static void CompleteDefinition(CRichEditInfo& info);
 };

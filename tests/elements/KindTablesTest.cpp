@@ -52,6 +52,7 @@ TEST(ControlKinds, FollowTheReadingOrderAndMakeDistinctRecords)
         "DateTimeControl", "ProgressControl", "SliderControl",   "ScrollBarControl",  "ListBoxControl",
         "CodeEditControl"};
     const std::set<EControlKind> withReader = {
+        EControlKind::Edit,       EControlKind::RichEdit,
         EControlKind::Static,     EControlKind::Button, EControlKind::CheckBox, EControlKind::Radio,
         EControlKind::MenuButton, EControlKind::Spin,   EControlKind::Progress, EControlKind::Slider,
         EControlKind::ScrollBar,  EControlKind::HotKey, EControlKind::DateTime};

@@ -1,0 +1,44 @@
+#include "controls/EditCommon.h"
+
+#include "definitions/DefinitionReader.h"
+#include "platform/XmlDocument.h"
+
+void CompleteEditPlacement(CPlacement& placement)
+{
+    if (placement.Bottom != -1)
+        return;
+    placement.Bottom = placement.Top + (placement.SizeInPixels ? kEditDefaultHeightPixels : kEditDefaultHeightUnits);
+}
+
+void ReadEditDefaultText(const IDefinitionReader& reader, const CXmlNode& child, const QString& id,
+                         const char* kindName, QString& text)
+{
+    const QString prefix = QStringLiteral("Edt");
+    text.clear();
+    if (!reader.TranslateText(text, prefix, id)) {
+        text.clear();
+        child.Text(text);
+    }
+    reader.ProcessText(text, prefix, id);
+    if (text.size() <= kEditMaxDefaultTextLength)
+        return;
+    qsizetype keep = kEditMaxDefaultTextLength;
+    // Half a character would show as a replacement mark.
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    reader.Diagnose(child, QStringLiteral("The default text of the %1 \"%2\" has %3 characters; only the first %4 "
+                                          "are shown")
+                               .arg(QLatin1String(kindName), id)
+                               .arg(text.size())
+                               .arg(keep));
+    text.truncate(keep);
+}
+
+bool IsEditDigits(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}

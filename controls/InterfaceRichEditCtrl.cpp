@@ -1,0 +1,116 @@
+#include "controls/InterfaceRichEditCtrl.h"
+
+#include "controls/EditWidgets.h"
+#include "platform/SurfaceLimits.h"
+
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+constexpr CColorRef kNoColor{0xFFFFFFFFu};
+
+CEditBehaviour BehaviourOf(const CRichEditDefinition::CRichEditInfo& info)
+{
+    CEditBehaviour behaviour;
+    behaviour.Multiline = info.Multiline;
+    behaviour.WantReturn = info.WantReturn;
+    behaviour.NumbersOnly = info.NumbersOnly;
+    behaviour.AcceptDrops = info.AcceptFiles;
+    behaviour.HideSelection = info.HideSelection;
+    return behaviour;
+}
+
+// Sets the default text as the box's first content. The platform's rich
+// edit shows a text in its rich text format ("{\rtf...") formatted when it
+// is in rich text mode; every other text is shown as written. The text is
+// set as plain text here in both modes; an RTF reader takes the formatted
+// case at this point once there is one.
+void SetDefaultText(QTextEdit& edit, const QString& text)
+{
+    edit.setPlainText(text);
+    edit.setPlaceholderText(text);
+}
+
+} // namespace
+
+bool CInterfaceRichEditCtrl::SetDefinition(const CControlInfo& info)
+{
+    if (info.Kind != CRichEditInfo::kKind)
+        return false;
+    m_info = static_cast<const CRichEditInfo&>(info);
+    CompleteDefinition(m_info);
+    return true;
+}
+
+QWidget* CInterfaceRichEditCtrl::CreateWidget(QWidget* parent)
+{
+    return new CEditRichWidget(BehaviourOf(m_info), parent);
+}
+
+quint32 CInterfaceRichEditCtrl::GetStyle(IControlHost& /*window*/)
+{
+    return kStyleGroup | kStyleTabStop;
+}
+
+quint32 CInterfaceRichEditCtrl::GetExStyle(IControlHost& /*window*/)
+{
+    return m_info.HasBorder ? kExStyleClientEdge : 0u;
+}
+
+int CInterfaceRichEditCtrl::Initialize()
+{
+    auto* edit = dynamic_cast<CEditRichWidget*>(Widget());
+    if (edit == nullptr)
+        return -1;
+    // The rich edit always paints itself normally, never through a buffer.
+    m_info.DwmAnimations = true;
+    // Rich text mode takes formatted text from the clipboard and drops;
+    // plain text mode keeps only the characters.
+    edit->setAcceptRichText(m_info.RichTextMode);
+    if (m_info.BackgroundColor != kNoColor) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, ToQColor(ColorRefToArgb(m_info.BackgroundColor)));
+        edit->setPalette(palette);
+    }
+    ConfigureEditText(*edit, m_info.Align, m_info.ReadOnly);
+    // The text starts right at the left margin, as in the platform's box.
+    edit->document()->setDocumentMargin(0);
+    if (!m_info.DefaultText.isEmpty())
+        SetDefaultText(*edit, m_info.DefaultText);
+    m_leftMargin = std::clamp(m_info.LeftIdent, 0, kMaxSurfaceSide);
+
+    if (m_info.Multiline) {
+        // A multi-line box always has a vertical scroll bar, shown when the
+        // text is longer than the box, or at all times when asked.
+        const Qt::ScrollBarPolicy shown =
+            m_info.AlwaysShowScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+        edit->setVerticalScrollBarPolicy(shown);
+        edit->setHorizontalScrollBarPolicy(m_info.HorizontalScroll ? shown : Qt::ScrollBarAlwaysOff);
+        edit->setLineWrapMode(m_info.HorizontalScroll ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+    } else {
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setLineWrapMode(QTextEdit::NoWrap);
+    }
+    SetFrame(m_info.BorderColor, CFrameInsets{2, 2, -2, -1});
+    AdoptFrame();
+    edit->SetMargins(EditFrameMargins(*this), m_leftMargin);
+    return 0;
+}
+
+std::optional<CArgb> CInterfaceRichEditCtrl::GetFrameBackgroundColor(bool /*enabled*/)
+{
+    if (m_info.BackgroundColor != kNoColor)
+        return ColorRefToArgb(m_info.BackgroundColor);
+    return std::nullopt;
+}
+
+QString CInterfaceRichEditCtrl::Text() const
+{
+    if (const auto* edit = dynamic_cast<const QTextEdit*>(Widget()))
+        return edit->toPlainText();
+    return {};
+}
+
