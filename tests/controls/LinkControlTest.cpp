@@ -8,6 +8,7 @@
 // scheme a wrong link could reach, so nothing is ever launched.
 
 #include "controls/InterfaceLinkCtrl.h"
+#include "platform/TextLayout.h"
 #include "tests/TestSupport.h"
 #include "window/InterfaceWindow.h"
 
@@ -22,9 +23,11 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -94,6 +97,9 @@ protected:
                          [this](const QString& id, EControlKind, int) { commands << id; });
         window.show();
         Settle();
+        // The window learns where the mouse is before it reaches a link, as
+        // it does when a real mouse comes in from outside.
+        MoveTo(QPoint(window.width() - 2, window.height() - 2));
     }
 
     // Lets the window paint and the links apply what their paint decided,
@@ -133,36 +139,42 @@ protected:
 
     static QImage Grab(C& link) { return link.Widget()->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
-    // The colours of the text in a grab: every pixel that is not the
-    // window's background, counted.
-    static std::map<QRgb, int> Ink(const QImage& image)
+    // The colours of a grab, counted. The most common one is the window
+    // under the link; every other one is the text's.
+    static std::map<QRgb, int> Colours(const QImage& image)
     {
-        std::map<QRgb, int> ink;
+        std::map<QRgb, int> colours;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != kWindowBackground)
-                    ++ink[image.pixel(x, y)];
-        return ink;
+                ++colours[image.pixel(x, y)];
+        return colours;
     }
-    static QRgb MainInk(const QImage& image)
+    static QRgb MostCommon(const std::map<QRgb, int>& colours, std::optional<QRgb> except = std::nullopt)
     {
         QRgb best = 0;
         int count = 0;
-        for (const auto& [color, n] : Ink(image))
-            if (n > count) {
+        for (const auto& [color, n] : colours)
+            if (n > count && color != except) {
                 best = color;
                 count = n;
             }
         return best;
     }
+    static QRgb Background(const QImage& image) { return MostCommon(Colours(image)); }
+    static QRgb MainInk(const QImage& image)
+    {
+        const std::map<QRgb, int> colours = Colours(image);
+        return MostCommon(colours, MostCommon(colours));
+    }
     // Whether a row of the grab is inked over most of the text's width: the
     // underline. The caption has no letter with such a long bar.
     static bool Underlined(const QImage& image)
     {
+        const QRgb background = Background(image);
         for (int y = 0; y < image.height(); ++y) {
             int inked = 0;
             for (int x = 0; x < image.width(); ++x)
-                inked += image.pixel(x, y) != kWindowBackground ? 1 : 0;
+                inked += image.pixel(x, y) != background ? 1 : 0;
             if (inked >= (image.width() - 2) * 8 / 10)
                 return true;
         }
@@ -194,10 +206,11 @@ TEST_F(LinkControl, IsATabStopOfItsDefaultHeightUntilItFitsItsText)
     const QImage picture = hidden.RenderToImage();
     ASSERT_FALSE(picture.isNull());
     EXPECT_FALSE(link->FitsOnNextPaint());
-    const QFontMetrics metrics(widget->font());
+    const CTextLayoutResult text =
+        LayoutClassicText(QStringLiteral("www.quillmate.com"), CFont(widget->font()), 0, 0, &picture);
     EXPECT_EQ(widget->geometry().topLeft(), QPoint(10, 10));
-    EXPECT_EQ(widget->height(), metrics.height() + 2);
-    EXPECT_NEAR(widget->width(), metrics.horizontalAdvance(QStringLiteral("www.quillmate.com")) + 2, 2);
+    EXPECT_EQ(widget->height(), int(text.LineHeight) + 2);
+    EXPECT_EQ(widget->width(), int(std::ceil(text.Size.width())) + 2);
 }
 
 TEST_F(LinkControl, ShowsTheHandCursorOverItsWholeArea)

@@ -46,6 +46,10 @@ void MoveMouse(CInterfaceWindow& window, QPoint point)
 // the bands stacked from top to bottom.
 QImage HotStrips(CInterfaceWindow& window)
 {
+    // The window learns where the mouse is before it reaches the first link,
+    // as it does when a real mouse comes in from outside.
+    const QPoint rest(window.width() - 2, window.height() - 2);
+    MoveMouse(window, rest);
     std::vector<QImage> strips;
     int height = 0;
     for (const char* id : kLinkIds) {
@@ -61,7 +65,7 @@ QImage HotStrips(CInterfaceWindow& window)
         strips.push_back(picture.copy(0, band.top(), picture.width(), band.height()));
         height += strips.back().height();
     }
-    MoveMouse(window, QPoint(window.width() - 2, window.height() - 2));
+    MoveMouse(window, rest);
     QImage sheet(window.width(), height, QImage::Format_ARGB32);
     sheet.fill(Qt::black);
     QPainter painter(&sheet);

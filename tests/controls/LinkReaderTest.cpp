@@ -106,7 +106,11 @@ TEST(LinkReader, BaseDerivedColoursArePending)
     ASSERT_EQ(link->PendingColors.size(), 2u);
     EXPECT_EQ(link->TextColor, CArgb(0u)) << "a placeholder until a window resolves it";
     ResolvePendingColors(*link, CArgb(0xFF83C0D9u));
-    EXPECT_EQ(link->HotTextColor, CArgb(0xFF83C0D9u));
+    // The colour goes through HSL and back, which may lose one step of a channel.
+    const CArgb hot = link->HotTextColor;
+    EXPECT_EQ(hot.Value >> 24, 0xFFu);
+    for (int shift : {16, 8, 0})
+        EXPECT_NEAR(int((hot.Value >> shift) & 0xFF), int((0xFF83C0D9u >> shift) & 0xFF), 1) << std::hex << hot.Value;
     EXPECT_NEAR(ArgbToHsl(link->TextColor).L, ArgbToHsl(CArgb(0xFF83C0D9u)).L * 0.5, 0.01)
         << "half as light: " << std::hex << link->TextColor.Value;
 }
