@@ -101,8 +101,9 @@ QString CInterfaceLinkCtrl::Text() const
 
 bool CInterfaceLinkCtrl::IsHotOrPushed() const
 {
+    // A disabled button is never hot or pushed, also while the mouse rests on it.
     const auto* button = static_cast<const CButtonWidget*>(Widget());
-    return button != nullptr && (button->IsHot() || button->isDown());
+    return button != nullptr && button->isEnabled() && (button->IsHot() || button->isDown());
 }
 
 bool CInterfaceLinkCtrl::OnCustomDraw(QPainter& painter, const QRect& /*rect*/)

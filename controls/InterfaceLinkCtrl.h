@@ -55,7 +55,7 @@ public:
     QRect RememberedRect() const { return m_rememberedRect; }
     // Whether the next paint fits the link to its text.
     bool FitsOnNextPaint() const { return m_fitToText; }
-    // The mouse is over the link or it is pressed.
+    // The mouse is over the enabled link or it is pressed.
     bool IsHotOrPushed() const;
 
 protected:

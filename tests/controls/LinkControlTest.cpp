@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QUrl>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -436,6 +437,59 @@ TEST_F(LinkControl, ActivationOpensWebAndMailAddresses)
     EXPECT_EQ(desktop.Urls[2], QUrl(QStringLiteral("mailto:author@example.org")));
     EXPECT_EQ(commands, QStringList({"Web", "Bare", "Mail"}));
     EXPECT_TRUE(notices.isEmpty()) << qPrintable(notices.join(u'\n'));
+}
+
+// A disabled link is shown as an idle one, also under the mouse, and does
+// nothing when clicked.
+TEST_F(LinkControl, ADisabledLinkOpensNothing)
+{
+    auto disabled = MakeLink("Disabled", PixelPlacement(10, 10, 200, 35), QStringLiteral("https://example.org"));
+    disabled->Enabled = false;
+    Build({disabled});
+    ClickAt(Geometry("Disabled").center());
+    EXPECT_TRUE(commands.isEmpty());
+    EXPECT_TRUE(desktop.Urls.isEmpty());
+    EXPECT_FALSE(Link("Disabled")->IsHotOrPushed());
+    EXPECT_EQ(MainInk(Grab(*Link("Disabled"))), kIdleInk) << "drawn like an idle link under the mouse";
+}
+
+// Mnemonics are hidden while the window hides its keyboard cues, and shown
+// once the keyboard is used in the window.
+TEST_F(LinkControl, MnemonicFollowsTheWindowsKeyboardCues)
+{
+    class CHiddenCuesStyle : public QProxyStyle
+    {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* data) const override
+        {
+            return hint == SH_UnderlineShortcut ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    };
+    Build({MakeLink("Mnemonic", PixelPlacement(10, 10, 200, 35), QStringLiteral("&Mnemonic"),
+                    CInterfaceTextElmt::kAlignLeft, C::kUnderlineNever)});
+    auto* style = new CHiddenCuesStyle;
+    style->setParent(&window);
+    window.setStyle(style);
+    ASSERT_TRUE(window.KeyboardCuesHidden());
+    C& link = *Link("Mnemonic");
+    const auto inked = [](const QImage& image) {
+        const QRgb background = Background(image);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) != background ? 1 : 0;
+        return count;
+    };
+    const QImage hidden = Grab(link);
+    QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(&window, &alt);
+    EXPECT_FALSE(window.KeyboardCuesHidden());
+    const QImage shown = Grab(link);
+    EXPECT_EQ(shown.size(), hidden.size());
+    // The underline of the M adds a short bar of ink and nothing else.
+    EXPECT_GT(inked(shown), inked(hidden));
+    EXPECT_LT(inked(shown), inked(hidden) + 15);
 }
 
 // Anything but a web or mail address is refused: nothing is started, the
