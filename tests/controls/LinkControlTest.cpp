@@ -497,27 +497,45 @@ TEST_F(LinkControl, MnemonicFollowsTheWindowsKeyboardCues)
 // address and why.
 TEST_F(LinkControl, RefusedAddressesOpenNothing)
 {
-    const char* const captions[] = {"file:///etc/passwd", "javascript:alert(1)", "/usr/share/applications/x.desktop",
-                                    "quillmate", "FILE:///etc/passwd", "x.desktop"};
+    const char* const kNotWebOrMail = "only web and mail addresses are opened";
+    struct CRow
+    {
+        const char* Caption;
+        const char* Reason;
+    };
+    const CRow rows[] = {
+        {"file:///etc/passwd", kNotWebOrMail},
+        {"javascript:alert(1)", kNotWebOrMail},
+        {"/usr/share/applications/x.desktop", kNotWebOrMail},
+        {"quillmate", kNotWebOrMail},
+        {"FILE:///etc/passwd", kNotWebOrMail},
+        {"x.desktop", kNotWebOrMail},
+        // A caption with an escaped line break holds a control character.
+        {"https://example.org\nfile:///etc/passwd", "it is not a web or mail address"},
+        // Fitted to nothing, the link is two pixels square, and still a link.
+        {"", "the link has no address"},
+    };
     std::vector<std::shared_ptr<CLinkInfo>> links;
     int top = 4;
-    for (const char* caption : captions) {
+    for (const CRow& row : rows) {
         const QByteArray id = "L" + QByteArray::number(top);
-        links.push_back(MakeLink(id.constData(), PixelPlacement(10, top, 300, top + 20), QLatin1String(caption)));
-        top += 24;
+        links.push_back(MakeLink(id.constData(), PixelPlacement(10, top, 300, top + 16), QString::fromUtf8(row.Caption)));
+        top += 18;
     }
     Build(links);
     for (std::size_t i = 0; i < links.size(); ++i) {
-        SCOPED_TRACE(captions[i]);
+        SCOPED_TRACE(rows[i].Caption);
         const QString id = links[i]->Id;
         notices.clear();
         ClickAt(Geometry(id.toLatin1().constData()).center());
+        ASSERT_FALSE(commands.isEmpty());
         EXPECT_EQ(commands.last(), id);
-        const QString expected = QStringLiteral("Link %1: refused to open \"%2\": only web and mail addresses are opened")
-                                     .arg(id, QLatin1String(captions[i]));
+        const QString expected = QStringLiteral("Link %1: refused to open \"%2\": %3")
+                                     .arg(id, QString::fromUtf8(rows[i].Caption), QLatin1String(rows[i].Reason));
         EXPECT_EQ(notices, QStringList({expected}));
         EXPECT_TRUE(window.Diagnostics().contains(expected));
     }
+    EXPECT_EQ(Geometry(links.back()->Id.toLatin1().constData()).size(), QSize(2, 2));
     EXPECT_EQ(commands.size(), qsizetype(links.size()));
     EXPECT_TRUE(desktop.Urls.isEmpty()) << desktop.Urls.first().toString().toStdString();
 }
