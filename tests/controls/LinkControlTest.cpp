@@ -439,6 +439,21 @@ TEST_F(LinkControl, ActivationOpensWebAndMailAddresses)
     EXPECT_TRUE(notices.isEmpty()) << qPrintable(notices.join(u'\n'));
 }
 
+// An address the desktop does not take is told apart from a refused one.
+TEST_F(LinkControl, ALinkTheDesktopCannotOpenSaysSo)
+{
+    Build({MakeLink("Web", PixelPlacement(10, 10, 200, 35), QStringLiteral("https://example.org"))});
+    // A handler without the slot makes the desktop answer that it failed;
+    // the fixture's catcher takes the scheme back afterwards.
+    QObject broken;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &broken, "NoSuchSlot");
+    ClickAt(Geometry("Web").center());
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &desktop, "Open");
+    EXPECT_EQ(commands, QStringList({"Web"}));
+    EXPECT_EQ(notices, QStringList({"Link Web: could not open \"https://example.org\": the desktop could not open it"}));
+    EXPECT_TRUE(desktop.Urls.isEmpty());
+}
+
 // A disabled link is shown as an idle one, also under the mouse, and does
 // nothing when clicked.
 TEST_F(LinkControl, ADisabledLinkOpensNothing)
