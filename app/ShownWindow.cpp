@@ -35,6 +35,16 @@ void CShownWindow::SetCommandNotification(CommandNotification notification)
         connect(this, &CInterfaceWindow::CommandReported, this, std::move(notification));
 }
 
+void CShownWindow::SetNoticeNotification(NoticeNotification notification)
+{
+    disconnect(this, &CInterfaceWindow::NoticeReported, nullptr, nullptr);
+    if (notification)
+        connect(this, &CInterfaceWindow::NoticeReported, this,
+                [notification = std::move(notification)](const QString& /*controlId*/, const QString& notice) {
+                    notification(notice);
+                });
+}
+
 void CShownWindow::CloseNow(int resultCode)
 {
     CInterfaceWindow::CloseNow(resultCode);

@@ -31,6 +31,7 @@ public:
     void TakeFocus() override;
     QStringList Diagnostics() const override { return CInterfaceWindow::Diagnostics(); }
     void SetCommandNotification(CommandNotification notification) override;
+    void SetNoticeNotification(NoticeNotification notification) override;
 };
 
 class CShownWindowFactory : public IShownWindowFactory

@@ -141,6 +141,7 @@ CTessaryDlg::~CTessaryDlg()
         if (window) {
             window->SetClosedNotification(nullptr);
             window->SetCommandNotification(nullptr);
+            window->SetNoticeNotification(nullptr);
             window->CloseNow(kCloseResultCode);
         }
     }
@@ -441,6 +442,7 @@ void CTessaryDlg::AdoptShownWindow(IShownWindow* window)
     m_shownWindow->SetCommandNotification([this](const QString& controlId, EControlKind kind, int commandId) {
         m_eventsText->setText(CommandEventText(controlId, kind, commandId));
     });
+    m_shownWindow->SetNoticeNotification([this](const QString& notice) { m_eventsText->setText(notice); });
     SetShowButton(QString::fromLatin1(kCloseText), true);
     m_refreshButton->setEnabled(true);
 }

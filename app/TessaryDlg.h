@@ -89,6 +89,10 @@ public:
     // sentence each.
     virtual QStringList Diagnostics() const { return {}; }
     virtual void SetCommandNotification(CommandNotification /*notification*/) {}
+    // A control of the window told of something it did or refused to do by
+    // itself (a link that would not open its address), in a sentence.
+    using NoticeNotification = std::function<void(const QString& notice)>;
+    virtual void SetNoticeNotification(NoticeNotification /*notification*/) {}
 };
 
 // Makes live windows. The factory constructs a window and loads the

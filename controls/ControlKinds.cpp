@@ -8,11 +8,11 @@
 #include "controls/InterfaceDateTimeCtrl.h"
 #include "controls/InterfaceEditCtrl.h"
 #include "controls/InterfaceHotKeyCtrl.h"
+#include "controls/InterfaceLinkCtrl.h"
 #include "controls/InterfaceMenuButtonCtrl.h"
 #include "controls/InterfaceRadioCtrl.h"
 #include "controls/InterfaceRichEditCtrl.h"
 #include "controls/InterfaceStaticCtrl.h"
-#include "controls/LinkInfo.h"
 #include "controls/ListBoxInfo.h"
 #include "controls/ListViewInfo.h"
 #include "controls/ProgressInfo.h"
@@ -64,7 +64,7 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::ComboBox, "ComboBoxControl", &CreateInfo<CComboBoxDefinition::CComboBoxInfo>, nullptr, nullptr},
     {EControlKind::HotKey, "HotKeyControl", &CreateInfo<CHotKeyDefinition::CHotKeyInfo>, &ReadAs<CHotKeyDefinition::CHotKeyInfo, &CHotKeyDefinition::ReadDefinition>, &MakeLive<CInterfaceHotKeyCtrl>},
     {EControlKind::Spin, "SpinControl", &CreateInfo<CSpinDefinition::CSpinInfo>, &ReadAs<CSpinDefinition::CSpinInfo, &CSpinDefinition::ReadDefinition>, nullptr},
-    {EControlKind::Link, "LinkControl", &CreateInfo<CLinkDefinition::CLinkInfo>, nullptr, nullptr},
+    {EControlKind::Link, "LinkControl", &CreateInfo<CLinkDefinition::CLinkInfo>, &ReadAs<CLinkDefinition::CLinkInfo, &CLinkDefinition::ReadDefinition>, &MakeLive<CInterfaceLinkCtrl>},
     {EControlKind::Browser, "BrowserControl", &CreateInfo<CBrowserDefinition::CBrowserInfo>, nullptr, nullptr},
     {EControlKind::DateTime, "DateTimeControl", &CreateInfo<CDateTimeDefinition::CDateTimeInfo>, &ReadAs<CDateTimeDefinition::CDateTimeInfo, &CDateTimeDefinition::ReadDefinition>, &MakeLive<CInterfaceDateTimeCtrl>},
     {EControlKind::Progress, "ProgressControl", &CreateInfo<CProgressDefinition::CProgressInfo>, &ReadAs<CProgressDefinition::CProgressInfo, &CProgressDefinition::ReadDefinition>, nullptr},

@@ -73,6 +73,11 @@ public:
     // A control had to correct its layout while the window ran; the
     // message says what and why, in words an author can act on.
     virtual void DiagnoseLayout(const QString& /*message*/) {}
+    // A control tells the person trying the design about something it did
+    // or refused to do by itself while the window ran (a link that would not
+    // open its address), in one sentence that names the control. The window
+    // keeps it with its diagnostics and passes it on to its owner.
+    virtual void ReportControlNotice(CInterfaceControl& /*control*/, const QString& /*notice*/) {}
     // Routing of what native controls ask their dialog for. The paint event
     // of a control widget goes to the control's OnCustomDraw when its kind
     // draws itself; true means it was painted. The colour query gives the

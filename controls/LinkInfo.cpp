@@ -1,6 +1,38 @@
 #include "controls/LinkInfo.h"
 
+#include "definitions/DefinitionReader.h"
 #include "elements/KindDescription.h"
+#include "elements/TextStyle.h"
+
+bool CLinkDefinition::ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CLinkInfo& info)
+{
+    for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
+        if (child.NameIsNoCase("Attributes")) {
+            ReadElementWord(child, "Align", kTextHorizontalWords, info.Align);
+            ReadElementWord(child, "Underline", kUnderlineWords, info.Underline);
+        } else if (child.NameIsNoCase("TextColor")) {
+            reader.ReadColorEx(info, child, &info.TextColor, nullptr, nullptr);
+        } else if (child.NameIsNoCase("HotTextColor")) {
+            reader.ReadColorEx(info, child, &info.HotTextColor, nullptr, nullptr);
+        } else if (child.NameIsNoCase("Caption")) {
+            if (!reader.TranslateText(info.Caption, QStringLiteral("Lnk"), info.Id)) {
+                info.Caption.clear();
+                child.Text(info.Caption);
+            }
+            reader.ProcessText(info.Caption, QStringLiteral("Lnk"), info.Id);
+        }
+    }
+    return true;
+}
+
+CLinkDefinition::CLinkInfo CLinkDefinition::CompleteDefinition(const CLinkInfo& info)
+{
+    CLinkInfo complete = info;
+    CPlacement& placement = complete.Placement;
+    if (placement.Bottom == -1)
+        placement.Bottom = placement.Top + (placement.SizeInPixels ? kDefaultHeightPixels : kDefaultHeightUnits);
+    return complete;
+}
 
 void CLinkDefinition::CLinkInfo::DescribeKind(QJsonObject& out) const
 {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
@@ -136,14 +137,71 @@ QImage FlattenImageOnColour(const QImage& image, CColorRef colorRef)
     return flat;
 }
 
-bool OpenLink(const QString& text)
+COpenLinkResult CheckLinkAddress(const QString& text)
+{
+    COpenLinkResult result;
+    result.Outcome = ELinkOpening::Refused;
+    const QString address = text.trimmed();
+    if (address.isEmpty()) {
+        result.Reason = QStringLiteral("the link has no address");
+        return result;
+    }
+    // A line break or another control character has no place in an address
+    // an author meant to write; the desktop would read it some other way.
+    for (const QChar c : address) {
+        if (c.category() == QChar::Other_Control) {
+            result.Reason = QStringLiteral("it is not a web or mail address");
+            return result;
+        }
+    }
+    static const QRegularExpression schemePattern(QStringLiteral("^([A-Za-z][A-Za-z0-9+.\\-]*):"));
+    const QString scheme = schemePattern.match(address).captured(1).toLower();
+    QUrl url;
+    if (scheme == u"http" || scheme == u"https" || scheme == u"mailto") {
+        url = QUrl(address, QUrl::TolerantMode);
+    } else if (address.startsWith(QLatin1String("www."), Qt::CaseInsensitive)) {
+        // The platform's shell opened a bare "www." host as a web address.
+        url = QUrl(QStringLiteral("http://") + address, QUrl::TolerantMode);
+    } else {
+        result.Reason = QStringLiteral("only web and mail addresses are opened");
+        return result;
+    }
+    const QString parsedScheme = url.scheme().toLower();
+    if (!url.isValid()) {
+        result.Reason = QStringLiteral("it is not a valid address");
+        return result;
+    }
+    if (parsedScheme == u"mailto") {
+        if (url.path().trimmed().isEmpty()) {
+            result.Reason = QStringLiteral("the mail address names no recipient");
+            return result;
+        }
+    } else if (parsedScheme == u"http" || parsedScheme == u"https") {
+        if (url.host().isEmpty()) {
+            result.Reason = QStringLiteral("the web address names no host");
+            return result;
+        }
+    } else {
+        result.Reason = QStringLiteral("only web and mail addresses are opened");
+        return result;
+    }
+    result.Outcome = ELinkOpening::Opened;
+    result.Url = url;
+    return result;
+}
+
+COpenLinkResult OpenLink(const QString& text)
 {
     // The add-on's platform first looked up the browser's command line in its
-    // registry; the desktop's own URL handling takes that part here.
-    if (text.trimmed().isEmpty())
-        return false;
-    const QUrl url = QUrl::fromUserInput(text);
-    if (!url.isValid())
-        return false;
-    return QDesktopServices::openUrl(url);
+    // registry; the desktop's own URL handling takes that part here. Only
+    // addresses that CheckLinkAddress accepts reach it, so that a link in an
+    // interface file cannot run a launcher, a script or a local file.
+    COpenLinkResult result = CheckLinkAddress(text);
+    if (result.Outcome != ELinkOpening::Opened)
+        return result;
+    if (!QDesktopServices::openUrl(result.Url)) {
+        result.Outcome = ELinkOpening::Failed;
+        result.Reason = QStringLiteral("the desktop could not open it");
+    }
+    return result;
 }

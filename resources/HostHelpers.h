@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QUrl>
 #include <QtGlobal>
 #include <optional>
 
@@ -44,7 +45,40 @@ quint32 RandomInRange(quint32 a, quint32 b);
 // picture for a null picture.
 QImage FlattenImageOnColour(const QImage& image, CColorRef colorRef);
 
-// Lets the desktop open the link (a URL or a file) with its usual program,
-// never through a shell. False for an empty or unusable text, or when no
-// program could be started.
-bool OpenLink(const QString& text);
+// What OpenLink did with a link text.
+enum class ELinkOpening
+{
+    // The desktop took the address.
+    Opened,
+    // The text is not an address that may be opened; nothing was started.
+    Refused,
+    // The address may be opened, but the desktop could not open it.
+    Failed,
+};
+
+struct COpenLinkResult
+{
+    ELinkOpening Outcome = ELinkOpening::Refused;
+    // The address handed (or to be handed) to the desktop; empty when refused.
+    QUrl Url;
+    // Why the link was refused or failed, to end a sentence with ("only web
+    // and mail addresses are opened"); empty when it was opened.
+    QString Reason;
+
+    bool IsOpened() const { return Outcome == ELinkOpening::Opened; }
+};
+
+// The address a link text stands for, when it may be opened: an http, https
+// or mailto address (the scheme ignoring case), or a bare host starting
+// with "www.", which becomes an http address. Anything else (another
+// scheme such as file: or javascript:, a local path, a word, an empty text,
+// a text with control characters, a web address without host or a mail
+// address without recipient) is refused: the result is then Refused with
+// the reason. Nothing is started.
+COpenLinkResult CheckLinkAddress(const QString& text);
+
+// Lets the desktop open the link with its usual program, never through a
+// shell, when CheckLinkAddress accepts it: web and mail addresses only, so
+// that no text of an interface file can start a local program or open a
+// local file.
+COpenLinkResult OpenLink(const QString& text);

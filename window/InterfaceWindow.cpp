@@ -12,6 +12,7 @@
 #include "window/SystemButtons.h"
 #include "window/WindowGeometry.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -440,6 +441,13 @@ QImage CInterfaceWindow::RenderToImage(bool active)
         };
         QImage settling = image;
         paintControls(settling);
+        // A control that resizes itself after such a paint (a link fitting
+        // itself to its text) has posted that to itself; on screen the
+        // event loop delivers it before the next paint.
+        for (const CInterfaceControlPtr& control : m_controls) {
+            if (QWidget* widget = control->Widget())
+                QCoreApplication::sendPostedEvents(widget, 0);
+        }
         paintControls(image);
         ReflectActivation(wasActive);
     }
@@ -629,13 +637,16 @@ void CInterfaceWindow::keyPressEvent(QKeyEvent* event)
 
 bool CInterfaceWindow::PressButtonForEnter()
 {
-    // Buttons leave Enter to their window, as push buttons in a dialog do.
+    // Buttons and links leave Enter to their window, as push buttons in a
+    // dialog do: the focused one is pressed, else the default button.
     CInterfaceControl* focused = CInterfaceControl::FromWidget(focusWidget());
-    CInterfaceControl* target =
-        focused != nullptr && IsControlOfKind(*focused, EControlKind::Button) ? focused : m_defaultButton;
-    if (target == nullptr || target->Widget() == nullptr || !target->Widget()->isEnabled())
+    const bool focusedPresses = focused != nullptr
+        && (IsControlOfKind(*focused, EControlKind::Button) || IsControlOfKind(*focused, EControlKind::Link));
+    CInterfaceControl* target = focusedPresses ? focused : m_defaultButton;
+    auto* button = target != nullptr ? qobject_cast<QAbstractButton*>(target->Widget()) : nullptr;
+    if (button == nullptr || !button->isEnabled())
         return false;
-    static_cast<CInterfaceButtonCtrl&>(*target).Click();
+    button->click();
     return true;
 }
 
@@ -721,6 +732,12 @@ void CInterfaceWindow::OnControlChangedSize(CInterfaceControl& control)
 void CInterfaceWindow::DiagnoseLayout(const QString& message)
 {
     m_diagnostics << message;
+}
+
+void CInterfaceWindow::ReportControlNotice(CInterfaceControl& control, const QString& notice)
+{
+    m_diagnostics << notice;
+    emit NoticeReported(control.GetInfo().Id, notice);
 }
 
 void CInterfaceWindow::SetMenuOpen(bool open)

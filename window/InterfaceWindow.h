@@ -107,6 +107,7 @@ public:
     void SetMenuOpen(bool open) override;
     void OnControlChangedSize(CInterfaceControl& control) override;
     void DiagnoseLayout(const QString& message) override;
+    void ReportControlNotice(CInterfaceControl& control, const QString& notice) override;
     bool IsMenuOpen() const { return m_menuOpen; }
     bool RouteCustomDraw(CInterfaceControl& control, QPaintEvent& event) override;
     std::optional<CArgb> RouteColorQuery(CInterfaceControl& control) override;
@@ -132,8 +133,8 @@ public:
     // The button that Enter presses when the focus is not on a button.
     CInterfaceControl* DefaultButton() const { return m_defaultButton; }
     // What the window left out while loading, why it could not be
-    // created and what its controls had to correct in their layout, one
-    // sentence each.
+    // created, what its controls had to correct in their layout and what
+    // they refused to do, one sentence each.
     const QStringList& Diagnostics() const { return m_diagnostics; }
     // Counts of what painting did, for tests of the caching rules.
     int BackgroundBuilds() const { return m_backgroundBuilds; }
@@ -144,6 +145,9 @@ signals:
     // control (the control's numeric id) or a chosen menu entry (its command
     // id), so that an author can check the wiring of a design.
     void CommandReported(const QString& controlId, EControlKind kind, int commandId);
+    // A control told of something it did or refused to do by itself (a
+    // link that would not open its address), in a sentence naming it.
+    void NoticeReported(const QString& controlId, const QString& notice);
 
 protected:
     bool event(QEvent* event) override;

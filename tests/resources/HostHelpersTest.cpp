@@ -229,34 +229,119 @@ TEST(Flatten, DrawsThePictureOverAnOpaqueColour)
     EXPECT_TRUE(FlattenImageOnColour(QImage(), CColorRef{0}).isNull());
 }
 
-// Receives the URLs the desktop would open, so no browser starts.
+// Receives the addresses the desktop would open, for every scheme that a
+// wrong answer could reach, so that no program starts; it lets go of them
+// again when it goes away, also when a test fails.
 class LinkCatcher : public QObject
 {
     Q_OBJECT
 public:
+    // `method` names the slot that takes the address; a name without a slot
+    // makes the desktop fail.
+    explicit LinkCatcher(const char* method = "Open") : m_method(method)
+    {
+        for (const char* scheme : kSchemes)
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, m_method);
+    }
+    ~LinkCatcher() override
+    {
+        for (const char* scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
     QList<QUrl> Urls;
 public slots:
     void Open(const QUrl& url) { Urls.append(url); }
+
+private:
+    static constexpr const char* kSchemes[] = {"http", "https", "mailto", "file", "javascript", "ftp", "data"};
+    const char* m_method;
 };
 
-TEST(OpenLink, HandsTheLinkToTheDesktop)
+const char* const kNotWebOrMail = "only web and mail addresses are opened";
+
+// Which texts may be opened, as what, and why the others may not.
+TEST(OpenLink, OnlyWebAndMailAddressesMayBeOpened)
+{
+    struct Row
+    {
+        const char16_t* Text;
+        // The address handed on; empty when refused.
+        const char16_t* Url;
+        const char* Reason;
+    };
+    const Row rows[] = {
+        {u"https://example.org/a b?x=1&y=\"2\"", u"https://example.org/a%20b?x=1&y=%222%22", ""},
+        {u"  http://www.quillmate.com  ", u"http://www.quillmate.com", ""},
+        {u"HTTPS://Example.org", u"https://example.org", ""},
+        {u"www.quillmate.com/help", u"http://www.quillmate.com/help", ""},
+        {u"WWW.quillmate.com:8080", u"http://www.quillmate.com:8080", ""},
+        {u"mailto:author@example.org", u"mailto:author@example.org", ""},
+        {u"", nullptr, "the link has no address"},
+        {u"   ", nullptr, "the link has no address"},
+        {u"file:///etc/passwd", nullptr, kNotWebOrMail},
+        {u"javascript:alert(1)", nullptr, kNotWebOrMail},
+        {u"/usr/share/applications/x.desktop", nullptr, kNotWebOrMail},
+        {u"x.desktop", nullptr, kNotWebOrMail},
+        {u"C:\\Windows\\notepad.exe", nullptr, kNotWebOrMail},
+        {u"quillmate", nullptr, kNotWebOrMail},
+        {u"example.org", nullptr, kNotWebOrMail},
+        {u"ftp://example.org/file", nullptr, kNotWebOrMail},
+        {u"data:text/html,<b>x</b>", nullptr, kNotWebOrMail},
+        {u"https://", nullptr, "the web address names no host"},
+        {u"http:/etc/passwd", nullptr, "the web address names no host"},
+        {u"mailto:", nullptr, "the mail address names no recipient"},
+        {u"https://example.org/\nfile:///etc/passwd", nullptr, "it is not a web or mail address"},
+        {u"www.example.org:port", nullptr, "it is not a valid address"},
+    };
+    for (const Row& row : rows) {
+        const QString text = QString::fromUtf16(row.Text);
+        SCOPED_TRACE(text.toStdString());
+        const COpenLinkResult result = CheckLinkAddress(text);
+        if (row.Url != nullptr) {
+            EXPECT_EQ(result.Outcome, ELinkOpening::Opened);
+            EXPECT_EQ(result.Url.toString(QUrl::FullyEncoded), QString::fromUtf16(row.Url));
+            EXPECT_TRUE(result.Reason.isEmpty());
+        } else {
+            EXPECT_EQ(result.Outcome, ELinkOpening::Refused);
+            EXPECT_TRUE(result.Url.isEmpty());
+            EXPECT_EQ(result.Reason, QLatin1String(row.Reason));
+        }
+    }
+}
+
+TEST(OpenLink, HandsTheAcceptedAddressToTheDesktopAndNothingElse)
 {
     LinkCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "Open");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
-
-    EXPECT_FALSE(OpenLink(QString()));
-    EXPECT_FALSE(OpenLink(QStringLiteral("   ")));
-    EXPECT_TRUE(OpenLink(QStringLiteral("https://example.org/a b?x=1&y=\"2\"")));
-    EXPECT_TRUE(OpenLink(QStringLiteral("www.example.org")));
-
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    ASSERT_EQ(catcher.Urls.size(), 2);
+    const COpenLinkResult web = OpenLink(QStringLiteral("https://example.org/a b?x=1"));
+    EXPECT_TRUE(web.IsOpened());
+    const COpenLinkResult bare = OpenLink(QStringLiteral("www.example.org"));
+    EXPECT_TRUE(bare.IsOpened());
+    const COpenLinkResult mail = OpenLink(QStringLiteral("mailto:author@example.org"));
+    EXPECT_TRUE(mail.IsOpened());
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "/usr/share/applications/x.desktop",
+                                "quillmate", ""}) {
+        SCOPED_TRACE(refused);
+        const COpenLinkResult result = OpenLink(QLatin1String(refused));
+        EXPECT_EQ(result.Outcome, ELinkOpening::Refused);
+        EXPECT_FALSE(result.Reason.isEmpty());
+    }
+    ASSERT_EQ(catcher.Urls.size(), 3);
     EXPECT_EQ(catcher.Urls[0].host(), QStringLiteral("example.org"));
     EXPECT_EQ(catcher.Urls[0].path(), QStringLiteral("/a b"));
-    EXPECT_EQ(catcher.Urls[1].scheme(), QStringLiteral("http"));
-    EXPECT_EQ(catcher.Urls[1].host(), QStringLiteral("www.example.org"));
+    EXPECT_EQ(catcher.Urls[1], QUrl(QStringLiteral("http://www.example.org")));
+    EXPECT_EQ(catcher.Urls[2], QUrl(QStringLiteral("mailto:author@example.org")));
+}
+
+// A desktop that does not take an accepted address is a failure, told
+// apart from a refusal.
+TEST(OpenLink, ADesktopThatCannotOpenTheAddressFails)
+{
+    LinkCatcher broken("NoSuchSlot");
+    const COpenLinkResult result = OpenLink(QStringLiteral("https://example.org"));
+    EXPECT_EQ(result.Outcome, ELinkOpening::Failed);
+    EXPECT_EQ(result.Url, QUrl(QStringLiteral("https://example.org")));
+    EXPECT_EQ(result.Reason, QStringLiteral("the desktop could not open it"));
+    EXPECT_TRUE(broken.Urls.isEmpty());
 }
 
 } // namespace
