@@ -46,6 +46,14 @@ bool CInterfaceRichEditCtrl::SetDefinition(const CControlInfo& info)
 
 QWidget* CInterfaceRichEditCtrl::CreateWidget(QWidget* parent)
 {
+    // Qt's text edit cannot hide its characters, so a password box is a
+    // single-line box that shows dots instead: a password must never show
+    // in clear, and it never needs more than one line.
+    if (m_info.IsPassword) {
+        CEditBehaviour behaviour = BehaviourOf(m_info);
+        behaviour.Multiline = false;
+        return new CEditLineWidget(behaviour, parent);
+    }
     return new CEditRichWidget(BehaviourOf(m_info), parent);
 }
 
@@ -61,11 +69,14 @@ quint32 CInterfaceRichEditCtrl::GetExStyle(IControlHost& /*window*/)
 
 int CInterfaceRichEditCtrl::Initialize()
 {
+    // The rich edit always paints itself normally, never through a buffer.
+    m_info.DwmAnimations = true;
+    m_leftMargin = std::clamp(m_info.LeftIdent, 0, kMaxSurfaceSide);
+    if (auto* line = dynamic_cast<CEditLineWidget*>(Widget()))
+        return InitializePassword(*line);
     auto* edit = dynamic_cast<CEditRichWidget*>(Widget());
     if (edit == nullptr)
         return -1;
-    // The rich edit always paints itself normally, never through a buffer.
-    m_info.DwmAnimations = true;
     // Rich text mode takes formatted text from the clipboard and drops;
     // plain text mode keeps only the characters.
     edit->setAcceptRichText(m_info.RichTextMode);
@@ -79,7 +90,6 @@ int CInterfaceRichEditCtrl::Initialize()
     edit->document()->setDocumentMargin(0);
     if (!m_info.DefaultText.isEmpty())
         SetDefaultText(*edit, m_info.DefaultText);
-    m_leftMargin = std::clamp(m_info.LeftIdent, 0, kMaxSurfaceSide);
 
     if (m_info.Multiline) {
         // A multi-line box always has a vertical scroll bar, shown when the
@@ -100,6 +110,28 @@ int CInterfaceRichEditCtrl::Initialize()
     return 0;
 }
 
+int CInterfaceRichEditCtrl::InitializePassword(CEditLineWidget& line)
+{
+    line.setEchoMode(QLineEdit::Password);
+    line.setAlignment(EditHorizontalAlignment(m_info.Align) | Qt::AlignTop);
+    line.setReadOnly(m_info.ReadOnly);
+    if (m_info.BackgroundColor != kNoColor) {
+        QPalette palette = line.palette();
+        palette.setColor(QPalette::Base, ToQColor(ColorRefToArgb(m_info.BackgroundColor)));
+        line.setPalette(palette);
+    }
+    // The default text is the box's first content, hidden like any other;
+    // it is no placeholder, which would show it in clear.
+    if (!m_info.DefaultText.isEmpty()) {
+        line.setText(m_info.DefaultText);
+        line.setCursorPosition(0);
+    }
+    line.setTextMargins(m_leftMargin, 0, 0, 0);
+    SetFrame(m_info.BorderColor, CFrameInsets{2, 2, -2, -1});
+    AdoptFrame();
+    return 0;
+}
+
 std::optional<CArgb> CInterfaceRichEditCtrl::GetFrameBackgroundColor(bool /*enabled*/)
 {
     if (m_info.BackgroundColor != kNoColor)
@@ -111,6 +143,8 @@ QString CInterfaceRichEditCtrl::Text() const
 {
     if (const auto* edit = dynamic_cast<const QTextEdit*>(Widget()))
         return edit->toPlainText();
+    if (const auto* line = dynamic_cast<const QLineEdit*>(Widget()))
+        return line->text();
     return {};
 }
 

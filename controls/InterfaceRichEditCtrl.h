@@ -6,9 +6,12 @@
 #include <QString>
 #include <optional>
 
+class CEditLineWidget;
+
 // A rich text entry box with the custom one-pixel frame, on Qt's text
 // edit. In rich text mode it takes formatted text from the clipboard and
-// from drops; otherwise plain text only.
+// from drops; otherwise plain text only. A password box is a single-line
+// box that hides its characters.
 class CInterfaceRichEditCtrl : public CInterfaceControl, public CRichEditDefinition
 {
 public:
@@ -35,6 +38,10 @@ public:
     int LeftMargin() const { return m_leftMargin; }
 
 private:
+    // The password box's settings: hidden characters, alignment, read-only,
+    // colour, default text, left margin and the custom frame.
+    int InitializePassword(CEditLineWidget& line);
+
     CRichEditInfo m_info;
     int m_leftMargin = 0;
 };

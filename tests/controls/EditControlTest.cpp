@@ -85,6 +85,9 @@ protected:
                                Attributes("<IsPassword>true</IsPassword>")
                                    + QStringLiteral("<DefaultText>hunter2</DefaultText>"));
         controls += ControlXml("EditControl", "Digits", 350, 40, 80, 0, Attributes("<NumbersOnly>true</NumbersOnly>"));
+        controls += ControlXml("RichEditControl", "RichSecret", 440, 40, 70, 0,
+                               Attributes("<IsPassword>true</IsPassword>")
+                                   + QStringLiteral("<DefaultText>hunter2</DefaultText>"));
         controls += ControlXml("EditControl", "Notes", 10, 70, 150, 60, Attributes("<Multiline>true</Multiline>"));
         controls += ControlXml("EditControl", "Lines", 170, 70, 150, 60,
                                Attributes("<Multiline>true</Multiline><WantReturn>true</WantReturn>"));
@@ -208,17 +211,24 @@ TEST_F(EditControl, DefaultTextIsTheFirstContentAndThePlaceholder)
 
 TEST_F(EditControl, PasswordEchoHidesTheTextAndShowsNoPlaceholder)
 {
-    auto* secret = qobject_cast<QLineEdit*>(Widget("Secret"));
-    ASSERT_NE(secret, nullptr);
-    EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(secret->text(), QStringLiteral("hunter2"));
-    EXPECT_FALSE(secret->displayText().contains(QStringLiteral("hunter"))) << "the default text shows as dots";
-    Focus("Secret");
-    QTest::keyClick(secret, Qt::Key_End);
-    QTest::keyClicks(secret, QStringLiteral("!"));
-    EXPECT_EQ(secret->text(), QStringLiteral("hunter2!"));
-    EXPECT_FALSE(secret->displayText().contains(u'!'));
-    EXPECT_TRUE(secret->placeholderText().isEmpty()) << "an emptied password box never shows the text in clear";
+    // A rich edit has no echo mode of its own; its password box must hide
+    // the characters all the same.
+    for (const char* id : {"Secret", "RichSecret"}) {
+        SCOPED_TRACE(id);
+        auto* secret = qobject_cast<QLineEdit*>(Widget(id));
+        ASSERT_NE(secret, nullptr);
+        EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(secret->text(), QStringLiteral("hunter2"));
+        EXPECT_FALSE(secret->displayText().contains(QStringLiteral("hunter"))) << "the default text shows as dots";
+        Focus(id);
+        QTest::keyClick(secret, Qt::Key_End);
+        QTest::keyClicks(secret, QStringLiteral("!"));
+        EXPECT_EQ(secret->text(), QStringLiteral("hunter2!"));
+        EXPECT_FALSE(secret->displayText().contains(u'!'));
+        EXPECT_TRUE(secret->placeholderText().isEmpty()) << "an emptied password box never shows the text in clear";
+    }
+    EXPECT_EQ(Rich("RichSecret").Text(), QStringLiteral("hunter2!"));
+    EXPECT_TRUE(Control("RichSecret").HasCustomFrame());
 }
 
 TEST_F(EditControl, NumbersOnlyRefusesEverythingButDigits)
