@@ -10,6 +10,7 @@
 #include "controls/InterfaceCheckBoxCtrl.h"
 #include "controls/InterfaceMenuButtonCtrl.h"
 #include "controls/InterfaceRadioCtrl.h"
+#include "controls/InterfaceRichStaticCtrl.h"
 #include "controls/InterfaceStaticCtrl.h"
 #include "controls/LinkInfo.h"
 #include "controls/ListBoxInfo.h"
@@ -54,7 +55,7 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::Edit, "EditControl", &CreateInfo<CEditDefinition::CEditInfo>, nullptr, nullptr},
     {EControlKind::RichEdit, "RichEditControl", &CreateInfo<CRichEditDefinition::CRichEditInfo>, nullptr, nullptr},
     {EControlKind::Static, "StaticControl", &CreateInfo<CStaticDefinition::CStaticInfo>, &ReadAs<CStaticDefinition::CStaticInfo, &CStaticDefinition::ReadDefinition>, &MakeLive<CInterfaceStaticCtrl>},
-    {EControlKind::RichStatic, "RichStaticControl", &CreateInfo<CRichStaticDefinition::CRichStaticInfo>, nullptr, nullptr},
+    {EControlKind::RichStatic, "RichStaticControl", &CreateInfo<CRichStaticDefinition::CRichStaticInfo>, &ReadAs<CRichStaticDefinition::CRichStaticInfo, &CRichStaticDefinition::ReadDefinition>, &MakeLive<CInterfaceRichStaticCtrl>},
     {EControlKind::Button, "ButtonControl", &CreateInfo<CButtonDefinition::CButtonInfo>, &ReadAs<CButtonDefinition::CButtonInfo, &CButtonDefinition::ReadDefinition>, &MakeLive<CInterfaceButtonCtrl>},
     {EControlKind::CheckBox, "CheckBoxControl", &CreateInfo<CCheckBoxDefinition::CCheckBoxInfo>, &ReadAs<CCheckBoxDefinition::CCheckBoxInfo, &CCheckBoxDefinition::ReadDefinition>, &MakeLive<CInterfaceCheckBoxCtrl>},
     {EControlKind::Radio, "RadioControl", &CreateInfo<CRadioDefinition::CRadioInfo>, &ReadAs<CRadioDefinition::CRadioInfo, &CRadioDefinition::ReadDefinition>, &MakeLive<CInterfaceRadioCtrl>},

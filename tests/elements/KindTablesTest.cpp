@@ -54,7 +54,7 @@ TEST(ControlKinds, FollowTheReadingOrderAndMakeDistinctRecords)
     const std::set<EControlKind> withReader = {
         EControlKind::Static,     EControlKind::Button, EControlKind::CheckBox, EControlKind::Radio,
         EControlKind::MenuButton, EControlKind::Spin,   EControlKind::Progress, EControlKind::Slider,
-        EControlKind::ScrollBar};
+        EControlKind::ScrollBar, EControlKind::RichStatic};
     const auto kinds = AllControlKinds();
     ASSERT_EQ(kinds.size(), std::size(expected));
     std::set<std::string> recordTypes;
