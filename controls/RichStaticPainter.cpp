@@ -75,6 +75,11 @@ QTextCharFormat CRichStaticPainter::CharFormatFor(const CRichStaticInfo& info, c
     format.setFontItalic(info.Italic || controlFont.italic());
     format.setFontUnderline(info.Underlined || controlFont.underline());
     format.setFontStrikeOut(info.Strikeout || controlFont.strikeOut());
+    // The text services draw through the classic text output, as a plain
+    // label does: without anti-aliasing or kerning, on whole pixels.
+    format.setFontStyleStrategy(QFont::NoAntialias);
+    format.setFontHintingPreference(QFont::PreferFullHinting);
+    format.setFontKerning(false);
     format.setForeground(ColorOf(info.TextColor));
     if (info.BackgroundColor != kNoColor)
         format.setBackground(ColorOf(info.BackgroundColor));

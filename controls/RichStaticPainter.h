@@ -88,8 +88,8 @@ public:
     // The character format of a label's text: the control's font changed
     // as the definition says (face, bold, italic, underline, strikeout;
     // the size, in points, from the pixel height `Size` or the font's own
-    // height), the text colour and the background colour as the text's
-    // background.
+    // height), drawn as the classic text output draws (no anti-aliasing),
+    // the text colour and the background colour as the text's background.
     static QTextCharFormat CharFormatFor(const CRichStaticInfo& info, const QFont& controlFont, int dpi);
     // The height of the text in twips (1/1440 inch) for a `Size` (-1: the
     // font's pixel height) at a resolution: |size| x 1440 / dpi, at most
