@@ -149,23 +149,29 @@ void CRichStaticPainter::LayOut(int clientWidth)
         m_document.setTextWidth(width);
 }
 
-bool CRichStaticPainter::Overflows(int clientWidth)
+bool CRichStaticPainter::Overflows(QSize client)
 {
-    LayOut(clientWidth);
+    LayOut(client.width());
     // Forces the layout of every block.
     m_document.documentLayout()->documentSize();
+    // Only lines that start within the label can show past its edge.
+    const int bottom = TextRect(client, 0).height();
     qreal right = 0;
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         if (layout == nullptr)
             continue;
+        if (layout->position().y() >= bottom)
+            break;
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
+            if (layout->position().y() + line.y() >= bottom)
+                break;
             if (line.textLength() > 0)
                 right = std::max(right, layout->position().x() + line.x() + line.naturalTextWidth());
         }
     }
-    return kTextOffset.x() + right > clientWidth;
+    return kTextOffset.x() + right > client.width();
 }
 
 QColor CRichStaticPainter::LastCharacterColor() const
@@ -206,7 +212,7 @@ QImage CRichStaticPainter::Render(const QImage& beneath)
         painter.translate(textRect.topLeft());
         m_document.drawContents(&painter, QRectF(0, 0, textRect.width(), textRect.height()));
     }
-    if (strip > 0 && Overflows(client.width()))
+    if (strip > 0 && Overflows(client))
         DrawEllipsis(picture, beneath);
     return picture;
 }

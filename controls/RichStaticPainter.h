@@ -76,11 +76,11 @@ public:
     // wider than `beneath` when the label trims; only the left part shows.
     QImage Render(const QImage& beneath);
 
-    // Whether the text, laid out for a label of that width, runs past its
-    // right edge. The text's natural width is measured instead of scanning
-    // the strip's pixels for ink, which gives the same answer for text of
-    // any colour, white included.
-    bool Overflows(int clientWidth);
+    // Whether the text, laid out for a label of that size, runs past its
+    // right edge on a line that starts within the label. The lines' natural
+    // widths are measured instead of scanning the strip's pixels for ink,
+    // which gives the same answer for text of any colour, white included.
+    bool Overflows(QSize client);
     // The colour of the last character of the text: its own colour, or the
     // default text colour.
     QColor LastCharacterColor() const;

@@ -141,6 +141,11 @@ TEST_F(RichStaticPainterTest, OnlyASingleLeftAlignedLineThatRunsOverIsTrimmed)
     const Row rows[] = {
         {"a long line", kLong, {}, true, true},
         {"a short line", QStringLiteral("Short"), {}, true, false},
+        {"a long line below the label",
+         QString(kLong).replace(QStringLiteral("}MMMM"), QStringLiteral("}Short\\par lines\\par MMMM")), {}, true,
+         false},
+        {"a long second line that shows in part",
+         QString(kLong).replace(QStringLiteral("}MMMM"), QStringLiteral("}Short\\par MMMM")), {}, true, true},
         {"a long line without TrimText", kLong, [](CRichStaticInfo& i) { i.TrimText = false; }, false, false},
         {"a wrapping label", kLong, [](CRichStaticInfo& i) { i.WrapText = true; }, false, false},
         {"centred", kLong, [](CRichStaticInfo& i) { i.Align = CInterfaceTextElmt::kAlignCenter; }, false, false},
@@ -171,7 +176,7 @@ TEST_F(RichStaticPainterTest, TheEllipsisReplacesTheTextUnderItInAnyColour)
             if (white)
                 i.TextColor = CColorRef{0xFFFFFFu};
         });
-        ASSERT_TRUE(painter->Overflows(140));
+        ASSERT_TRUE(painter->Overflows(QSize(140, 20)));
         EXPECT_EQ(painter->LastCharacterColor(), QColor::fromRgb(ink));
         const QImage picture = painter->Render(Beneath(ground));
         const QFontMetrics metrics(painter->CharFormat().font(), &picture);
@@ -224,7 +229,7 @@ TEST_F(RichStaticPainterTest, AWrappingLabelBreaksItsLines)
     // Ink on the second and third line, none past the right edge.
     EXPECT_GT(CountPixels(picture, QRect(0, 16, 140, 14), [](QRgb p) { return qGray(p) < 128; }), 20);
     EXPECT_GT(CountPixels(picture, QRect(0, 30, 140, 14), [](QRgb p) { return qGray(p) < 128; }), 20);
-    EXPECT_FALSE(painter->Overflows(140));
+    EXPECT_FALSE(painter->Overflows(QSize(140, 60)));
 }
 
 // ---- The live label on a window --------------------------------------------------
