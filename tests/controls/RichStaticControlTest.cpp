@@ -19,6 +19,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -113,6 +115,17 @@ TEST_F(RichStaticPainterTest, SizesComeFromPixelsAtTheScreenResolution)
     // Sizes beyond the limit, and the most negative, are held at 1638 points.
     EXPECT_EQ(CRichStaticPainter::TextHeightTwips(std::numeric_limits<qint32>::min(), 11, 96), 32760);
     EXPECT_EQ(CRichStaticPainter::TextHeightTwips(std::numeric_limits<qint32>::max(), 11, 1), 32760);
+
+    // At any resolution a size in pixels lays out as that many pixels: the
+    // document measures at the resolution its sizes were converted at.
+    const auto width = [](int dpi) {
+        auto painter = Painter(QStringLiteral("{\\rtf1 Measured {\\b text}}"), [](CRichStaticInfo& i) { i.Size = 20; });
+        painter->SetFont(CDefaultFont::Instance()->Font(), dpi);
+        painter->SetText(QStringLiteral("{\\rtf1 Measured {\\b text}}"));
+        return painter->Document().idealWidth();
+    };
+    EXPECT_GT(width(96), 80);
+    EXPECT_NEAR(width(144), width(96), 2.0);
 
     CRichStaticInfo styled;
     styled.FaceName = QStringLiteral("DejaVu Serif");
@@ -226,9 +239,10 @@ TEST_F(RichStaticPainterTest, AWrappingLabelBreaksItsLines)
                            });
     const QImage picture = painter->Render(Beneath(0xFFFFFFFFu, QSize(140, 60)));
     ASSERT_EQ(picture.size(), QSize(140, 60));
-    // Ink on the second and third line, none past the right edge.
-    EXPECT_GT(CountPixels(picture, QRect(0, 16, 140, 14), [](QRgb p) { return qGray(p) < 128; }), 20);
-    EXPECT_GT(CountPixels(picture, QRect(0, 30, 140, 14), [](QRgb p) { return qGray(p) < 128; }), 20);
+    // Three lines, all within the label.
+    EXPECT_EQ(painter->Document().firstBlock().layout()->lineCount(), 3);
+    EXPECT_GT(CountPixels(picture, QRect(0, 26, 140, 34), [](QRgb p) { return qGray(p) < 128; }), 20)
+        << "ink on the third line";
     EXPECT_FALSE(painter->Overflows(QSize(140, 60)));
 }
 
