@@ -1,5 +1,7 @@
 #include "controls/RichStaticPainter.h"
 
+#include "platform/FontMetrics.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -113,6 +115,14 @@ void CRichStaticPainter::SetFont(const QFont& controlFont, int dpi)
         m_blockFormat.setAlignment(Qt::AlignLeft);
         break;
     }
+    // The text services' lines are as tall as the platform's character
+    // height, with the baseline above the descent; Qt's own lines are
+    // shorter for fonts that ask for typographic metrics. Lines of the
+    // default font get the platform's height, the extra above the text.
+    QFont pixelFont = m_charFormat.font();
+    pixelFont.setPixelSize(std::max(1, qRound(m_charFormat.fontPointSize() * m_dpi / 72.0)));
+    m_lineHeight = DialogUnitsForFont(pixelFont).BaseHeight();
+    m_blockFormat.setLineHeight(m_lineHeight, QTextBlockFormat::MinimumHeight);
     m_document.setDefaultFont(m_charFormat.font());
     QTextOption option = m_document.defaultTextOption();
     // A rich edit breaks lines at words, and a word longer than the line
@@ -243,8 +253,10 @@ void CRichStaticPainter::DrawEllipsis(QImage& picture, const QImage& beneath)
     painter.drawImage(QPoint(copyFrom, 0), beneath, QRect(copyFrom, 0, rect.right() + 1 - copyFrom, rect.height()));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
+    // On the first line's baseline, as a line of the default font has it.
+    const double baseline = kTextOffset.y() + 1 + m_lineHeight - std::round(metrics.descent());
+    painter.setClipRect(QRect(QPoint(rect.left() + 2, 0), rect.bottomRight()));
     painter.setFont(font);
     painter.setPen(LastCharacterColor());
-    const QRect textRect(QPoint(rect.left() + 2, kTextOffset.y() + 1), QPoint(client.width() - 1, client.height() - 1));
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, kEllipsis);
+    painter.drawText(QPointF(rect.left() + 2, baseline), kEllipsis);
 }

@@ -110,6 +110,9 @@ private:
     int m_dpi = kDefaultDpi;
     QTextCharFormat m_charFormat;
     QTextBlockFormat m_blockFormat;
+    // The platform's character height of the default font: the least height
+    // of a line.
+    int m_lineHeight = 0;
     QString m_text;
     QString m_plainText;
     bool m_textIsCut = false;
