@@ -23,6 +23,7 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -277,6 +278,15 @@ const char* const kWindowFile = R"(<?xml version="1.0" encoding="UTF-16"?>
         <Font><Size>10</Size></Font>
         <Caption>Ten pixels</Caption>
       </Control>
+      <Control xsi:type="StaticControl" Id="Plain">
+        <Position Left="160" Top="50" Width="60" Height="40"><Units>AllPixels</Units></Position>
+        <Caption>Quick bold fox 0123</Caption>
+      </Control>
+      <Control xsi:type="RichStaticControl" Id="Twin">
+        <Position Left="230" Top="50" Width="60" Height="40"><Units>AllPixels</Units></Position>
+        <Attributes><WrapText>true</WrapText></Attributes>
+        <Caption>Quick bold fox 0123</Caption>
+      </Control>
     </Controls>
   </Window>
 </Interfaces>
@@ -376,6 +386,28 @@ TEST_F(RichStaticControl, DefaultHeightSizeAndMouse)
                      Qt::NoModifier);
     QApplication::sendEvent(helped, &move);
     EXPECT_EQ(window.Tooltip().CurrentTool(), Label("Label").TooltipTool());
+}
+
+TEST_F(RichStaticControl, ItsLinesAreAPlainLabelsLinesOnePixelLower)
+{
+    // Both draw as the classic text output does, lines as tall as the
+    // platform's character height; the text services draw one pixel lower.
+    const auto inkPerRow = [](const QImage& image) {
+        std::vector<int> rows;
+        for (int y = 0; y < image.height(); ++y)
+            rows.push_back(CountPixels(image, QRect(0, y, image.width(), 1), [](QRgb p) { return qGray(p) < 100; }));
+        return rows;
+    };
+    auto* plain = window.FindControl(QStringLiteral("Plain")).get();
+    ASSERT_NE(plain, nullptr);
+    const std::vector<int> label = inkPerRow(plain->Widget()->grab().toImage());
+    const std::vector<int> rich = inkPerRow(Shown("Twin"));
+    ASSERT_EQ(label.size(), 40u);
+    ASSERT_EQ(rich.size(), 40u);
+    EXPECT_GT(std::count_if(label.begin(), label.begin() + 15, [](int n) { return n > 0; }), 6) << "a first line";
+    EXPECT_GT(std::count_if(label.begin() + 15, label.end(), [](int n) { return n > 0; }), 6) << "a second line";
+    EXPECT_EQ(rich[0], 0);
+    EXPECT_EQ(std::vector<int>(rich.begin() + 1, rich.end()), std::vector<int>(label.begin(), label.end() - 1));
 }
 
 TEST_F(RichStaticControl, ThePictureFollowsTheRectangleAndTheWindowColour)
