@@ -131,7 +131,6 @@ void CRichStaticPainter::SetFont(const QFont& controlFont, int dpi)
     // Its default tab stops are half an inch apart.
     option.setTabStopDistance(m_dpi / 2.0);
     m_document.setDefaultTextOption(option);
-    m_document.documentLayout()->setPaintDevice(&m_metricsDevice);
     SetText(m_text);
 }
 

@@ -20,7 +20,6 @@
 #include <QSize>
 #include <QTextCharFormat>
 #include <QTextDocument>
-#include <memory>
 
 class CRichStaticPainter
 {

@@ -117,7 +117,7 @@ TEST(RtfReader, ReadsEachPartOfTheSubset)
         {"escaped characters", QStringLiteral("{\\rtf1 a\\\\b\\{c\\}d\\~e\\-f}"),
          QString::fromUtf16(u"a\\b{c}d\u00A0ef")},
         {"skipped destinations",
-         QStringLiteral("{\\rtf1{\\*\\generator Riched20 10.0;}{\\stylesheet{\\s0 Normal;}}{\\info{\\title "
+         QStringLiteral("{\\rtf1{\\*\\generator Writer 1.0;}{\\stylesheet{\\s0 Normal;}}{\\info{\\title "
                         "T}{\\author A}}{\\pict\\pngblip 89504e47}{\\*\\unknown{nested}text}ok}"),
          QStringLiteral("ok")},
         {"hidden text is left out", QStringLiteral("{\\rtf1 a{\\v hidden\\par}b}"), QStringLiteral("ab")},
@@ -132,7 +132,7 @@ TEST(RtfReader, ReadsEachPartOfTheSubset)
          QStringLiteral("3")},
         {"white space after the closing brace", QStringLiteral("{\\rtf1 a}\r\n"), QStringLiteral("a")},
         {"an empty document", QStringLiteral("{\\rtf1}"), QString()},
-        {"a word richedit writes", QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1033"
+        {"a text as a rich edit writes it", QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1033"
                                                   "{\\fonttbl{\\f0\\fnil\\fcharset0 Tahoma;}}\r\n"
                                                   "\\viewkind4\\uc1\\pard\\f0\\fs17 Hi\\par\r\n}\r\n"),
          QStringLiteral("[f:Tahoma,pt:8.5]Hi")},
