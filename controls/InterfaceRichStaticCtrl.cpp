@@ -1,24 +1,12 @@
 #include "controls/InterfaceRichStaticCtrl.h"
 
+#include "elements/TextStyle.h"
 #include "platform/FontMetrics.h"
-#include "resources/DefaultFont.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
-
-namespace {
-
-// The host's default text colour as a colour reference: the default font's
-// when it exists, black otherwise.
-CColorRef HostTextColor()
-{
-    const CDefaultFont* font = CDefaultFont::Instance();
-    return font != nullptr ? font->TextColorRef() : ArgbToColorRef(CArgb{0xFF000000u});
-}
-
-} // namespace
 
 // The widget of a live rich label: it paints nothing by itself and hands
 // every paint to its control, whose picture covers the whole client area,
@@ -54,7 +42,7 @@ bool CInterfaceRichStaticCtrl::SetDefinition(const CControlInfo& info)
 {
     if (info.Kind != CRichStaticInfo::kKind)
         return false;
-    m_painter.CompleteDefinition(static_cast<const CRichStaticInfo&>(info), HostTextColor());
+    m_painter.CompleteDefinition(static_cast<const CRichStaticInfo&>(info), ArgbToColorRef(HostTextDefaults().TextColor));
     return true;
 }
 
