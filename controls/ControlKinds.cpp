@@ -12,6 +12,7 @@
 #include "controls/InterfaceMenuButtonCtrl.h"
 #include "controls/InterfaceRadioCtrl.h"
 #include "controls/InterfaceRichEditCtrl.h"
+#include "controls/InterfaceRichStaticCtrl.h"
 #include "controls/InterfaceStaticCtrl.h"
 #include "controls/ListBoxInfo.h"
 #include "controls/ListViewInfo.h"
@@ -54,7 +55,7 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::Edit, "EditControl", &CreateInfo<CEditDefinition::CEditInfo>, &ReadAs<CEditDefinition::CEditInfo, &CEditDefinition::ReadDefinition>, &MakeLive<CInterfaceEditCtrl>},
     {EControlKind::RichEdit, "RichEditControl", &CreateInfo<CRichEditDefinition::CRichEditInfo>, &ReadAs<CRichEditDefinition::CRichEditInfo, &CRichEditDefinition::ReadDefinition>, &MakeLive<CInterfaceRichEditCtrl>},
     {EControlKind::Static, "StaticControl", &CreateInfo<CStaticDefinition::CStaticInfo>, &ReadAs<CStaticDefinition::CStaticInfo, &CStaticDefinition::ReadDefinition>, &MakeLive<CInterfaceStaticCtrl>},
-    {EControlKind::RichStatic, "RichStaticControl", &CreateInfo<CRichStaticDefinition::CRichStaticInfo>, nullptr, nullptr},
+    {EControlKind::RichStatic, "RichStaticControl", &CreateInfo<CRichStaticDefinition::CRichStaticInfo>, &ReadAs<CRichStaticDefinition::CRichStaticInfo, &CRichStaticDefinition::ReadDefinition>, &MakeLive<CInterfaceRichStaticCtrl>},
     {EControlKind::Button, "ButtonControl", &CreateInfo<CButtonDefinition::CButtonInfo>, &ReadAs<CButtonDefinition::CButtonInfo, &CButtonDefinition::ReadDefinition>, &MakeLive<CInterfaceButtonCtrl>},
     {EControlKind::CheckBox, "CheckBoxControl", &CreateInfo<CCheckBoxDefinition::CCheckBoxInfo>, &ReadAs<CCheckBoxDefinition::CCheckBoxInfo, &CCheckBoxDefinition::ReadDefinition>, &MakeLive<CInterfaceCheckBoxCtrl>},
     {EControlKind::Radio, "RadioControl", &CreateInfo<CRadioDefinition::CRadioInfo>, &ReadAs<CRadioDefinition::CRadioInfo, &CRadioDefinition::ReadDefinition>, &MakeLive<CInterfaceRadioCtrl>},

@@ -55,7 +55,8 @@ TEST(ControlKinds, FollowTheReadingOrderAndMakeDistinctRecords)
         EControlKind::Edit,       EControlKind::RichEdit,
         EControlKind::Static,     EControlKind::Button, EControlKind::CheckBox, EControlKind::Radio,
         EControlKind::MenuButton, EControlKind::Spin,   EControlKind::Progress, EControlKind::Slider,
-        EControlKind::ScrollBar,  EControlKind::HotKey, EControlKind::DateTime, EControlKind::Link};
+        EControlKind::ScrollBar,  EControlKind::HotKey, EControlKind::DateTime, EControlKind::Link,
+        EControlKind::RichStatic};
     const auto kinds = AllControlKinds();
     ASSERT_EQ(kinds.size(), std::size(expected));
     std::set<std::string> recordTypes;
