@@ -1,6 +1,7 @@
 #include "controls/EditCommon.h"
 
 #include "definitions/DefinitionReader.h"
+#include "platform/RtfReader.h"
 #include "platform/XmlDocument.h"
 
 void CompleteEditPlacement(CPlacement& placement)
@@ -11,7 +12,7 @@ void CompleteEditPlacement(CPlacement& placement)
 }
 
 void ReadEditDefaultText(const IDefinitionReader& reader, const CXmlNode& child, const QString& id,
-                         const char* kindName, QString& text)
+                         const char* kindName, bool mayBeRtf, QString& text)
 {
     const QString prefix = QStringLiteral("Edt");
     text.clear();
@@ -19,7 +20,12 @@ void ReadEditDefaultText(const IDefinitionReader& reader, const CXmlNode& child,
         text.clear();
         child.Text(text);
     }
-    reader.ProcessText(text, prefix, id);
+    // A rich edit takes a text in rich text format ("{\rtf...") formatted,
+    // and that format's own backslash words would be broken by the text
+    // escapes ("\rtf1" would start with a carriage return). So only a
+    // plain text has its escapes processed.
+    if (!(mayBeRtf && IsRtfText(text)))
+        reader.ProcessText(text, prefix, id);
     if (text.size() <= kEditMaxDefaultTextLength)
         return;
     qsizetype keep = kEditMaxDefaultTextLength;

@@ -39,7 +39,7 @@ void CompleteEditPlacement(CPlacement& placement);
 // kEditMaxDefaultTextLength (never inside a surrogate pair). `kindName`
 // ("edit", "rich edit") names the control in the diagnostic of a cut.
 void ReadEditDefaultText(const IDefinitionReader& reader, const CXmlNode& child, const QString& id,
-                         const char* kindName, QString& text);
+                         const char* kindName, bool mayBeRtf, QString& text);
 
 // Whether every character of the text is a digit 0 to 9; true for an
 // empty text.

@@ -39,7 +39,7 @@ bool CEditDefinition::ReadDefinition(const IDefinitionReader& reader, const CXml
         else if (child.NameIsNoCase("BorderColor"))
             reader.ReadColorEx(info, child, &info.BorderColor, nullptr, nullptr);
         else if (child.NameIsNoCase("DefaultText"))
-            ReadEditDefaultText(reader, child, info.Id, "edit", info.DefaultText);
+            ReadEditDefaultText(reader, child, info.Id, "edit", false, info.DefaultText);
     }
     return true;
 }

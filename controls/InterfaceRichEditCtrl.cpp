@@ -1,8 +1,10 @@
 #include "controls/InterfaceRichEditCtrl.h"
 
 #include "controls/EditWidgets.h"
+#include "platform/RtfReader.h"
 #include "platform/SurfaceLimits.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -22,15 +24,19 @@ CEditBehaviour BehaviourOf(const CRichEditDefinition::CRichEditInfo& info)
     return behaviour;
 }
 
-// Sets the default text as the box's first content. The platform's rich
-// edit shows a text in its rich text format ("{\rtf...") formatted when it
-// is in rich text mode; every other text is shown as written. The text is
-// set as plain text here in both modes; an RTF reader takes the formatted
-// case at this point once there is one.
-void SetDefaultText(QTextEdit& edit, const QString& text)
+// Sets the default text as the box's first content. In rich text mode a
+// text in rich text format ("{\rtf...") shows formatted, as the platform's
+// rich edit shows it; every other text, and a malformed one, as written.
+// An emptied box shows the text's characters as its placeholder.
+void SetDefaultText(QTextEdit& edit, const QString& text, bool richTextMode)
 {
-    edit.setPlainText(text);
-    edit.setPlaceholderText(text);
+    if (richTextMode) {
+        QTextCursor cursor(edit.document());
+        SetRichEditText(*edit.document(), text, cursor.charFormat(), cursor.blockFormat());
+    } else {
+        edit.setPlainText(text);
+    }
+    edit.setPlaceholderText(edit.toPlainText());
 }
 
 } // namespace
@@ -89,7 +95,7 @@ int CInterfaceRichEditCtrl::Initialize()
     // The text starts right at the left margin, as in the platform's box.
     edit->document()->setDocumentMargin(0);
     if (!m_info.DefaultText.isEmpty())
-        SetDefaultText(*edit, m_info.DefaultText);
+        SetDefaultText(*edit, m_info.DefaultText, m_info.RichTextMode);
 
     if (m_info.Multiline) {
         // A multi-line box always has a vertical scroll bar, shown when the

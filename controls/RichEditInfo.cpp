@@ -56,7 +56,7 @@ bool CRichEditDefinition::ReadDefinition(const IDefinitionReader& reader, const 
         else if (child.NameIsNoCase("BackgroundColor"))
             reader.ReadColorEx(info, child, nullptr, &info.BackgroundColor, nullptr);
         else if (child.NameIsNoCase("DefaultText"))
-            ReadEditDefaultText(reader, child, info.Id, "rich edit", info.DefaultText);
+            ReadEditDefaultText(reader, child, info.Id, "rich edit", true, info.DefaultText);
     }
     return true;
 }

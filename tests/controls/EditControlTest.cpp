@@ -457,6 +457,51 @@ TEST_F(EditControl, RichEditModesMarginAndBackground)
     EXPECT_EQ(shown.pixel(1, 1), qRgb(255, 240, 200));
 }
 
+// A default text in rich text format shows formatted in a rich edit in
+// rich text mode, and as written in plain text mode; a malformed one shows
+// as written too.
+TEST(RichEditDefaultText, RichTextFormatShowsFormattedOnlyInRichTextMode)
+{
+    const QString rtf = QStringLiteral("{\\rtf1 \\b Bold\\b0  plain}");
+    const QString broken = QStringLiteral("{\\rtf1 \\b Bold");
+    QString controls;
+    controls += ControlXml("RichEditControl", "Rich", 10, 40, 150, 40,
+                           Attributes("<TextMode>Rich Text</TextMode>")
+                               + QStringLiteral("<DefaultText>%1</DefaultText>").arg(rtf));
+    controls += ControlXml("RichEditControl", "Plain", 170, 40, 150, 40,
+                           QStringLiteral("<DefaultText>%1</DefaultText>").arg(rtf));
+    controls += ControlXml("RichEditControl", "Broken", 330, 40, 150, 40,
+                           Attributes("<TextMode>Rich Text</TextMode>")
+                               + QStringLiteral("<DefaultText>%1</DefaultText>").arg(broken));
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("rich.xml"));
+    ASSERT_TRUE(TestSupport::WriteUtf16File(path, WindowXml(controls)));
+    CInterfaceLoader loader(nullptr);
+    ASSERT_TRUE(loader.LoadFile(path)) << qPrintable(loader.GetParseErrorText());
+    auto definition = std::make_shared<CInterfaceWindowInfo>();
+    ASSERT_TRUE(loader.ReadWindowById(QStringLiteral("Live"), *definition));
+    CInterfaceWindow window{nullptr, true, CArgb{0xFF83C0D9u}};
+    ASSERT_TRUE(window.LoadDefinition(definition));
+    ASSERT_TRUE(window.Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden, false))
+        << qPrintable(window.Diagnostics().join(u'\n'));
+
+    const auto edit = [&](const char* id) {
+        return qobject_cast<QTextEdit*>(window.FindControl(QLatin1String(id))->Widget());
+    };
+    QTextEdit* rich = edit("Rich");
+    ASSERT_NE(rich, nullptr);
+    EXPECT_EQ(rich->toPlainText(), QStringLiteral("Bold plain"));
+    QTextCursor cursor(rich->document());
+    cursor.setPosition(2);
+    EXPECT_GE(cursor.charFormat().fontWeight(), QFont::Bold) << "\\b makes the first word bold";
+    cursor.setPosition(7);
+    EXPECT_LT(cursor.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(rich->placeholderText(), QStringLiteral("Bold plain"));
+
+    EXPECT_EQ(edit("Plain")->toPlainText(), rtf) << "plain text mode shows the text as written";
+    EXPECT_EQ(edit("Broken")->toPlainText(), broken) << "a malformed text shows as written";
+}
+
 // Scroll bars and line breaks as the definition asks, with the text a
 // user types: a multi-line edit has its vertical bar at all times unless
 // `VScroll` is false; a rich edit shows its bars when the text needs them,
