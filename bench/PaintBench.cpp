@@ -278,6 +278,35 @@ QString ToggleControls()
     return text + QStringLiteral("  </Controls>\n");
 }
 
+// 100 edits and 100 rich labels in turn, in ten columns: every edit shows a
+// default text, every rich label a line of Rich Text Format with a bold word
+// and a coloured one, trimmed to its width.
+QString EditRichStaticControls()
+{
+    QString text = QStringLiteral("  <Controls>\n");
+    for (int i = 0; i < 200; ++i) {
+        const int left = 5 + (i % 10) * 79;
+        const int top = 36 + (i / 10) * 27;
+        if (i % 2 == 0) {
+            text += QStringLiteral("    <Control xsi:type='EditControl' Id='E%1'><Position Left='%2' Top='%3' "
+                                   "Width='74'><Units>AllPixels</Units></Position><DefaultText>Edit %1</DefaultText>"
+                                   "</Control>\n")
+                        .arg(i)
+                        .arg(left)
+                        .arg(top);
+        } else {
+            text += QStringLiteral("    <Control xsi:type='RichStaticControl' Id='R%1'><Position Left='%2' Top='%3' "
+                                   "Width='74'><Units>AllPixels</Units></Position><Caption>{\\rtf1{\\colortbl;"
+                                   "\\red200\\green40\\blue40;}Rich \\b %1\\b0  \\cf1 label\\cf0  that is cut}"
+                                   "</Caption></Control>\n")
+                        .arg(i)
+                        .arg(left)
+                        .arg(top);
+        }
+    }
+    return text + QStringLiteral("  </Controls>\n");
+}
+
 // A window definition and what a window made from it must hold, so that a
 // figure measured on a window that lost some of its items is not reported.
 struct CBenchWindow
@@ -314,6 +343,7 @@ struct CPaintFixture
     CBenchWindow FigureText;
     CBenchWindow Relayout;
     CBenchWindow Toggles;
+    CBenchWindow EditsAndRichLabels;
     QImage PlainSource;
 
     CPaintFixture()
@@ -358,6 +388,11 @@ struct CPaintFixture
                                   WindowInterface(QStringLiteral("Toggles"), QStringLiteral("Label and toggle benchmark"),
                                                   QString(), ToggleControls()),
                                   0, 200);
+        EditsAndRichLabels = ReadBenchWindow(*Locator, QStringLiteral("EditsAndRichLabels"),
+                                             WindowInterface(QStringLiteral("EditsAndRichLabels"),
+                                                             QStringLiteral("Edit and rich label benchmark"), QString(),
+                                                             EditRichStaticControls()),
+                                             0, 200);
 
         PlainSource = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
         PlainSource.fill(QColor(131, 192, 217));
@@ -522,6 +557,21 @@ void BM_TogglesLoadCreateFirstPaint(benchmark::State& state)
     }
 }
 
+// LoadDefinition + Create + the first paint of a window of 100 edits and 100
+// rich labels: native text fields with their custom frames, and labels that
+// lay out Rich Text Format into their cached pictures.
+void BM_EditsRichLabelsLoadCreateFirstPaint(benchmark::State& state)
+{
+    QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        const std::unique_ptr<CInterfaceWindow> window = MakeWindow(state, Fixture().EditsAndRichLabels);
+        if (!window)
+            break;
+        PaintOnce(*window, target, QWidget::RenderFlags(QWidget::IgnoreMask | QWidget::DrawChildren));
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
 // The places of the definition's buttons, in definition order.
 std::vector<QRect> ButtonPlaces(const CInterfaceWindow& window, const CInterfaceWindowInfo& definition)
 {
@@ -593,6 +643,7 @@ BENCHMARK(BM_FigureTextCachedRepaint)->Unit(benchmark::kMicrosecond)->MinTime(1.
 BENCHMARK(BM_FigureTextFullRebuild)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_LoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_TogglesLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_EditsRichLabelsLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_AnchoredRelayout)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace
