@@ -7,6 +7,7 @@
 #include "app/ShownWindow.h"
 #include "app/TessaryDlg.h"
 #include "platform/FontMetrics.h"
+#include "tests/DesktopCatcher.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
@@ -30,29 +31,6 @@ public:
 
     QString FileToChoose;
     QStringList Messages;
-};
-
-class CDesktopCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    CDesktopCatcher()
-    {
-        for (const char* scheme : kSchemes)
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "Open");
-    }
-    ~CDesktopCatcher() override
-    {
-        for (const char* scheme : kSchemes)
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> Urls;
-
-public slots:
-    void Open(const QUrl& url) { Urls.append(url); }
-
-private:
-    static constexpr const char* kSchemes[] = {"http", "https", "mailto", "file", "javascript"};
 };
 
 const char* const kInterface =
@@ -82,7 +60,7 @@ TEST(LinkEvents, TheEventsLineShowsOpenedAndRefusedLinks)
     RegisterDialogFonts();
     const QString path = installation.InterfacesDir() + QStringLiteral("/links.xml");
     ASSERT_TRUE(TestSupport::WriteUtf16File(path, QString::fromLatin1(kInterface)));
-    CDesktopCatcher desktop;
+    TestSupport::CDesktopCatcher desktop;
 
     CSilentUi ui;
     CTessaryDlg* current = nullptr;
@@ -124,4 +102,3 @@ TEST(LinkEvents, TheEventsLineShowsOpenedAndRefusedLinks)
 
 } // namespace
 
-#include "LinkEventsTest.moc"

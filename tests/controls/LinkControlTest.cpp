@@ -9,6 +9,7 @@
 
 #include "controls/InterfaceLinkCtrl.h"
 #include "platform/TextLayout.h"
+#include "tests/DesktopCatcher.h"
 #include "tests/TestSupport.h"
 #include "window/InterfaceWindow.h"
 
@@ -42,31 +43,6 @@ constexpr CArgb kBaseColor{0xFF83C0D9u};
 // 83C0D9 (accent 8BBCD0), worked out by hand from the HSL rules.
 constexpr quint32 kIdleInk = 0xFF1C6E90u;
 constexpr quint32 kHotInk = 0xFF279BCAu;
-
-// Receives the addresses the desktop would open, for every scheme a wrong
-// link could reach, and lets go of them again when it goes away.
-class CDesktopCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    CDesktopCatcher()
-    {
-        for (const char* scheme : kSchemes)
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "Open");
-    }
-    ~CDesktopCatcher() override
-    {
-        for (const char* scheme : kSchemes)
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> Urls;
-
-public slots:
-    void Open(const QUrl& url) { Urls.append(url); }
-
-private:
-    static constexpr const char* kSchemes[] = {"http", "https", "mailto", "file", "javascript", "ftp"};
-};
 
 std::shared_ptr<CLinkInfo> MakeLink(const char* id, const CPlacement& placement, const QString& caption,
                                     int align = CInterfaceTextElmt::kAlignLeft, int underline = C::kUnderlineAlways)
@@ -182,7 +158,7 @@ protected:
         return false;
     }
 
-    CDesktopCatcher desktop;
+    TestSupport::CDesktopCatcher desktop;
     CInterfaceWindow window{nullptr, true, kBaseColor};
     QStringList notices;
     QStringList commands;
@@ -557,4 +533,3 @@ TEST_F(LinkControl, RefusedAddressesOpenNothing)
 
 } // namespace
 
-#include "LinkControlTest.moc"

@@ -1,4 +1,5 @@
 #include "resources/HostHelpers.h"
+#include "tests/DesktopCatcher.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -229,34 +230,6 @@ TEST(Flatten, DrawsThePictureOverAnOpaqueColour)
     EXPECT_TRUE(FlattenImageOnColour(QImage(), CColorRef{0}).isNull());
 }
 
-// Receives the addresses the desktop would open, for every scheme that a
-// wrong answer could reach, so that no program starts; it lets go of them
-// again when it goes away, also when a test fails.
-class LinkCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    // `method` names the slot that takes the address; a name without a slot
-    // makes the desktop fail.
-    explicit LinkCatcher(const char* method = "Open") : m_method(method)
-    {
-        for (const char* scheme : kSchemes)
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, m_method);
-    }
-    ~LinkCatcher() override
-    {
-        for (const char* scheme : kSchemes)
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> Urls;
-public slots:
-    void Open(const QUrl& url) { Urls.append(url); }
-
-private:
-    static constexpr const char* kSchemes[] = {"http", "https", "mailto", "file", "javascript", "ftp", "data"};
-    const char* m_method;
-};
-
 const char* const kNotWebOrMail = "only web and mail addresses are opened";
 
 // Which texts may be opened, as what, and why the others may not.
@@ -311,7 +284,7 @@ TEST(OpenLink, OnlyWebAndMailAddressesMayBeOpened)
 
 TEST(OpenLink, HandsTheAcceptedAddressToTheDesktopAndNothingElse)
 {
-    LinkCatcher catcher;
+    TestSupport::CDesktopCatcher catcher;
     const COpenLinkResult web = OpenLink(QStringLiteral("https://example.org/a b?x=1"));
     EXPECT_TRUE(web.IsOpened());
     const COpenLinkResult bare = OpenLink(QStringLiteral("www.example.org"));
@@ -336,7 +309,7 @@ TEST(OpenLink, HandsTheAcceptedAddressToTheDesktopAndNothingElse)
 // apart from a refusal.
 TEST(OpenLink, ADesktopThatCannotOpenTheAddressFails)
 {
-    LinkCatcher broken("NoSuchSlot");
+    TestSupport::CDesktopCatcher broken("NoSuchSlot");
     const COpenLinkResult result = OpenLink(QStringLiteral("https://example.org"));
     EXPECT_EQ(result.Outcome, ELinkOpening::Failed);
     EXPECT_EQ(result.Url, QUrl(QStringLiteral("https://example.org")));
@@ -346,4 +319,3 @@ TEST(OpenLink, ADesktopThatCannotOpenTheAddressFails)
 
 } // namespace
 
-#include "HostHelpersTest.moc"
