@@ -157,6 +157,11 @@ public:
     virtual bool OnCustomDraw(QPainter& /*painter*/, const QRect& /*rect*/) { return false; }
     // A click routed back to check boxes, radios and menu buttons.
     virtual void OnClicked() {}
+    // Fills a control that shows items (list view, tree view, combo box,
+    // list box) and has none with a few sample rows named after its columns
+    // or its `Id`, so that an author sees a list with rows in it; the add-on
+    // itself never does this. False for kinds without items.
+    virtual bool FillSampleItems() { return false; }
 
     // Why Create failed, in words an author can act on; empty while nothing failed.
     const QString& FailureReason() const { return m_failureReason; }
