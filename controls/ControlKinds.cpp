@@ -10,9 +10,13 @@
 #include "controls/InterfaceHotKeyCtrl.h"
 #include "controls/InterfaceLinkCtrl.h"
 #include "controls/InterfaceMenuButtonCtrl.h"
+#include "controls/InterfaceProgressCtrl.h"
 #include "controls/InterfaceRadioCtrl.h"
 #include "controls/InterfaceRichEditCtrl.h"
 #include "controls/InterfaceRichStaticCtrl.h"
+#include "controls/InterfaceScrollBarCtrl.h"
+#include "controls/InterfaceSliderCtrl.h"
+#include "controls/InterfaceSpinCtrl.h"
 #include "controls/InterfaceStaticCtrl.h"
 #include "controls/ListBoxInfo.h"
 #include "controls/ListViewInfo.h"
@@ -64,13 +68,13 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::TreeView, "TreeViewControl", &CreateInfo<CTreeViewDefinition::CTreeViewInfo>, nullptr, nullptr},
     {EControlKind::ComboBox, "ComboBoxControl", &CreateInfo<CComboBoxDefinition::CComboBoxInfo>, nullptr, nullptr},
     {EControlKind::HotKey, "HotKeyControl", &CreateInfo<CHotKeyDefinition::CHotKeyInfo>, &ReadAs<CHotKeyDefinition::CHotKeyInfo, &CHotKeyDefinition::ReadDefinition>, &MakeLive<CInterfaceHotKeyCtrl>},
-    {EControlKind::Spin, "SpinControl", &CreateInfo<CSpinDefinition::CSpinInfo>, &ReadAs<CSpinDefinition::CSpinInfo, &CSpinDefinition::ReadDefinition>, nullptr},
+    {EControlKind::Spin, "SpinControl", &CreateInfo<CSpinDefinition::CSpinInfo>, &ReadAs<CSpinDefinition::CSpinInfo, &CSpinDefinition::ReadDefinition>, &MakeLive<CInterfaceSpinCtrl>},
     {EControlKind::Link, "LinkControl", &CreateInfo<CLinkDefinition::CLinkInfo>, &ReadAs<CLinkDefinition::CLinkInfo, &CLinkDefinition::ReadDefinition>, &MakeLive<CInterfaceLinkCtrl>},
     {EControlKind::Browser, "BrowserControl", &CreateInfo<CBrowserDefinition::CBrowserInfo>, nullptr, nullptr},
     {EControlKind::DateTime, "DateTimeControl", &CreateInfo<CDateTimeDefinition::CDateTimeInfo>, &ReadAs<CDateTimeDefinition::CDateTimeInfo, &CDateTimeDefinition::ReadDefinition>, &MakeLive<CInterfaceDateTimeCtrl>},
-    {EControlKind::Progress, "ProgressControl", &CreateInfo<CProgressDefinition::CProgressInfo>, &ReadAs<CProgressDefinition::CProgressInfo, &CProgressDefinition::ReadDefinition>, nullptr},
-    {EControlKind::Slider, "SliderControl", &CreateInfo<CSliderDefinition::CSliderInfo>, &ReadAs<CSliderDefinition::CSliderInfo, &CSliderDefinition::ReadDefinition>, nullptr},
-    {EControlKind::ScrollBar, "ScrollBarControl", &CreateInfo<CScrollBarDefinition::CScrollBarInfo>, &ReadAs<CScrollBarDefinition::CScrollBarInfo, &CScrollBarDefinition::ReadDefinition>, nullptr},
+    {EControlKind::Progress, "ProgressControl", &CreateInfo<CProgressDefinition::CProgressInfo>, &ReadAs<CProgressDefinition::CProgressInfo, &CProgressDefinition::ReadDefinition>, &MakeLive<CInterfaceProgressCtrl>},
+    {EControlKind::Slider, "SliderControl", &CreateInfo<CSliderDefinition::CSliderInfo>, &ReadAs<CSliderDefinition::CSliderInfo, &CSliderDefinition::ReadDefinition>, &MakeLive<CInterfaceSliderCtrl>},
+    {EControlKind::ScrollBar, "ScrollBarControl", &CreateInfo<CScrollBarDefinition::CScrollBarInfo>, &ReadAs<CScrollBarDefinition::CScrollBarInfo, &CScrollBarDefinition::ReadDefinition>, &MakeLive<CInterfaceScrollBarCtrl>},
     {EControlKind::ListBox, "ListBoxControl", &CreateInfo<CListBoxDefinition::CListBoxInfo>, nullptr, nullptr},
     {EControlKind::CodeEdit, "CodeEditControl", &CreateInfo<CCodeEditDefinition::CCodeEditInfo>, nullptr, nullptr},
 };
