@@ -283,10 +283,13 @@ TEST_F(RangeControl, MarqueeStepsAndIgnoresTheRange)
 {
     CInterfaceProgressCtrl& marquee = Control<CInterfaceProgressCtrl>("Marquee");
     EXPECT_TRUE(marquee.MarqueeRunning());
+    // The timer may already have stepped while the window was shown; the
+    // test takes the steps itself from wherever the marquee stands.
+    const quint64 before = marquee.MarqueeSteps();
     const QImage first = Shown(marquee.Widget());
     marquee.MarqueeStep();
     marquee.MarqueeStep();
-    EXPECT_EQ(marquee.MarqueeSteps(), 2u);
+    EXPECT_EQ(marquee.MarqueeSteps(), before + 2);
     const QImage later = Shown(marquee.Widget());
     EXPECT_NE(first, later);
 
