@@ -3,9 +3,10 @@
 #include "controls/InterfaceControl.h"
 #include "controls/SliderInfo.h"
 
+#include <QLine>
 #include <QSlider>
+#include <vector>
 
-class QStyleOptionSlider;
 
 // A track bar over a range, whose tick marks the control draws itself.
 //
