@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -41,7 +42,20 @@ public:
             }
         }
         shown.state &= ~QStyle::State_MouseOver;
+        // The dotted focus mark of the current item belongs to a tree with
+        // the focus only.
+        if (!m_tree.hasFocus())
+            shown.state &= ~QStyle::State_HasFocus;
         QStyledItemDelegate::paint(painter, shown, index);
+    }
+
+    // Rows as high as the platform's: the font's line plus three pixels,
+    // and never less than what the style needs for the item's picture.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), QFontMetrics(option.font).height() + 3));
+        return size;
     }
 
 protected:
@@ -56,6 +70,20 @@ protected:
 
 private:
     CTreeViewWidget& m_tree;
+};
+
+// The platform's tree view marks the selection on the item alone, never in
+// the indentation left of it, whatever the style would do.
+class CTreeViewStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ItemView_ShowDecorationSelected)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 };
 
 bool HasNextSibling(const QModelIndex& index)
@@ -116,6 +144,9 @@ CTreeViewWidget::CTreeViewWidget(const CTreeViewOptions& options, QWidget* paren
                         ? QAbstractItemView::EditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed)
                         : QAbstractItemView::NoEditTriggers);
     setItemDelegate(new CTreeViewDelegate(*this));
+    auto* style = new CTreeViewStyle;
+    style->setParent(this);
+    setStyle(style);
     if (options.HotTrack)
         setMouseTracking(true);
     if (options.SingleExpand) {

@@ -28,7 +28,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -65,6 +67,12 @@ QString WindowXml(const QString& controls)
 
 constexpr QRgb kRed = 0xFFC00000u;
 const QColor kUnfocusedSelection(217, 217, 217);
+
+// Colours as a style draws them: a selection may be shaded by a step.
+bool Near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+}
 
 class TreeViewControl : public ::testing::Test
 {
@@ -161,7 +169,10 @@ protected:
 
 TEST_F(TreeViewControl, TheFileOptionsReachTheTree)
 {
-    EXPECT_EQ(window->Controls().size(), 6u) << "the tree without a height is left out";
+    int trees = 0;
+    for (const CInterfaceControlPtr& control : window->Controls())
+        trees += dynamic_cast<CInterfaceTreeViewCtrl*>(control.get()) != nullptr ? 1 : 0;
+    EXPECT_EQ(trees, 5) << "the tree without a height is left out";
     EXPECT_EQ(window->FindControl(QStringLiteral("NoHeight")), nullptr);
     EXPECT_TRUE(diagnostics.Messages.contains(QStringLiteral("The tree view \"NoHeight\" has no Height and will not be shown")))
         << qPrintable(diagnostics.Messages.join(u'\n'));
@@ -204,15 +215,17 @@ TEST_F(TreeViewControl, TheSelectionStaysVisibleWithoutTheFocusUnlessTheFileSays
         // A point of the selected row beside its text.
         const QPoint probe = InWidget(id, QPoint(row.right() - 1, row.center().y()));
         const QColor focused = Shown(id).pixelColor(probe);
-        EXPECT_EQ(focused, Tree(id).palette().color(QPalette::Active, QPalette::Highlight));
+        EXPECT_TRUE(Near(focused, Tree(id).palette().color(QPalette::Active, QPalette::Highlight))) << qPrintable(focused.name());
 
         FocusOther();
         EXPECT_TRUE(item->isSelected()) << "losing the focus keeps the selection";
         const QColor unfocused = Shown(id).pixelColor(probe);
         if (QLatin1String(id) == QLatin1String("Plain"))
-            EXPECT_EQ(unfocused, kUnfocusedSelection) << "the selection is shown in the colour of an unfocused tree";
+            EXPECT_TRUE(Near(unfocused, kUnfocusedSelection))
+                << "the selection is shown in the colour of an unfocused tree: " << qPrintable(unfocused.name());
         else
-            EXPECT_EQ(unfocused, Tree(id).palette().color(QPalette::Base)) << "the selection is hidden without the focus";
+            EXPECT_EQ(unfocused, Tree(id).palette().color(QPalette::Base))
+                << "the selection is hidden without the focus: " << qPrintable(unfocused.name());
 
         // It comes back with the focus.
         Click(id, row.center());
@@ -329,7 +342,7 @@ TEST_F(TreeViewControl, IconListsReachTheItemsAndAMissingPictureLeavesTheTreeSho
     const QImage shown = Shown("Icons");
     const QRect row = Tree("Icons").visualItemRect(first);
     int red = 0;
-    for (int x = row.left(); x <= row.right(); ++x)
+    for (int x = row.left(); x <= std::min(row.right(), Tree("Icons").viewport()->width() - 1); ++x)
         red += shown.pixel(InWidget("Icons", QPoint(x, row.center().y()))) == 0xFFFF0000u ? 1 : 0;
     EXPECT_GE(red, 10);
 }
@@ -349,7 +362,9 @@ TEST_F(TreeViewControl, TheSampleTreeIsNamedAfterTheControl)
 }
 
 // The golden window: each tree of the render golden's file with its sample
-// items, and the first tree's second leaf selected without the focus.
+// items; a leaf is selected in the first tree, which has the focus as the
+// window's first control, in the third, which shows its selection without
+// the focus, and in the last, which hides it then.
 TEST(TreeViewGolden, SampleTreesWithEveryOption)
 {
     RegisterDialogFonts();
@@ -363,14 +378,20 @@ TEST(TreeViewGolden, SampleTreesWithEveryOption)
     CInterfaceWindow window(&samples, true, CArgb{0xFF83C0D9u});
     ASSERT_TRUE(window.LoadDefinition(definition));
     ASSERT_TRUE(window.Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden, false));
-    ASSERT_FALSE(window.Controls().empty());
-    for (const CInterfaceControlPtr& control : window.Controls())
-        EXPECT_TRUE(control->FillSampleItems()) << qPrintable(control->GetInfo().Id);
-    auto* first = dynamic_cast<CInterfaceTreeViewCtrl*>(window.Controls().front().get());
-    ASSERT_NE(first, nullptr);
-    auto found = first->Tree()->findItems(first->GetInfo().Id + QStringLiteral(" item 1.2"), Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1);
-    found.front()->setSelected(true);
+    std::vector<CInterfaceTreeViewCtrl*> trees;
+    for (const CInterfaceControlPtr& control : window.Controls()) {
+        if (auto* tree = dynamic_cast<CInterfaceTreeViewCtrl*>(control.get())) {
+            EXPECT_TRUE(tree->FillSampleItems()) << qPrintable(tree->GetInfo().Id);
+            trees.push_back(tree);
+        }
+    }
+    ASSERT_EQ(trees.size(), 8u);
+    for (CInterfaceTreeViewCtrl* tree : {trees[0], trees[2], trees[7]}) {
+        const auto found = tree->Tree()->findItems(tree->GetInfo().Id + QStringLiteral(" item 1.2"),
+                                                   Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        found.front()->setSelected(true);
+    }
     window.show();
     QApplication::processEvents();
     window.repaint();
