@@ -291,6 +291,29 @@ TEST_F(TreeViewControl, ButtonsOpenAndCloseBranchesAndASingleExpandTreeKeepsOneO
     EXPECT_FALSE(first->isExpanded());
 }
 
+TEST_F(TreeViewControl, LabelsAreEditedOnlyWhenTheFileAllowsIt)
+{
+    for (const char* id : {"Bare", "Plain"}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(Control(id).FillSampleItems());
+        QTreeWidgetItem* item = Item(id, QStringLiteral("3"));
+        ASSERT_NE(item, nullptr);
+        Click(id, Tree(id).visualItemRect(item).center());
+        ASSERT_TRUE(item->isSelected());
+        QTest::keyClick(&Tree(id), Qt::Key_F2);
+        QApplication::processEvents();
+        if (QWidget* editor = QApplication::focusWidget(); editor != nullptr && editor != &Tree(id)) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, QStringLiteral("Renamed"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        const QString expected = QLatin1String(id) == QLatin1String("Bare") ? QStringLiteral("Renamed")
+                                                                            : QStringLiteral("Plain item 3");
+        EXPECT_EQ(item->text(0), expected);
+    }
+}
+
 TEST_F(TreeViewControl, HotTrackingFollowsTheMouse)
 {
     ASSERT_TRUE(Control("Single").FillSampleItems());
