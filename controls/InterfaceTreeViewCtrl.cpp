@@ -50,7 +50,7 @@ quint32 CInterfaceTreeViewCtrl::GetExStyle(IControlHost& /*window*/)
 int CInterfaceTreeViewCtrl::Initialize()
 {
     CTreeViewWidget* tree = Tree();
-    if (tree == nullptr)
+    if (tree == nullptr || CInterfaceControl::Initialize() == -1)
         return -1;
     tree->setAcceptDrops(m_info.AcceptFiles);
     // Overlays are numbered among the normal icons only; the state list

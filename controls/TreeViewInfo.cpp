@@ -53,8 +53,8 @@ void ReadNormalIcons(const IDefinitionReader& reader, const CXmlNode& list, CTre
             continue;
         QString id;
         if (!ReadAttributeString(CXmlAttributes(image), "Id", id) || id.isEmpty()) {
-            reader.Diagnose(image, QStringLiteral("The tree view \"%1\" leaves out a normal icon without an Id")
-                                       .arg(info.Id));
+            reader.Diagnose(image,
+                            QStringLiteral("The tree view \"%1\" leaves out a normal icon without an Id").arg(info.Id));
             continue;
         }
         ReadAttributeBool(CXmlAttributes(image), "IsOverlay", entry.IsOverlay);

@@ -140,9 +140,9 @@ CTreeViewWidget::CTreeViewWidget(const CTreeViewOptions& options, QWidget* paren
     setItemsExpandable(true);
     setExpandsOnDoubleClick(true);
     setAllColumnsShowFocus(false);
-    setEditTriggers(options.AllowEditText
-                        ? QAbstractItemView::EditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed)
-                        : QAbstractItemView::NoEditTriggers);
+    setEditTriggers(options.AllowEditText ? QAbstractItemView::EditTriggers(QAbstractItemView::SelectedClicked
+                                                                            | QAbstractItemView::EditKeyPressed)
+                                          : QAbstractItemView::NoEditTriggers);
     setItemDelegate(new CTreeViewDelegate(*this));
     auto* style = new CTreeViewStyle;
     style->setParent(this);

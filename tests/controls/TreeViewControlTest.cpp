@@ -56,12 +56,13 @@ QString TreeXml(const char* id, int left, int top, const QString& children, int 
 
 QString WindowXml(const QString& controls)
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
-                          "<Interfaces Name=\"Trees\" Version=\"1\">\n"
-                          "<Window Id=\"Live\"><WindowTmpl><Corners Shape=\"Rectangular\"/><Borders Type=\"Simple\"/>"
-                          "</WindowTmpl><Position Width=\"500\" Height=\"290\"><IsAbsolute>true</IsAbsolute></Position>\n"
-                          "<Controls xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n%1</Controls>"
-                          "</Window></Interfaces>\n")
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
+               "<Interfaces Name=\"Trees\" Version=\"1\">\n"
+               "<Window Id=\"Live\"><WindowTmpl><Corners Shape=\"Rectangular\"/><Borders Type=\"Simple\"/>"
+               "</WindowTmpl><Position Width=\"500\" Height=\"290\"><IsAbsolute>true</IsAbsolute></Position>\n"
+               "<Controls xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n%1</Controls>"
+               "</Window></Interfaces>\n")
         .arg(controls);
 }
 
@@ -71,7 +72,8 @@ const QColor kUnfocusedSelection(217, 217, 217);
 // Colours as a style draws them: a selection may be shaded by a step.
 bool Near(const QColor& a, const QColor& b)
 {
-    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3
+           && std::abs(a.blue() - b.blue()) <= 3;
 }
 
 class TreeViewControl : public ::testing::Test
@@ -86,22 +88,25 @@ protected:
                                             TestSupport::MakePngBytes(16, 16, 0xFF0000FFu)));
         QString controls;
         controls += TreeXml("Plain", 10, 40, QString());
-        controls += TreeXml("Hidden", 170, 40,
-                            QStringLiteral("<Attributes><AlwaysShowSelection>false</AlwaysShowSelection></Attributes>"));
-        controls += TreeXml("Bare", 330, 40,
-                            QStringLiteral("<Attributes><HasBorder>false</HasBorder><HasButtons>false</HasButtons>"
-                                           "<HasLines LineAtRoot=\"false\">false</HasLines><AllowEditText>true</AllowEditText>"
-                                           "<AcceptFiles>true</AcceptFiles></Attributes>"));
+        controls +=
+            TreeXml("Hidden", 170, 40,
+                    QStringLiteral("<Attributes><AlwaysShowSelection>false</AlwaysShowSelection></Attributes>"));
+        controls +=
+            TreeXml("Bare", 330, 40,
+                    QStringLiteral("<Attributes><HasBorder>false</HasBorder><HasButtons>false</HasButtons>"
+                                   "<HasLines LineAtRoot=\"false\">false</HasLines><AllowEditText>true</AllowEditText>"
+                                   "<AcceptFiles>true</AcceptFiles></Attributes>"));
         controls += TreeXml("Single", 10, 160,
                             QStringLiteral("<Attributes><SingleExpand>true</SingleExpand><HotTrack>true</HotTrack>"
                                            "<HasLines LineAtRoot=\"false\">true</HasLines></Attributes>"
                                            "<BorderColor><Red>192</Red><Green>0</Green><Blue>0</Blue></BorderColor>"));
-        controls += TreeXml("Icons", 170, 160,
-                            QStringLiteral("<Attributes><HasCheckboxes>true</HasCheckboxes></Attributes><Images><NormalIcons>"
-                                           "<Image Id=\"b\" IsOverlay=\"true\"><Name>Blue</Name><Format>png</Format></Image>"
-                                           "<Image Id=\"a\" IsOverlay=\"true\"><Name>Red</Name><Format>png</Format></Image>"
-                                           "<Image Id=\"lost\"><Name>Missing</Name><Format>png</Format></Image>"
-                                           "</NormalIcons></Images>"));
+        controls +=
+            TreeXml("Icons", 170, 160,
+                    QStringLiteral("<Attributes><HasCheckboxes>true</HasCheckboxes></Attributes><Images><NormalIcons>"
+                                   "<Image Id=\"b\" IsOverlay=\"true\"><Name>Blue</Name><Format>png</Format></Image>"
+                                   "<Image Id=\"a\" IsOverlay=\"true\"><Name>Red</Name><Format>png</Format></Image>"
+                                   "<Image Id=\"lost\"><Name>Missing</Name><Format>png</Format></Image>"
+                                   "</NormalIcons></Images>"));
         controls += TreeXml("NoHeight", 330, 160, QString(), 0);
         controls += QStringLiteral("<Control xsi:type=\"EditControl\" Id=\"Other\"><Position Left=\"330\" Top=\"240\" "
                                    "Width=\"150\"><Units>AllPixels</Units></Position></Control>\n");
@@ -174,7 +179,8 @@ TEST_F(TreeViewControl, TheFileOptionsReachTheTree)
         trees += dynamic_cast<CInterfaceTreeViewCtrl*>(control.get()) != nullptr ? 1 : 0;
     EXPECT_EQ(trees, 5) << "the tree without a height is left out";
     EXPECT_EQ(window->FindControl(QStringLiteral("NoHeight")), nullptr);
-    EXPECT_TRUE(diagnostics.Messages.contains(QStringLiteral("The tree view \"NoHeight\" has no Height and will not be shown")))
+    EXPECT_TRUE(
+        diagnostics.Messages.contains(QStringLiteral("The tree view \"NoHeight\" has no Height and will not be shown")))
         << qPrintable(diagnostics.Messages.join(u'\n'));
 
     CTreeViewWidget& plain = Tree("Plain");
@@ -215,7 +221,8 @@ TEST_F(TreeViewControl, TheSelectionStaysVisibleWithoutTheFocusUnlessTheFileSays
         // A point of the selected row beside its text.
         const QPoint probe = InWidget(id, QPoint(row.right() - 1, row.center().y()));
         const QColor focused = Shown(id).pixelColor(probe);
-        EXPECT_TRUE(Near(focused, Tree(id).palette().color(QPalette::Active, QPalette::Highlight))) << qPrintable(focused.name());
+        EXPECT_TRUE(Near(focused, Tree(id).palette().color(QPalette::Active, QPalette::Highlight)))
+            << qPrintable(focused.name());
 
         FocusOther();
         EXPECT_TRUE(item->isSelected()) << "losing the focus keeps the selection";
@@ -258,7 +265,8 @@ TEST_F(TreeViewControl, LinesAndButtonsAreDrawnOnlyWhenAskedFor)
     const QImage bare = Shown("Bare");
     const QImage single = Shown("Single");
     EXPECT_GT(GreyPixelsBeside(Tree("Plain"), Item("Plain", QStringLiteral("1.1")), plain), 8) << "a line to a leaf";
-    EXPECT_GT(GreyPixelsBeside(Tree("Plain"), Item("Plain", QStringLiteral("1")), plain), 8) << "a root with lines and a button";
+    EXPECT_GT(GreyPixelsBeside(Tree("Plain"), Item("Plain", QStringLiteral("1")), plain), 8)
+        << "a root with lines and a button";
     EXPECT_EQ(GreyPixelsBeside(Tree("Bare"), Item("Bare", QStringLiteral("1.1")), bare), 0);
     EXPECT_EQ(GreyPixelsBeside(Tree("Bare"), Item("Bare", QStringLiteral("1")), bare), 0);
     // Lines, but not at the root: the root items start at the left edge.
@@ -308,8 +316,8 @@ TEST_F(TreeViewControl, LabelsAreEditedOnlyWhenTheFileAllowsIt)
             QTest::keyClick(editor, Qt::Key_Return);
             QApplication::processEvents();
         }
-        const QString expected = QLatin1String(id) == QLatin1String("Bare") ? QStringLiteral("Renamed")
-                                                                            : QStringLiteral("Plain item 3");
+        const QString expected =
+            QLatin1String(id) == QLatin1String("Bare") ? QStringLiteral("Renamed") : QStringLiteral("Plain item 3");
         EXPECT_EQ(item->text(0), expected);
     }
 }
@@ -430,8 +438,8 @@ TEST(TreeViewGolden, SampleTreesWithEveryOption)
     if (share > TestSupport::kGoldenDifferingShare) {
         const QString actualPath = TestSupport::GoldenActualPath(expectedPath, QStringLiteral("actual-sample.png"));
         actual.save(actualPath, "PNG");
-        ADD_FAILURE() << "the picture differs from " << expectedPath.toStdString() << " (kept as " << actualPath.toStdString()
-                      << "): " << share * 100.0 << " % of the pixels differ";
+        ADD_FAILURE() << "the picture differs from " << expectedPath.toStdString() << " (kept as "
+                      << actualPath.toStdString() << "): " << share * 100.0 << " % of the pixels differ";
     }
 }
 

@@ -38,26 +38,30 @@ public:
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("Images"));
         Valid = TestSupport::WriteBytes(Path("Red"), TestSupport::MakePngBytes(16, 16, 0xFFFF0000u))
-            && TestSupport::WriteBytes(Path("Blue"), TestSupport::MakePngBytes(16, 16, 0xFF0000FFu))
-            && TestSupport::WriteBytes(Path("Small"), TestSupport::MakePngBytes(8, 8, 0xFF00FF00u));
+                && TestSupport::WriteBytes(Path("Blue"), TestSupport::MakePngBytes(16, 16, 0xFF0000FFu))
+                && TestSupport::WriteBytes(Path("Small"), TestSupport::MakePngBytes(8, 8, 0xFF00FF00u));
     }
     QString Root() const { return m_dir.path(); }
     bool Valid = false;
 
 private:
-    QString Path(const char* name) const { return m_dir.filePath(QStringLiteral("Images/%1.png").arg(QLatin1String(name))); }
+    QString Path(const char* name) const
+    {
+        return m_dir.filePath(QStringLiteral("Images/%1.png").arg(QLatin1String(name)));
+    }
     QTemporaryDir m_dir;
 };
 
 // Reads a whole `TreeViewControl` node whose body is `children`, as the
 // window reader does, with pictures from `pictures` when given.
-std::shared_ptr<CTreeViewInfo> ReadTree(const QString& children, CCollectedDiagnostics* diagnostics = nullptr,
-                                        const CPictureFolder* pictures = nullptr,
-                                        const QString& position = QStringLiteral("<Position Left='4' Top='6' Width='60' Height='50'/>"))
+std::shared_ptr<CTreeViewInfo>
+ReadTree(const QString& children, CCollectedDiagnostics* diagnostics = nullptr,
+         const CPictureFolder* pictures = nullptr,
+         const QString& position = QStringLiteral("<Position Left='4' Top='6' Width='60' Height='50'/>"))
 {
     const QString text = QStringLiteral("<Control xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
                                         "xsi:type='TreeViewControl' Id='Tree'>")
-        + position + children + QStringLiteral("</Control>");
+                         + position + children + QStringLiteral("</Control>");
     CXmlDocument doc;
     EXPECT_TRUE(doc.LoadFromText(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), {})) << qPrintable(text);
     std::unique_ptr<CResourceLocator> locator;
@@ -85,10 +89,10 @@ COptions OptionsOf(const CTreeViewInfo& info)
 
 bool operator==(const COptions& a, const COptions& b)
 {
-    return a.HasBorder == b.HasBorder && a.AcceptFiles == b.AcceptFiles && a.AlwaysShowSelection == b.AlwaysShowSelection
-        && a.AllowEditText == b.AllowEditText && a.HotTrack == b.HotTrack && a.HasCheckboxes == b.HasCheckboxes
-        && a.SingleExpand == b.SingleExpand && a.HasButtons == b.HasButtons && a.HasLines == b.HasLines
-        && a.LineAtRoot == b.LineAtRoot;
+    return a.HasBorder == b.HasBorder && a.AcceptFiles == b.AcceptFiles
+           && a.AlwaysShowSelection == b.AlwaysShowSelection && a.AllowEditText == b.AllowEditText
+           && a.HotTrack == b.HotTrack && a.HasCheckboxes == b.HasCheckboxes && a.SingleExpand == b.SingleExpand
+           && a.HasButtons == b.HasButtons && a.HasLines == b.HasLines && a.LineAtRoot == b.LineAtRoot;
 }
 
 TEST(TreeViewReader, OptionsAndTheirDefaults)
@@ -114,10 +118,14 @@ TEST(TreeViewReader, OptionsAndTheirDefaults)
         {"LineAtRoot is read from an empty HasLines element",
          "<Attributes><HasLines LineAtRoot='false'/></Attributes>",
          {true, false, true, false, false, false, false, true, true, false}},
-        {"names inside Attributes are exact", "<Attributes><hasbuttons>false</hasbuttons><HASLINES>false</HASLINES>"
-         "<haslines LineAtRoot='false'/></Attributes>", kDefaults},
-        {"unreadable values keep the defaults", "<Attributes><HasButtons>maybe</HasButtons>"
-         "<HasLines LineAtRoot='perhaps'>often</HasLines></Attributes>", kDefaults},
+        {"names inside Attributes are exact",
+         "<Attributes><hasbuttons>false</hasbuttons><HASLINES>false</HASLINES>"
+         "<haslines LineAtRoot='false'/></Attributes>",
+         kDefaults},
+        {"unreadable values keep the defaults",
+         "<Attributes><HasButtons>maybe</HasButtons>"
+         "<HasLines LineAtRoot='perhaps'>often</HasLines></Attributes>",
+         kDefaults},
     };
     for (const CRow& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -133,7 +141,8 @@ TEST(TreeViewReader, BorderColourIsStoredAsArgb)
     const auto none = ReadTree(QString());
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->BorderColor, CArgb(0)) << "no colour: the border follows the window colour";
-    const auto red = ReadTree(QStringLiteral("<BORDERCOLOR><Red>200</Red><Green>10</Green><Blue>20</Blue></BORDERCOLOR>"));
+    const auto red =
+        ReadTree(QStringLiteral("<BORDERCOLOR><Red>200</Red><Green>10</Green><Blue>20</Blue></BORDERCOLOR>"));
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->BorderColor, CArgb(0xFFC80A14u));
 }
@@ -143,21 +152,22 @@ TEST(TreeViewReader, IconsAreKeyedAndOrderedAndBadOnesLeftOutWithAReason)
     CPictureFolder pictures;
     ASSERT_TRUE(pictures.Valid);
     CCollectedDiagnostics diagnostics;
-    const auto tree = ReadTree(QStringLiteral("<Images><NORMALICONS>"
-                                              "<Image Id='b' IsOverlay='true'><Name>Blue</Name><Format>png</Format></Image>"
-                                              "<Image Id='a' IsOverlay='true'><Name>Red</Name><Format>png</Format></Image>"
-                                              "<Image Id='plain'><Name>Small</Name><Format>png</Format></Image>"
-                                              "<Image Id='c'><Name>Red</Name><Format>png</Format></Image>"
-                                              "<Image Id='c'><Name>Blue</Name><Format>png</Format></Image>"
-                                              "<Image><Name>Red</Name><Format>png</Format></Image>"
-                                              "<Image Id=''><Name>Red</Name><Format>png</Format></Image>"
-                                              "<Image Id='gone'><Name>Missing</Name><Format>png</Format></Image>"
-                                              "</NORMALICONS><stateicons>"
-                                              "<Image Id='ignored'><Name>Small</Name><Format>png</Format></Image>"
-                                              "<Image><Name>Blue</Name><Format>png</Format></Image>"
-                                              "<Image><Name>Missing</Name><Format>png</Format></Image>"
-                                              "</stateicons></Images>"),
-                               &diagnostics, &pictures);
+    const auto tree =
+        ReadTree(QStringLiteral("<Images><NORMALICONS>"
+                                "<Image Id='b' IsOverlay='true'><Name>Blue</Name><Format>png</Format></Image>"
+                                "<Image Id='a' IsOverlay='true'><Name>Red</Name><Format>png</Format></Image>"
+                                "<Image Id='plain'><Name>Small</Name><Format>png</Format></Image>"
+                                "<Image Id='c'><Name>Red</Name><Format>png</Format></Image>"
+                                "<Image Id='c'><Name>Blue</Name><Format>png</Format></Image>"
+                                "<Image><Name>Red</Name><Format>png</Format></Image>"
+                                "<Image Id=''><Name>Red</Name><Format>png</Format></Image>"
+                                "<Image Id='gone'><Name>Missing</Name><Format>png</Format></Image>"
+                                "</NORMALICONS><stateicons>"
+                                "<Image Id='ignored'><Name>Small</Name><Format>png</Format></Image>"
+                                "<Image><Name>Blue</Name><Format>png</Format></Image>"
+                                "<Image><Name>Missing</Name><Format>png</Format></Image>"
+                                "</stateicons></Images>"),
+                 &diagnostics, &pictures);
     ASSERT_NE(tree, nullptr);
 
     QStringList normalKeys;
@@ -179,12 +189,20 @@ TEST(TreeViewReader, IconsAreKeyedAndOrderedAndBadOnesLeftOutWithAReason)
     EXPECT_EQ(stateKeys, (QStringList{"Blue", "Small"})) << "state icons are keyed by their picture's name";
 
     const QString all = diagnostics.Messages.join(u'\n');
-    EXPECT_EQ(diagnostics.Messages.filter(QStringLiteral("The tree view \"Tree\" leaves out a normal icon without an Id")).size(), 2)
+    EXPECT_EQ(
+        diagnostics.Messages.filter(QStringLiteral("The tree view \"Tree\" leaves out a normal icon without an Id"))
+            .size(),
+        2)
         << qPrintable(all);
-    EXPECT_EQ(diagnostics.Messages.filter(QStringLiteral("\"Missing\" could not be loaded")).size(), 2) << qPrintable(all);
-    EXPECT_EQ(diagnostics.Messages.filter(QStringLiteral("The tree view \"Tree\" leaves out one of its normal icons")).size(), 1)
+    EXPECT_EQ(diagnostics.Messages.filter(QStringLiteral("\"Missing\" could not be loaded")).size(), 2)
         << qPrintable(all);
-    EXPECT_EQ(diagnostics.Messages.filter(QStringLiteral("The tree view \"Tree\" leaves out one of its state icons")).size(), 1)
+    EXPECT_EQ(
+        diagnostics.Messages.filter(QStringLiteral("The tree view \"Tree\" leaves out one of its normal icons")).size(),
+        1)
+        << qPrintable(all);
+    EXPECT_EQ(
+        diagnostics.Messages.filter(QStringLiteral("The tree view \"Tree\" leaves out one of its state icons")).size(),
+        1)
         << qPrintable(all);
 
     // The image lists follow the key order: "a" and "b" become entries 0
@@ -227,9 +245,11 @@ TEST(TreeViewReader, TransparentPicturesArePutOnWhite)
 TEST(TreeViewReader, ATreeWithoutHeightIsReadButRefusedWithAReason)
 {
     CCollectedDiagnostics diagnostics;
-    const auto tree = ReadTree(QString(), &diagnostics, nullptr, QStringLiteral("<Position Left='4' Top='6' Width='60'/>"));
+    const auto tree =
+        ReadTree(QString(), &diagnostics, nullptr, QStringLiteral("<Position Left='4' Top='6' Width='60'/>"));
     ASSERT_NE(tree, nullptr) << "reading always succeeds";
-    EXPECT_TRUE(diagnostics.Messages.contains(QStringLiteral("The tree view \"Tree\" has no Height and will not be shown")))
+    EXPECT_TRUE(
+        diagnostics.Messages.contains(QStringLiteral("The tree view \"Tree\" has no Height and will not be shown")))
         << qPrintable(diagnostics.Messages.join(u'\n'));
     CInterfaceTreeViewCtrl live;
     EXPECT_FALSE(live.SetDefinition(*tree));
