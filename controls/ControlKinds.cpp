@@ -18,6 +18,7 @@
 #include "controls/InterfaceSliderCtrl.h"
 #include "controls/InterfaceSpinCtrl.h"
 #include "controls/InterfaceStaticCtrl.h"
+#include "controls/InterfaceTreeViewCtrl.h"
 #include "controls/ListBoxInfo.h"
 #include "controls/ListViewInfo.h"
 #include "controls/ProgressInfo.h"
@@ -25,7 +26,6 @@
 #include "controls/ScrollBarInfo.h"
 #include "controls/SliderInfo.h"
 #include "controls/SpinInfo.h"
-#include "controls/TreeViewInfo.h"
 
 #include <iterator>
 #include <memory>
@@ -65,7 +65,7 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::Radio, "RadioControl", &CreateInfo<CRadioDefinition::CRadioInfo>, &ReadAs<CRadioDefinition::CRadioInfo, &CRadioDefinition::ReadDefinition>, &MakeLive<CInterfaceRadioCtrl>},
     {EControlKind::MenuButton, "MenuButtonControl", &CreateInfo<CMenuButtonDefinition::CMenuButtonInfo>, &ReadAs<CMenuButtonDefinition::CMenuButtonInfo, &CMenuButtonDefinition::ReadDefinition>, &MakeLive<CInterfaceMenuButtonCtrl>},
     {EControlKind::ListView, "ListViewControl", &CreateInfo<CListViewDefinition::CListViewInfo>, nullptr, nullptr},
-    {EControlKind::TreeView, "TreeViewControl", &CreateInfo<CTreeViewDefinition::CTreeViewInfo>, nullptr, nullptr},
+    {EControlKind::TreeView, "TreeViewControl", &CreateInfo<CTreeViewDefinition::CTreeViewInfo>, &ReadAs<CTreeViewDefinition::CTreeViewInfo, &CTreeViewDefinition::ReadDefinition>, &MakeLive<CInterfaceTreeViewCtrl>},
     {EControlKind::ComboBox, "ComboBoxControl", &CreateInfo<CComboBoxDefinition::CComboBoxInfo>, nullptr, nullptr},
     {EControlKind::HotKey, "HotKeyControl", &CreateInfo<CHotKeyDefinition::CHotKeyInfo>, &ReadAs<CHotKeyDefinition::CHotKeyInfo, &CHotKeyDefinition::ReadDefinition>, &MakeLive<CInterfaceHotKeyCtrl>},
     {EControlKind::Spin, "SpinControl", &CreateInfo<CSpinDefinition::CSpinInfo>, &ReadAs<CSpinDefinition::CSpinInfo, &CSpinDefinition::ReadDefinition>, &MakeLive<CInterfaceSpinCtrl>},
