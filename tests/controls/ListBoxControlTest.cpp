@@ -10,6 +10,7 @@
 #include "window/InterfaceWindow.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,10 @@ TEST_F(ListBoxControl, ItemsComeInIdOrderOrSortedByText)
     EXPECT_FALSE(Control("NoBorder").HasCustomFrame());
     EXPECT_EQ(Control("ReadOnly").AccentColor(), CArgb(0xFF1E781Eu)) << "the frame takes the border colour";
     EXPECT_FALSE(Control("ListOff").Widget()->isEnabled());
+    // Items are as tall as a line of the dialog font, as the platform's are.
+    QListWidget* list = Control("Ordered").List();
+    EXPECT_EQ(list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top(),
+              QFontMetrics(list->font()).height());
 }
 
 TEST_F(ListBoxControl, AClickSelectsOneItem)
