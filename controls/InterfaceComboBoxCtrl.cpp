@@ -272,6 +272,9 @@ bool CInterfaceComboBoxCtrl::FillSampleItems()
     if (combo == nullptr || combo->count() > 0)
         return false;
     AddItems(SampleStringItems(m_info.Id));
+    // A closed box shows its chosen item only; the first sample row is
+    // chosen so that the author sees one.
+    combo->setCurrentIndex(0);
     return true;
 }
 

@@ -37,7 +37,8 @@ public:
     // Numbers the images, adds the items in `Id` order (sorted by text with
     // `AutoSort`) and sets up the frame in the border colour.
     int Initialize() override;
-    // Adds "<Id> item 1" to "<Id> item 3" to a combo box without items.
+    // Adds "<Id> item 1" to "<Id> item 3" to a combo box without items and
+    // chooses the first, so that the closed box shows it.
     bool FillSampleItems() override;
 
     // Adds an item that shows an image, as the extended combo box's

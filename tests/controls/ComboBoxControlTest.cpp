@@ -292,6 +292,7 @@ TEST_F(ComboBoxControl, SampleItemsOnlyFillAnEmptyBox)
     ASSERT_EQ(red.Combo()->count(), 3);
     EXPECT_EQ(red.Combo()->itemText(0), QStringLiteral("Red item 1"));
     EXPECT_EQ(red.Combo()->itemText(2), QStringLiteral("Red item 3"));
+    EXPECT_EQ(red.Combo()->currentIndex(), 0) << "the closed box shows the first sample row";
     EXPECT_FALSE(red.FillSampleItems()) << "a box with items keeps them";
     EXPECT_FALSE(Control("Plain").FillSampleItems());
     EXPECT_EQ(Control("Plain").Combo()->count(), 3);
