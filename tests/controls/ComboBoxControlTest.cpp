@@ -1,11 +1,12 @@
 // Combo boxes on a live window made from
 // tests/data/render/combolist_controls/input.xml (whose closed boxes are the
-// render golden of that folder), driven by real mouse events: the items in
-// `Id` order, the list that drops down to the bottom of the 300-pixel
-// extent, the self-drawn items with their image column (open.png beside the
-// render golden), the image marker, the background a disabled box takes and
-// gives back when enabled again, sample items, and bad input: a very long
-// item list and an image whose picture is missing.
+// render golden of that folder), driven by real mouse and key events: the
+// items in `Id` order, the list that drops down to the bottom of the
+// 300-pixel extent, the self-drawn items with their image column (open.png
+// beside the render golden), the image marker, the background a disabled box
+// takes and gives back when enabled again, sorted and owner-drawn boxes,
+// sample items, and bad input: a very long item list and an image whose
+// picture is missing.
 
 #include "controls/InterfaceComboBoxCtrl.h"
 #include "definitions/LoaderDiagnostics.h"
@@ -160,6 +161,28 @@ TEST_F(ComboBoxControl, ItemsComeInIdOrderWithoutRepeatsAndNoneIsChosen)
     EXPECT_TRUE(Control("Editable").Combo()->currentText().isEmpty());
     EXPECT_TRUE(plain.HasCustomFrame());
     EXPECT_TRUE(plain.IsSelfDrawn());
+}
+
+TEST_F(ComboBoxControl, SortedAndOwnerDrawnBoxes)
+{
+    OpenControls(QStringLiteral(
+        "<Control xsi:type=\"ComboBoxControl\" Id=\"Sorted\"><Position Left=\"10\" Top=\"10\" Width=\"150\">"
+        "<Units>AllPixels</Units></Position><Attributes><AutoSort>true</AutoSort></Attributes><Items>"
+        "<Item Id=\"1\">delta</Item><Item Id=\"2\">Bravo</Item><Item Id=\"3\">alpha</Item></Items></Control>"
+        "<Control xsi:type=\"ComboBoxControl\" Id=\"Owner\"><Position Left=\"170\" Top=\"10\" Width=\"100\">"
+        "<Units>AllPixels</Units></Position><Attributes><OwnerDraw>Fixed</OwnerDraw></Attributes><Items>"
+        "<Item Id=\"1\">One</Item><Item Id=\"2\">Two</Item></Items></Control>"));
+    QComboBox* sorted = Control("Sorted").Combo();
+    ASSERT_EQ(sorted->count(), 3);
+    EXPECT_EQ(sorted->itemText(0), QStringLiteral("alpha"));
+    EXPECT_EQ(sorted->itemText(1), QStringLiteral("Bravo"));
+    EXPECT_EQ(sorted->itemText(2), QStringLiteral("delta"));
+
+    CInterfaceComboBoxCtrl& owner = Control("Owner");
+    EXPECT_FALSE(owner.IsSelfDrawn());
+    QTest::mouseClick(owner.Widget(), Qt::LeftButton, Qt::NoModifier, ArrowPoint(owner.Widget()));
+    QApplication::processEvents();
+    EXPECT_TRUE(Popup(owner)->isVisible()) << "an owner-drawn box still drops its list down";
 }
 
 TEST_F(ComboBoxControl, TheListDropsDownToTheBottomOfTheExtent)
