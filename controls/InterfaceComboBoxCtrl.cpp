@@ -146,6 +146,14 @@ private:
 
 } // namespace
 
+CInterfaceComboBoxCtrl::~CInterfaceComboBoxCtrl()
+{
+    if (QWidget* widget = Widget()) {
+        widget->removeEventFilter(this);
+        delete widget;
+    }
+}
+
 bool CInterfaceComboBoxCtrl::SetDefinition(const CControlInfo& info)
 {
     if (info.Kind != CComboBoxInfo::kKind)

@@ -24,6 +24,11 @@ class QPainter;
 class CInterfaceComboBoxCtrl : public CInterfaceControl, public CComboBoxDefinition
 {
 public:
+    CInterfaceComboBoxCtrl() = default;
+    // Deletes the widget while the whole control still lives: the widget's
+    // item drawing and painting call back into the control.
+    ~CInterfaceComboBoxCtrl() override;
+
     // Copies a combo box definition and gives it its drop-down extent;
     // false for another kind's record.
     bool SetDefinition(const CControlInfo& info) override;
