@@ -1,8 +1,110 @@
 #include "controls/ComboBoxInfo.h"
 
+#include "definitions/DefinitionReader.h"
+#include "definitions/ValueReaders.h"
 #include "elements/KindDescription.h"
 
 #include <QJsonArray>
+#include <algorithm>
+
+namespace {
+
+constexpr CEnumWord kOwnerDrawWords[] = {
+    {"None", kOwnerDrawNone},
+    {"Fixed", kOwnerDrawFixed},
+    {"Variable", kOwnerDrawVariable},
+};
+
+} // namespace
+
+void ReadOwnerDraw(const CXmlNode& attributes, int& ownerDraw)
+{
+    ReadElementWord(attributes, "OwnerDraw", kOwnerDrawWords, ownerDraw);
+}
+
+void ReadStringItems(const CXmlNode& items, std::map<QString, QString>& out)
+{
+    for (CXmlNode item = items.FirstChild(); item; item = item.Next()) {
+        if (!item.NameIsNoCase("Item"))
+            continue;
+        QString id;
+        item.Attribute("Id", id);
+        QString text;
+        item.Text(text);
+        // emplace keeps an existing entry: the first item of an `Id` wins.
+        out.emplace(std::move(id), std::move(text));
+    }
+}
+
+QString SplitComboItemText(const QString& stored, int* imageNumber)
+{
+    if (imageNumber != nullptr)
+        *imageNumber = -1;
+    const qsizetype marker = stored.indexOf(QChar(CComboBoxDefinition::kImageMarker));
+    if (marker < 0)
+        return stored;
+    if (imageNumber != nullptr) {
+        // The digits right after the marker; anything else ends the number,
+        // and a number too long for an int gives no image.
+        qsizetype end = marker + 1;
+        while (end < stored.size() && stored.at(end).isDigit() && stored.at(end).unicode() < 0x80)
+            ++end;
+        bool ok = false;
+        const int number = stored.mid(marker + 1, end - marker - 1).toInt(&ok);
+        if (ok)
+            *imageNumber = number;
+    }
+    return stored.left(marker);
+}
+
+QString ComboItemTextWithImage(const QString& text, int imageNumber)
+{
+    return text + QChar(CComboBoxDefinition::kImageMarker) + QString::number(imageNumber);
+}
+
+bool CComboBoxDefinition::ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CComboBoxInfo& info)
+{
+    for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
+        if (child.NameIsNoCase("Attributes")) {
+            ReadElementBool(child, "AcceptFiles", info.AcceptFiles);
+            ReadElementBool(child, "AllowEdit", info.AllowEdit);
+            ReadElementBool(child, "AutoSort", info.AutoSort);
+            ReadOwnerDraw(child, info.OwnerDraw);
+        } else if (child.NameIsNoCase("BorderColor")) {
+            reader.ReadColorEx(info, child, &info.BorderColor, nullptr, nullptr);
+        } else if (child.NameIsNoCase("Images")) {
+            for (CXmlNode image = child.FirstChild(); image; image = image.Next()) {
+                if (!image.NameIsNoCase("Image"))
+                    continue;
+                CImageEntry entry;
+                image.Attribute("Id", entry.Id);
+                if (!reader.ReadImageRef(image, entry.Image) || !entry.Image || entry.Image->isNull()) {
+                    reader.Diagnose(image, QStringLiteral("The image \"%1\" of the combo box \"%2\" could not be "
+                                                          "read and was left out")
+                                               .arg(entry.Id, info.Id));
+                    continue;
+                }
+                if (entry.Id.isEmpty()) {
+                    reader.Diagnose(image, QStringLiteral("An image of the combo box \"%1\" has no Id and was left "
+                                                          "out")
+                                               .arg(info.Id));
+                    continue;
+                }
+                const QString id = entry.Id;
+                info.Images[id] = std::move(entry);
+            }
+        } else if (child.NameIsNoCase("Items")) {
+            ReadStringItems(child, info.Items);
+        }
+    }
+    return true;
+}
+
+void CComboBoxDefinition::CompleteDefinition(CComboBoxInfo& info)
+{
+    CPlacement& placement = info.Placement;
+    placement.Bottom = placement.Top + (placement.SizeInPixels ? kDropDownExtentPixels : kDropDownExtentUnits);
+}
 
 QJsonArray DescribeStringItems(const std::map<QString, QString>& items)
 {
@@ -33,4 +135,25 @@ void CComboBoxDefinition::CComboBoxInfo::DescribeKind(QJsonObject& out) const
     }
     out[QStringLiteral("Images")] = images;
     out[QStringLiteral("Items")] = DescribeStringItems(Items);
+}
+
+CStringItemList StringItemsInAddOrder(const std::map<QString, QString>& items, bool autoSort)
+{
+    CStringItemList list(items.begin(), items.end());
+    if (autoSort) {
+        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+            return a.second.compare(b.second, Qt::CaseInsensitive) < 0;
+        });
+    }
+    return list;
+}
+
+CStringItemList SampleStringItems(const QString& controlId)
+{
+    CStringItemList list;
+    for (int i = 1; i <= 3; ++i) {
+        const QString text = QStringLiteral("%1 item %2").arg(controlId).arg(i);
+        list.emplace_back(text, text);
+    }
+    return list;
 }

@@ -5,10 +5,12 @@
 #include "controls/ComboBoxInfo.h"
 #include "controls/InterfaceButtonCtrl.h"
 #include "controls/InterfaceCheckBoxCtrl.h"
+#include "controls/InterfaceComboBoxCtrl.h"
 #include "controls/InterfaceDateTimeCtrl.h"
 #include "controls/InterfaceEditCtrl.h"
 #include "controls/InterfaceHotKeyCtrl.h"
 #include "controls/InterfaceLinkCtrl.h"
+#include "controls/InterfaceListBoxCtrl.h"
 #include "controls/InterfaceMenuButtonCtrl.h"
 #include "controls/InterfaceProgressCtrl.h"
 #include "controls/InterfaceRadioCtrl.h"
@@ -66,7 +68,7 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::MenuButton, "MenuButtonControl", &CreateInfo<CMenuButtonDefinition::CMenuButtonInfo>, &ReadAs<CMenuButtonDefinition::CMenuButtonInfo, &CMenuButtonDefinition::ReadDefinition>, &MakeLive<CInterfaceMenuButtonCtrl>},
     {EControlKind::ListView, "ListViewControl", &CreateInfo<CListViewDefinition::CListViewInfo>, nullptr, nullptr},
     {EControlKind::TreeView, "TreeViewControl", &CreateInfo<CTreeViewDefinition::CTreeViewInfo>, &ReadAs<CTreeViewDefinition::CTreeViewInfo, &CTreeViewDefinition::ReadDefinition>, &MakeLive<CInterfaceTreeViewCtrl>},
-    {EControlKind::ComboBox, "ComboBoxControl", &CreateInfo<CComboBoxDefinition::CComboBoxInfo>, nullptr, nullptr},
+    {EControlKind::ComboBox, "ComboBoxControl", &CreateInfo<CComboBoxDefinition::CComboBoxInfo>, &ReadAs<CComboBoxDefinition::CComboBoxInfo, &CComboBoxDefinition::ReadDefinition>, &MakeLive<CInterfaceComboBoxCtrl>},
     {EControlKind::HotKey, "HotKeyControl", &CreateInfo<CHotKeyDefinition::CHotKeyInfo>, &ReadAs<CHotKeyDefinition::CHotKeyInfo, &CHotKeyDefinition::ReadDefinition>, &MakeLive<CInterfaceHotKeyCtrl>},
     {EControlKind::Spin, "SpinControl", &CreateInfo<CSpinDefinition::CSpinInfo>, &ReadAs<CSpinDefinition::CSpinInfo, &CSpinDefinition::ReadDefinition>, &MakeLive<CInterfaceSpinCtrl>},
     {EControlKind::Link, "LinkControl", &CreateInfo<CLinkDefinition::CLinkInfo>, &ReadAs<CLinkDefinition::CLinkInfo, &CLinkDefinition::ReadDefinition>, &MakeLive<CInterfaceLinkCtrl>},
@@ -75,7 +77,7 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::Progress, "ProgressControl", &CreateInfo<CProgressDefinition::CProgressInfo>, &ReadAs<CProgressDefinition::CProgressInfo, &CProgressDefinition::ReadDefinition>, &MakeLive<CInterfaceProgressCtrl>},
     {EControlKind::Slider, "SliderControl", &CreateInfo<CSliderDefinition::CSliderInfo>, &ReadAs<CSliderDefinition::CSliderInfo, &CSliderDefinition::ReadDefinition>, &MakeLive<CInterfaceSliderCtrl>},
     {EControlKind::ScrollBar, "ScrollBarControl", &CreateInfo<CScrollBarDefinition::CScrollBarInfo>, &ReadAs<CScrollBarDefinition::CScrollBarInfo, &CScrollBarDefinition::ReadDefinition>, &MakeLive<CInterfaceScrollBarCtrl>},
-    {EControlKind::ListBox, "ListBoxControl", &CreateInfo<CListBoxDefinition::CListBoxInfo>, nullptr, nullptr},
+    {EControlKind::ListBox, "ListBoxControl", &CreateInfo<CListBoxDefinition::CListBoxInfo>, &ReadAs<CListBoxDefinition::CListBoxInfo, &CListBoxDefinition::ReadDefinition>, &MakeLive<CInterfaceListBoxCtrl>},
     {EControlKind::CodeEdit, "CodeEditControl", &CreateInfo<CCodeEditDefinition::CCodeEditInfo>, nullptr, nullptr},
 };
 

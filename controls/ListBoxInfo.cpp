@@ -1,6 +1,35 @@
 #include "controls/ListBoxInfo.h"
 
+#include "definitions/DefinitionReader.h"
+#include "definitions/ValueReaders.h"
 #include "elements/KindDescription.h"
+
+bool CListBoxDefinition::ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CListBoxInfo& info)
+{
+    for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
+        if (child.NameIsNoCase("Attributes")) {
+            ReadElementBool(child, "HasBorder", info.HasBorder);
+            ReadElementBool(child, "AcceptFiles", info.AcceptFiles);
+            ReadElementBool(child, "MultipleSel", info.MultipleSel);
+            ReadElementBool(child, "ReadOnly", info.ReadOnly);
+            ReadElementBool(child, "AutoSort", info.AutoSort);
+            ReadOwnerDraw(child, info.OwnerDraw);
+        } else if (child.NameIsNoCase("BorderColor")) {
+            reader.ReadColorEx(info, child, &info.BorderColor, nullptr, nullptr);
+        } else if (child.NameIsNoCase("Items")) {
+            ReadStringItems(child, info.Items);
+        }
+    }
+    if (!CompleteDefinition(info))
+        reader.Diagnose(node, QStringLiteral("The list box \"%1\" has no Height and will be left out of its window")
+                                  .arg(info.Id));
+    return true;
+}
+
+bool CListBoxDefinition::CompleteDefinition(const CListBoxInfo& info)
+{
+    return info.Placement.Bottom != -1;
+}
 
 void CListBoxDefinition::CListBoxInfo::DescribeKind(QJsonObject& out) const
 {

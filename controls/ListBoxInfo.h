@@ -5,6 +5,9 @@
 
 #include <map>
 
+class IDefinitionReader;
+class CXmlNode;
+
 // A string list shown in a box.
 // The definition: vocabulary, record and reader, without widgets. The
 // live control CInterfaceListBoxCtrl takes these names from it.
@@ -28,4 +31,12 @@ struct CListBoxDefinition
         // `Id` keeps the first item.
         std::map<QString, QString> Items;
     };
+
+    // Reads the list box's own children of a `Control` node, whose common
+    // fields are already read. Always true; a list box without a height is
+    // reported here, since the window will leave it out.
+    static bool ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CListBoxInfo& info);
+    // False when the list box has no bottom (no `Height`): it has no default
+    // height and is refused.
+    static bool CompleteDefinition(const CListBoxInfo& info);
 };
