@@ -307,6 +307,38 @@ QString EditRichStaticControls()
     return text + QStringLiteral("  </Controls>\n");
 }
 
+// 20 report list views of 10 relative columns in two columns of the window,
+// and 20 combo boxes of 1,000 items each to their right.
+QString ListsAndCombos()
+{
+    QString text = QStringLiteral("  <Controls>\n");
+    for (int i = 0; i < 20; ++i) {
+        QString columns;
+        for (int c = 0; c < 10; ++c)
+            columns += QStringLiteral("<Column><ColumnId>C%1</ColumnId><Label>Column %1</Label><Width>10</Width>"
+                                      "</Column>")
+                           .arg(c);
+        text += QStringLiteral("    <Control xsi:type='ListViewControl' Id='L%1'><Position Left='%2' Top='%3' "
+                               "Width='270' Height='50'><Units>AllPixels</Units></Position><ReportView/>"
+                               "<Columns WidthFormat='Relative'>%4</Columns></Control>\n")
+                    .arg(i)
+                    .arg(5 + (i % 2) * 275)
+                    .arg(36 + (i / 2) * 56)
+                    .arg(columns);
+    }
+    for (int i = 0; i < 20; ++i) {
+        QString items;
+        for (int k = 0; k < 1000; ++k)
+            items += QStringLiteral("<Item Id='%1'>Item %1</Item>").arg(k, 4, 10, QLatin1Char('0'));
+        text += QStringLiteral("    <Control xsi:type='ComboBoxControl' Id='C%1'><Position Left='560' Top='%2' "
+                               "Width='230'><Units>AllPixels</Units></Position><Items>%3</Items></Control>\n")
+                    .arg(i)
+                    .arg(36 + i * 27)
+                    .arg(items);
+    }
+    return text + QStringLiteral("  </Controls>\n");
+}
+
 // A window definition and what a window made from it must hold, so that a
 // figure measured on a window that lost some of its items is not reported.
 struct CBenchWindow
@@ -344,6 +376,7 @@ struct CPaintFixture
     CBenchWindow Relayout;
     CBenchWindow Toggles;
     CBenchWindow EditsAndRichLabels;
+    CBenchWindow ListsAndCombos;
     QImage PlainSource;
 
     CPaintFixture()
@@ -393,6 +426,11 @@ struct CPaintFixture
                                                              QStringLiteral("Edit and rich label benchmark"), QString(),
                                                              EditRichStaticControls()),
                                              0, 200);
+        ListsAndCombos = ReadBenchWindow(*Locator, QStringLiteral("ListsAndCombos"),
+                                         WindowInterface(QStringLiteral("ListsAndCombos"),
+                                                         QStringLiteral("List view and combo box benchmark"), QString(),
+                                                         ::ListsAndCombos()),
+                                         0, 40);
 
         PlainSource = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
         PlainSource.fill(QColor(131, 192, 217));
@@ -572,6 +610,20 @@ void BM_EditsRichLabelsLoadCreateFirstPaint(benchmark::State& state)
     }
 }
 
+// LoadDefinition + Create + the first paint of a window of 20 report list
+// views with 10 columns each and 20 combo boxes of 1,000 items each.
+void BM_ListsCombosLoadCreateFirstPaint(benchmark::State& state)
+{
+    QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        const std::unique_ptr<CInterfaceWindow> window = MakeWindow(state, Fixture().ListsAndCombos);
+        if (!window)
+            break;
+        PaintOnce(*window, target, QWidget::RenderFlags(QWidget::IgnoreMask | QWidget::DrawChildren));
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
 // The places of the definition's buttons, in definition order.
 std::vector<QRect> ButtonPlaces(const CInterfaceWindow& window, const CInterfaceWindowInfo& definition)
 {
@@ -644,6 +696,7 @@ BENCHMARK(BM_FigureTextFullRebuild)->Unit(benchmark::kMicrosecond)->MinTime(1.0)
 BENCHMARK(BM_LoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_TogglesLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_EditsRichLabelsLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_ListsCombosLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_AnchoredRelayout)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace
