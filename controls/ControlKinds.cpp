@@ -9,13 +9,13 @@
 #include "controls/InterfaceEditCtrl.h"
 #include "controls/InterfaceHotKeyCtrl.h"
 #include "controls/InterfaceLinkCtrl.h"
+#include "controls/InterfaceListViewCtrl.h"
 #include "controls/InterfaceMenuButtonCtrl.h"
 #include "controls/InterfaceRadioCtrl.h"
 #include "controls/InterfaceRichEditCtrl.h"
 #include "controls/InterfaceRichStaticCtrl.h"
 #include "controls/InterfaceStaticCtrl.h"
 #include "controls/ListBoxInfo.h"
-#include "controls/ListViewInfo.h"
 #include "controls/ProgressInfo.h"
 #include "controls/RichStaticInfo.h"
 #include "controls/ScrollBarInfo.h"
@@ -60,7 +60,7 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::CheckBox, "CheckBoxControl", &CreateInfo<CCheckBoxDefinition::CCheckBoxInfo>, &ReadAs<CCheckBoxDefinition::CCheckBoxInfo, &CCheckBoxDefinition::ReadDefinition>, &MakeLive<CInterfaceCheckBoxCtrl>},
     {EControlKind::Radio, "RadioControl", &CreateInfo<CRadioDefinition::CRadioInfo>, &ReadAs<CRadioDefinition::CRadioInfo, &CRadioDefinition::ReadDefinition>, &MakeLive<CInterfaceRadioCtrl>},
     {EControlKind::MenuButton, "MenuButtonControl", &CreateInfo<CMenuButtonDefinition::CMenuButtonInfo>, &ReadAs<CMenuButtonDefinition::CMenuButtonInfo, &CMenuButtonDefinition::ReadDefinition>, &MakeLive<CInterfaceMenuButtonCtrl>},
-    {EControlKind::ListView, "ListViewControl", &CreateInfo<CListViewDefinition::CListViewInfo>, nullptr, nullptr},
+    {EControlKind::ListView, "ListViewControl", &CreateInfo<CListViewDefinition::CListViewInfo>, &ReadAs<CListViewDefinition::CListViewInfo, &CListViewDefinition::ReadDefinition>, &MakeLive<CInterfaceListViewCtrl>},
     {EControlKind::TreeView, "TreeViewControl", &CreateInfo<CTreeViewDefinition::CTreeViewInfo>, nullptr, nullptr},
     {EControlKind::ComboBox, "ComboBoxControl", &CreateInfo<CComboBoxDefinition::CComboBoxInfo>, nullptr, nullptr},
     {EControlKind::HotKey, "HotKeyControl", &CreateInfo<CHotKeyDefinition::CHotKeyInfo>, &ReadAs<CHotKeyDefinition::CHotKeyInfo, &CHotKeyDefinition::ReadDefinition>, &MakeLive<CInterfaceHotKeyCtrl>},
