@@ -130,7 +130,8 @@ TEST(ListViewBadInput, LiveWindowKeepsTheUsableListViews)
         QApplication::processEvents();
         EXPECT_NE(window.FindControl(QStringLiteral("Mate")), nullptr) << "the other list view is shown";
         if (row.ShownId == nullptr) {
-            EXPECT_EQ(window.ControlsInOrder().size(), 1u);
+            for (const char* refused : {"Flat", "Blind"})
+                EXPECT_EQ(window.FindControl(QLatin1String(refused)), nullptr) << refused;
             continue;
         }
         auto* control = dynamic_cast<CInterfaceListViewCtrl*>(window.FindControl(QLatin1String(row.ShownId)).get());

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTreeWidget>
@@ -41,7 +42,7 @@ protected:
     void SetUp() override
     {
         // The pictures come from the sample installation, as in the render.
-        const CResourceLocator locator(QStringLiteral(TESSARY_SOURCE_DIR "/samples/interfaces"), nullptr);
+        CResourceLocator locator(QStringLiteral(TESSARY_SOURCE_DIR "/samples/interfaces"), nullptr);
         CInterfaceLoader loader(&locator);
         ASSERT_TRUE(loader.LoadFile(QStringLiteral(TESSARY_TEST_DATA "/render/listview_controls/input.xml")))
             << qPrintable(loader.GetParseErrorText());
