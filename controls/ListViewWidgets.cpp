@@ -122,8 +122,10 @@ bool CListViewDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, co
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
         const QRect textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+        // The style keeps a margin on each side of the text, as it paints it.
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
         const QString text = index.data(Qt::DisplayRole).toString();
-        if (!text.isEmpty() && QFontMetrics(item.font).horizontalAdvance(text) > textRect.width()) {
+        if (!text.isEmpty() && QFontMetrics(item.font).horizontalAdvance(text) > textRect.width() - 2 * margin) {
             QToolTip::showText(event->globalPos(), text, view);
             return true;
         }
@@ -136,8 +138,38 @@ CListViewHeader::CListViewHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, 
 void CListViewHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const
 {
     QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    // The style would put the image before the label; paintSection draws it after.
     if (m_imageOnRight.contains(logicalIndex))
-        option->iconAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        option->icon = QIcon();
+}
+
+void CListViewHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    if (!m_imageOnRight.contains(logicalIndex) || model() == nullptr || !rect.isValid())
+        return;
+    const QIcon icon = model()->headerData(logicalIndex, orientation(), Qt::DecorationRole).value<QIcon>();
+    if (icon.isNull())
+        return;
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
+    option.rect = rect;
+    const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+    const int textWidth = option.fontMetrics.horizontalAdvance(option.text);
+    int textLeft = label.left();
+    if (option.textAlignment & Qt::AlignHCenter)
+        textLeft = label.left() + (label.width() - textWidth) / 2;
+    else if (option.textAlignment & Qt::AlignRight)
+        textLeft = label.right() + 1 - textWidth;
+    const int extent = style()->pixelMetric(QStyle::PM_SmallIconSize, &option, this);
+    const int x = std::min(textLeft + textWidth + 4, rect.right() - extent - 2);
+    // The base's painting can leave the painter clipped short of where the
+    // image goes; the image is clipped to its section instead.
+    painter->save();
+    painter->setClipRect(rect);
+    icon.paint(painter, QRect(x, rect.top() + (rect.height() - extent) / 2, extent, extent));
+    painter->restore();
 }
 
 CListViewReportWidget::CListViewReportWidget(const CListViewLook& look, QWidget* parent)
@@ -179,13 +211,26 @@ void CListViewReportWidget::paintEvent(QPaintEvent* event)
     // and one at the right edge of every column.
     QPainter painter(viewport());
     painter.setPen(kGridLineColor);
-    const int rowHeight = std::max(1, RowHeight());
     const int width = viewport()->width();
     const int height = viewport()->height();
-    int top = 0;
-    if (topLevelItemCount() > 0)
-        top = visualItemRect(topLevelItem(0)).top();
-    for (int y = top + rowHeight - 1; y < height; y += rowHeight) {
+    // A line under each row shown, whatever its height, and then on at the
+    // last row's height into the empty area.
+    int step = std::max(1, RowHeight());
+    int y = step - 1;
+    QModelIndex index = indexAt(QPoint(1, 1));
+    if (index.isValid())
+        index = index.siblingAtColumn(0);
+    for (; index.isValid(); index = indexBelow(index)) {
+        const QRect row = visualRect(index);
+        if (row.top() >= height)
+            break;
+        if (row.height() > 0) {
+            painter.drawLine(0, row.bottom(), width, row.bottom());
+            step = row.height();
+            y = row.bottom() + step;
+        }
+    }
+    for (; y < height; y += step) {
         if (y >= 0)
             painter.drawLine(0, y, width, y);
     }

@@ -69,7 +69,7 @@ private:
 };
 
 // The report view's header, which can show a column's header image on the
-// right of its label.
+// right of its label, just after the text.
 class CListViewHeader : public QHeaderView
 {
 public:
@@ -80,6 +80,7 @@ public:
 
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
     QSet<int> m_imageOnRight;

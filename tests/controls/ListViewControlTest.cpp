@@ -7,6 +7,7 @@
 
 #include "controls/InterfaceListViewCtrl.h"
 #include "controls/ListViewColumns.h"
+#include "controls/ListViewWidgets.h"
 #include "loader/InterfaceLoader.h"
 #include "resources/ResourceLocator.h"
 #include "window/InterfaceWindow.h"
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -97,7 +99,11 @@ TEST_F(ListViewControl, EachViewMakesItsWidgetWithoutItems)
     EXPECT_EQ(report.headerItem()->text(0), QStringLiteral("Name"));
     EXPECT_EQ(report.headerItem()->text(1), QStringLiteral("Status"));
     EXPECT_FALSE(report.headerItem()->icon(0).isNull()) << "the small icon named by HeaderImage";
-    EXPECT_TRUE(report.headerItem()->icon(1).isNull());
+    EXPECT_FALSE(report.headerItem()->icon(1).isNull());
+    const auto* header = dynamic_cast<const CListViewHeader*>(report.header());
+    ASSERT_NE(header, nullptr);
+    EXPECT_FALSE(header->IsImageOnRight(0));
+    EXPECT_TRUE(header->IsImageOnRight(1)) << "HeaderImage Align Right";
     EXPECT_EQ(report.headerItem()->textAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     EXPECT_EQ(Report("Absolute").headerItem()->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(Report("Absolute").headerItem()->textAlignment(2) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -332,3 +338,27 @@ TEST_F(ListViewControl, SampleItems)
 }
 
 } // namespace
+
+
+// A label cut by its column shows in full as a tip when the mouse rests on
+// it (AutoTip); a label that fits shows none.
+TEST_F(ListViewControl, CutLabelsShowTheirTextAsATip)
+{
+    ASSERT_TRUE(Control("Report").FillSampleItems());
+    QApplication::processEvents();
+    QTreeWidget& report = Report("Report");
+    const QTreeWidgetItem* row = report.topLevelItem(0)->child(0);
+    ASSERT_NE(row, nullptr);
+    const auto restOn = [&report, row](int column) {
+        QToolTip::hideText();
+        const QPoint at = report.visualItemRect(row).topLeft()
+            + QPoint(report.header()->sectionViewportPosition(column) + report.header()->sectionSize(column) - 4, 4);
+        QHelpEvent help(QEvent::ToolTip, at, report.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(report.viewport(), &help);
+        // A list that shows no tip leaves the help event unaccepted.
+        return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(restOn(0), QStringLiteral("Name 1")) << "cut to fit 90 pixels with its check box and icon";
+    EXPECT_EQ(restOn(1), QString()) << "fits its column";
+    QToolTip::hideText();
+}
