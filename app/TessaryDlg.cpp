@@ -39,6 +39,7 @@ const char* const kIdDescription = "1028";
 const char* const kIdStatus = "1029";
 // The events line is the tester's own addition below the template's controls.
 const char* const kIdEvents = "events";
+const char* const kIdSampleItems = "sampleItems";
 
 QMessageBox::Icon ToMessageBoxIcon(EMessageIcon icon)
 {
@@ -207,6 +208,16 @@ void CTessaryDlg::CreateControls()
     m_validateCheck = new QCheckBox(QStringLiteral("&Validate with Schema"), this);
     m_validateCheck->setObjectName(QString::fromLatin1(kIdValidate));
     m_validateCheck->setGeometry(DialogRectToPixels(units, 73, 50, 180, 10));
+
+    // An author's preview aid, off by default so that a shown window is
+    // exactly what the add-on shows. Changing it shows the window again.
+    m_sampleItemsCheck = new QCheckBox(QStringLiteral("Show sa&mple items"), this);
+    m_sampleItemsCheck->setObjectName(QString::fromLatin1(kIdSampleItems));
+    m_sampleItemsCheck->setGeometry(DialogRectToPixels(units, 73, 59, 180, 9));
+    connect(m_sampleItemsCheck, &QCheckBox::toggled, this, [this] {
+        if (m_shownWindow)
+            OnRefresh();
+    });
 
     // Not a tab stop and never in the way: it only reports.
     m_eventsText = AddStatic(this, units, QString(), QRect(7, 128, 262, 8));
@@ -423,7 +434,7 @@ void CTessaryDlg::OnShow()
         ShowMessage(Message("An error occured while loading the template.", "Error", EMessageIcon::Warning));
         return;
     }
-    if (!window->Create(this, kCreateStandAlone)) {
+    if (!window->Create(this, ShownWindowOptions())) {
         CMessageText message = Message("An error occured while creating the window.", "Error", EMessageIcon::Warning);
         message.Details = window->Diagnostics().join(u'\n');
         window.reset();
@@ -432,6 +443,11 @@ void CTessaryDlg::OnShow()
     }
 
     AdoptShownWindow(window.release());
+}
+
+unsigned CTessaryDlg::ShownWindowOptions() const
+{
+    return kCreateStandAlone | (m_sampleItemsCheck->isChecked() ? kCreateSampleItems : 0u);
 }
 
 void CTessaryDlg::AdoptShownWindow(IShownWindow* window)
@@ -465,7 +481,7 @@ void CTessaryDlg::OnRefresh()
     // Failures here stay silent: the load itself already reported what the
     // user needs to know.
     std::unique_ptr<IShownWindow> window = m_windowFactory->LoadDefinition(definition);
-    if (!window || !window->Create(this, kCreateStandAlone | kCreateHidden))
+    if (!window || !window->Create(this, ShownWindowOptions() | kCreateHidden))
         return;
 
     AdoptShownWindow(window.release());

@@ -59,6 +59,8 @@ public:
 constexpr unsigned kCreateStandAlone = 16;
 // The window is created hidden (Refresh moves it before showing it).
 constexpr unsigned kCreateHidden = 1;
+// Lists, trees, combo boxes and list boxes without items show sample rows.
+constexpr unsigned kCreateSampleItems = 0x100;
 
 // A live interface window as the tester sees it. Before Create succeeds its
 // creator owns it; once created, the window deletes itself when it closes,
@@ -189,6 +191,9 @@ private:
     // Takes over a window that was just created: its closed notification,
     // its command reports and the buttons that act on it.
     void AdoptShownWindow(IShownWindow* window);
+    // The options a shown window is created with: standing alone, and with
+    // sample items when the author asked for them.
+    unsigned ShownWindowOptions() const;
     void ShowMessage(const CMessageText& message);
     // The Show button after the selection changed: enabled with "&Show"
     // only when a window can be shown at all.
@@ -229,4 +234,5 @@ private:
     QPushButton* m_showButton = nullptr;
     QPushButton* m_refreshButton = nullptr;
     QCheckBox* m_validateCheck = nullptr;
+    QCheckBox* m_sampleItemsCheck = nullptr;
 };

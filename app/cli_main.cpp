@@ -5,6 +5,7 @@
 //   tessary-cli dump FILE                every window definition as JSON
 //   tessary-cli render FILE WINDOW_ID OUT.png [--base-color RRGGBB] [--inactive]
 //                                        [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME]
+//                                        [--sample-items]
 //   tessary-cli render FILE --all OUT_DIR [same options]
 //                                        the window drawn as the tester shows it
 //   tessary-cli --help | --version
@@ -44,9 +45,9 @@ const char* const kUsage =
     "  tessary-cli list FILE [--validate]\n"
     "  tessary-cli dump FILE\n"
     "  tessary-cli render FILE WINDOW_ID OUT.png [--base-color RRGGBB] [--inactive]\n"
-    "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME]\n"
+    "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME] [--sample-items]\n"
     "  tessary-cli render FILE --all OUT_DIR [--base-color RRGGBB] [--inactive]\n"
-    "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME]\n"
+    "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME] [--sample-items]\n"
     "  tessary-cli --help | --version\n";
 
 class CStderrDiagnostics : public ILoaderDiagnostics
@@ -145,6 +146,8 @@ struct CRenderOptions
 {
     std::optional<CArgb> BaseColor;
     bool Active = true;
+    // Item controls without items show sample rows.
+    bool SampleItems = false;
 };
 
 // A file name for a window id: characters that could leave the output
@@ -175,7 +178,9 @@ std::optional<QString> RenderWindow(const CInterfaceWindowInfoPtr& definition, c
             std::fprintf(stderr, "tessary-cli: window \"%s\": %s\n", qPrintable(definition->Id),
                          qPrintable(diagnostic));
     };
-    if (!window.Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden, false)) {
+    const int createOptions = CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden
+                              | (options.SampleItems ? CInterfaceWindow::kOptionSampleItems : 0);
+    if (!window.Create(nullptr, createOptions, false)) {
         printDiagnostics();
         return QStringLiteral("An error occured while creating the window.");
     }
@@ -268,7 +273,11 @@ int main(int argc, char** argv)
     const QCommandLineOption locale(QStringLiteral("locale"),
                                     QStringLiteral("render: the locale of dates and times, such as C or de_DE."),
                                     QStringLiteral("NAME"));
-    const QList<QCommandLineOption> options{validate, all, baseColor, inactive, dateTime, locale, help, version};
+    const QCommandLineOption sampleItems(
+        QStringLiteral("sample-items"),
+        QStringLiteral("render: fill lists, trees, combo and list boxes that have no items with sample rows."));
+    const QList<QCommandLineOption> options{validate, all,         baseColor, inactive, dateTime,
+                                            locale,   sampleItems, help,      version};
 
     QCommandLineParser parser;
     parser.addOptions(options);
@@ -296,7 +305,8 @@ int main(int argc, char** argv)
     if (command == u"dump" && args.size() == 2 && takesOnly({}))
         return RunDump(args.at(1));
     if (command == u"render"
-        && takesOnly(all.names() + baseColor.names() + inactive.names() + dateTime.names() + locale.names())) {
+        && takesOnly(all.names() + baseColor.names() + inactive.names() + dateTime.names() + locale.names()
+                     + sampleItems.names())) {
         CRenderOptions renderOptions;
         if (parser.isSet(dateTime)) {
             const QDateTime fixed = QDateTime::fromString(parser.value(dateTime), Qt::ISODate);
@@ -314,6 +324,7 @@ int main(int argc, char** argv)
             QLocale::setDefault(chosen);
         }
         renderOptions.Active = !parser.isSet(inactive);
+        renderOptions.SampleItems = parser.isSet(sampleItems);
         if (parser.isSet(baseColor)) {
             CArgb color;
             if (!ParseColor(parser.value(baseColor), color))

@@ -11,17 +11,21 @@
 #include "controls/InterfaceLinkCtrl.h"
 #include "controls/InterfaceListViewCtrl.h"
 #include "controls/InterfaceMenuButtonCtrl.h"
+#include "controls/InterfaceProgressCtrl.h"
 #include "controls/InterfaceRadioCtrl.h"
 #include "controls/InterfaceRichEditCtrl.h"
 #include "controls/InterfaceRichStaticCtrl.h"
+#include "controls/InterfaceScrollBarCtrl.h"
+#include "controls/InterfaceSliderCtrl.h"
+#include "controls/InterfaceSpinCtrl.h"
 #include "controls/InterfaceStaticCtrl.h"
+#include "controls/InterfaceTreeViewCtrl.h"
 #include "controls/ListBoxInfo.h"
 #include "controls/ProgressInfo.h"
 #include "controls/RichStaticInfo.h"
 #include "controls/ScrollBarInfo.h"
 #include "controls/SliderInfo.h"
 #include "controls/SpinInfo.h"
-#include "controls/TreeViewInfo.h"
 
 #include <iterator>
 #include <memory>
@@ -61,16 +65,16 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::Radio, "RadioControl", &CreateInfo<CRadioDefinition::CRadioInfo>, &ReadAs<CRadioDefinition::CRadioInfo, &CRadioDefinition::ReadDefinition>, &MakeLive<CInterfaceRadioCtrl>},
     {EControlKind::MenuButton, "MenuButtonControl", &CreateInfo<CMenuButtonDefinition::CMenuButtonInfo>, &ReadAs<CMenuButtonDefinition::CMenuButtonInfo, &CMenuButtonDefinition::ReadDefinition>, &MakeLive<CInterfaceMenuButtonCtrl>},
     {EControlKind::ListView, "ListViewControl", &CreateInfo<CListViewDefinition::CListViewInfo>, &ReadAs<CListViewDefinition::CListViewInfo, &CListViewDefinition::ReadDefinition>, &MakeLive<CInterfaceListViewCtrl>},
-    {EControlKind::TreeView, "TreeViewControl", &CreateInfo<CTreeViewDefinition::CTreeViewInfo>, nullptr, nullptr},
+    {EControlKind::TreeView, "TreeViewControl", &CreateInfo<CTreeViewDefinition::CTreeViewInfo>, &ReadAs<CTreeViewDefinition::CTreeViewInfo, &CTreeViewDefinition::ReadDefinition>, &MakeLive<CInterfaceTreeViewCtrl>},
     {EControlKind::ComboBox, "ComboBoxControl", &CreateInfo<CComboBoxDefinition::CComboBoxInfo>, nullptr, nullptr},
     {EControlKind::HotKey, "HotKeyControl", &CreateInfo<CHotKeyDefinition::CHotKeyInfo>, &ReadAs<CHotKeyDefinition::CHotKeyInfo, &CHotKeyDefinition::ReadDefinition>, &MakeLive<CInterfaceHotKeyCtrl>},
-    {EControlKind::Spin, "SpinControl", &CreateInfo<CSpinDefinition::CSpinInfo>, &ReadAs<CSpinDefinition::CSpinInfo, &CSpinDefinition::ReadDefinition>, nullptr},
+    {EControlKind::Spin, "SpinControl", &CreateInfo<CSpinDefinition::CSpinInfo>, &ReadAs<CSpinDefinition::CSpinInfo, &CSpinDefinition::ReadDefinition>, &MakeLive<CInterfaceSpinCtrl>},
     {EControlKind::Link, "LinkControl", &CreateInfo<CLinkDefinition::CLinkInfo>, &ReadAs<CLinkDefinition::CLinkInfo, &CLinkDefinition::ReadDefinition>, &MakeLive<CInterfaceLinkCtrl>},
     {EControlKind::Browser, "BrowserControl", &CreateInfo<CBrowserDefinition::CBrowserInfo>, nullptr, nullptr},
     {EControlKind::DateTime, "DateTimeControl", &CreateInfo<CDateTimeDefinition::CDateTimeInfo>, &ReadAs<CDateTimeDefinition::CDateTimeInfo, &CDateTimeDefinition::ReadDefinition>, &MakeLive<CInterfaceDateTimeCtrl>},
-    {EControlKind::Progress, "ProgressControl", &CreateInfo<CProgressDefinition::CProgressInfo>, &ReadAs<CProgressDefinition::CProgressInfo, &CProgressDefinition::ReadDefinition>, nullptr},
-    {EControlKind::Slider, "SliderControl", &CreateInfo<CSliderDefinition::CSliderInfo>, &ReadAs<CSliderDefinition::CSliderInfo, &CSliderDefinition::ReadDefinition>, nullptr},
-    {EControlKind::ScrollBar, "ScrollBarControl", &CreateInfo<CScrollBarDefinition::CScrollBarInfo>, &ReadAs<CScrollBarDefinition::CScrollBarInfo, &CScrollBarDefinition::ReadDefinition>, nullptr},
+    {EControlKind::Progress, "ProgressControl", &CreateInfo<CProgressDefinition::CProgressInfo>, &ReadAs<CProgressDefinition::CProgressInfo, &CProgressDefinition::ReadDefinition>, &MakeLive<CInterfaceProgressCtrl>},
+    {EControlKind::Slider, "SliderControl", &CreateInfo<CSliderDefinition::CSliderInfo>, &ReadAs<CSliderDefinition::CSliderInfo, &CSliderDefinition::ReadDefinition>, &MakeLive<CInterfaceSliderCtrl>},
+    {EControlKind::ScrollBar, "ScrollBarControl", &CreateInfo<CScrollBarDefinition::CScrollBarInfo>, &ReadAs<CScrollBarDefinition::CScrollBarInfo, &CScrollBarDefinition::ReadDefinition>, &MakeLive<CInterfaceScrollBarCtrl>},
     {EControlKind::ListBox, "ListBoxControl", &CreateInfo<CListBoxDefinition::CListBoxInfo>, nullptr, nullptr},
     {EControlKind::CodeEdit, "CodeEditControl", &CreateInfo<CCodeEditDefinition::CCodeEditInfo>, nullptr, nullptr},
 };

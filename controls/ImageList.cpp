@@ -1,21 +1,31 @@
 #include "controls/ImageList.h"
 
-#include "resources/HostHelpers.h"
+#include <QPainter>
 
-#include <QPixmap>
-
-QIcon CImageList::Icon(int index) const
+QImage CImageList::Image(int index) const
 {
-    if (index < 0 || index >= int(Images.size()))
+    if (index < 0 || index >= static_cast<int>(Images.size()))
         return {};
-    return QIcon(QPixmap::fromImage(Images[std::size_t(index)]));
+    return Images[static_cast<std::size_t>(index)];
 }
 
-QImage ImageListPicture(const QImage& image, QSize size)
+int CImageList::OverlayIndex(int overlay) const
 {
-    // White is the background colour the lists are made with.
-    QImage flat = FlattenImageOnColour(image, CColorRef{0x00FFFFFFu});
-    if (flat.size() != size && !size.isEmpty())
-        flat = flat.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return flat;
+    if (overlay < 1 || overlay > static_cast<int>(Overlays.size()))
+        return -1;
+    return Overlays[static_cast<std::size_t>(overlay - 1)];
+}
+
+int CImageList::Add(const QImage& image)
+{
+    if (Images.empty())
+        ImageSize = image.size();
+    QImage picture(ImageSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), ImageSize), image);
+    painter.end();
+    Images.push_back(picture);
+    return static_cast<int>(Images.size()) - 1;
 }

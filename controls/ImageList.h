@@ -1,48 +1,46 @@
 #pragma once
 
-// An image list as the controls that show icons keep one (list view, tree
-// view): the pictures of one list of icons, in the order of their keys, all
-// of the size of the first one and drawn over white, with the overlay
-// images numbered from 1. The entries of a definition get their index in
-// the list.
+// An image list as the platform's list and tree views keep one: pictures of
+// one size in the order they were added, some of them also registered as
+// overlay images numbered from 1. The list and tree views build theirs the
+// same way from a map of image entries, which is what BuildImageList does.
 
-#include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <vector>
 
 struct CImageList
 {
+    // The size of every picture of the list: that of the first one added.
     QSize ImageSize;
     std::vector<QImage> Images;
-    // Overlay image n (from 1) is Images[Overlays[n - 1]].
+    // Overlays[n - 1] is the list index of overlay image n.
     std::vector<int> Overlays;
 
     bool IsEmpty() const { return Images.empty(); }
-    // The picture at an index as an icon; a null icon for an index that is
-    // not in the list (-1: none).
-    QIcon Icon(int index) const;
+    // The picture at a list index; a null picture outside the list.
+    QImage Image(int index) const;
+    // The list index of overlay image n (from 1); -1 when there is none.
+    int OverlayIndex(int overlay) const;
+    // Adds a picture and returns its index. It is put on white, as the
+    // platform's lists hold pictures without transparency, and brought to
+    // the list's size so that a picture of another size cannot spill into
+    // the places of the next ones.
+    int Add(const QImage& image);
 };
 
-// The picture as the list keeps it: drawn over white and brought to the
-// list's size (a picture of another size than the first is scaled).
-QImage ImageListPicture(const QImage& image, QSize size);
-
-// Builds the list from a map of entries ordered by key, each with the
-// fields Image (a shared picture), IsOverlay and ImageListIndex; stores each
-// entry's index in the list. With `withOverlays` the overlay entries are
-// registered as overlay images in key order.
-template <typename TMap>
-CImageList BuildImageList(TMap& entries, bool withOverlays)
+// Builds a list from a map of image entries (fields Image, IsOverlay and
+// ImageListIndex), in the map's key order, and stores each entry's index in
+// it. With `withOverlays`, each overlay entry is registered as the next
+// overlay image. Entries without a picture are passed over.
+template <typename TImageMap>
+CImageList BuildImageList(TImageMap& entries, bool withOverlays)
 {
     CImageList list;
     for (auto& [key, entry] : entries) {
         if (!entry.Image || entry.Image->isNull())
             continue;
-        if (list.Images.empty())
-            list.ImageSize = entry.Image->size();
-        entry.ImageListIndex = int(list.Images.size());
-        list.Images.push_back(ImageListPicture(*entry.Image, list.ImageSize));
+        entry.ImageListIndex = list.Add(*entry.Image);
         if (withOverlays && entry.IsOverlay)
             list.Overlays.push_back(entry.ImageListIndex);
     }

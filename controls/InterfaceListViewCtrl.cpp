@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QPixmap>
 #include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
@@ -29,6 +30,13 @@ Qt::Alignment ColumnAlignment(int align)
     default:
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
+}
+
+// The picture at a list index as an icon; a null icon outside the list.
+QIcon ListIcon(const CImageList& list, int index)
+{
+    const QImage picture = list.Image(index);
+    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 
 QSize IconSize(const CImageList& list, QSize fallback)
@@ -143,7 +151,7 @@ void CInterfaceListViewCtrl::SetUpReportView(QTreeWidget& tree)
             // The header image is the small icon with that `Id`.
             const auto found = m_info.SmallIcons.find(column.HeaderImageId);
             if (found != m_info.SmallIcons.end())
-                headerItem->setIcon(at, m_smallImages.Icon(found->second.ImageListIndex));
+                headerItem->setIcon(at, ListIcon(m_smallImages, found->second.ImageListIndex));
             if (auto* report = dynamic_cast<CListViewReportWidget*>(&tree);
                 report != nullptr && column.HeaderImageAlign == kHeaderImageRight)
                 report->Header()->SetImageOnRight(at);
@@ -264,7 +272,7 @@ QIcon CInterfaceListViewCtrl::RowIcon() const
     const bool large = m_info.View == kViewLargeIcon || m_info.View == kViewTile;
     const CImageList& list = large ? m_normalImages : m_smallImages;
     if (!list.IsEmpty())
-        return list.Icon(0);
+        return ListIcon(list, 0);
     // A report view without small icons shows no icon; the other views
     // show a plain document so that their rows look like items.
     if (m_info.View == kViewReport || Widget() == nullptr)

@@ -1,5 +1,6 @@
 #include "controls/SpinInfo.h"
 
+#include "definitions/DefinitionReader.h"
 #include "definitions/ValueReaders.h"
 #include "elements/KindDescription.h"
 
@@ -20,8 +21,12 @@ void CSpinDefinition::CSpinInfo::DescribeKind(QJsonObject& out) const
     out[QStringLiteral("Maximum")] = Maximum;
 }
 
-bool CSpinDefinition::ReadDefinition(const IDefinitionReader& /*reader*/, const CXmlNode& node, CSpinInfo& info)
+bool CSpinDefinition::ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CSpinInfo& info)
 {
+    // The record stays usable, but a window will not show the spin; the
+    // author hears why while the file is read.
+    if (info.Placement.Bottom == -1)
+        reader.Diagnose(node, QStringLiteral("The spin \"%1\" has no \"Height\" and will not be shown").arg(info.Id));
     for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
         if (child.NameIsNoCase("Attributes")) {
             ReadElementBool(child, "AllowWrap", info.AllowWrap);

@@ -6,6 +6,9 @@
 #include <map>
 #include <memory>
 
+class IDefinitionReader;
+class CXmlNode;
+
 // A tree view with its options, border colour and two image lists. The
 // file defines no items.
 // The definition: vocabulary, record and reader, without widgets. The
@@ -44,4 +47,13 @@ struct CTreeViewDefinition
         CImageMap NormalIcons;
         CImageMap StateIcons;
     };
+
+    // Reads the tree view's own children of a `Control` node, whose common
+    // fields are already read. Always true: what cannot be read keeps its
+    // default, and pictures that cannot be loaded or lack an `Id` are left
+    // out of their list.
+    static bool ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CTreeViewInfo& info);
+    // A tree view has no default height: false when the definition gives
+    // none, and the control is then not made.
+    static bool CompleteDefinition(const CTreeViewInfo& info);
 };

@@ -155,6 +155,10 @@ bool CInterfaceWindow::Create(QWidget* owner, int options, bool deleteWhenClosed
         hide();
         return false;
     }
+    if ((options & kOptionSampleItems) != 0) {
+        for (CInterfaceControl* control : ControlsInOrder())
+            control->FillSampleItems();
+    }
     if ((options & kOptionHidden) == 0) {
         if (m_definition.InitialPosition == kPosMinimised)
             showMinimized();

@@ -32,6 +32,10 @@ public:
     // Creation options.
     static constexpr int kOptionHidden = 1;
     static constexpr int kOptionStandAlone = 16;
+    // Lists, trees, combo boxes and list boxes without items of their own
+    // show a few sample rows (an author's preview; the add-on has no such
+    // option).
+    static constexpr int kOptionSampleItems = 0x100;
     // The private message of a deferred close.
     static constexpr int kDeferredCloseEvent = 0x81D9;
 

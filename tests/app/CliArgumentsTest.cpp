@@ -50,6 +50,7 @@ TEST(CliArguments, UsageErrorsPrintTheUsageOnStandardErrorAndEndWithTwo)
         {QStringLiteral("list"), QStringLiteral("a.xml"), QStringLiteral("b.xml")},
         {QStringLiteral("list"), QStringLiteral("a.xml"), QStringLiteral("--bogus")},
         {QStringLiteral("list"), QStringLiteral("a.xml"), QStringLiteral("--inactive")},
+        {QStringLiteral("list"), QStringLiteral("a.xml"), QStringLiteral("--sample-items")},
         {QStringLiteral("dump"), QStringLiteral("a.xml"), QStringLiteral("--validate")},
         {QStringLiteral("frobnicate"), QStringLiteral("a.xml")},
         {QStringLiteral("render"), QStringLiteral("a.xml"), QStringLiteral("W")},

@@ -394,6 +394,36 @@ TEST_F(TessaryDlgTest, WithoutWindowFactoryShowStaysDisabled)
     EXPECT_TRUE(m_ui.Messages.empty());
 }
 
+// "Show sample items" is off by default, so a shown window is what the
+// add-on shows; ticked, the shown window is made again with sample items,
+// and Show and Refresh keep asking for them.
+TEST_F(TessaryDlgTest, SampleItemsAreAnOptInThatShowsTheWindowAgain)
+{
+    const auto dialog = StartDialog();
+    auto* check = dialog->findChild<QCheckBox*>(QStringLiteral("sampleItems"));
+    ASSERT_NE(check, nullptr);
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_EQ(check->text(), QStringLiteral("Show sa&mple items"));
+    Load(*dialog, WriteInterface(InterfacePath("one.xml"), InterfaceText("Name=\"One\"", WindowText("One"))));
+    Select(*dialog, "ID: One");
+    dialog->OnShow();
+    ASSERT_NE(dialog->ShownWindow(), nullptr);
+    EXPECT_EQ(m_windows.CreateOptions, (std::vector<unsigned>{16}));
+
+    m_windows.CreateOptions.clear();
+    check->click();
+    ASSERT_NE(dialog->ShownWindow(), nullptr) << "the window is shown again, not closed";
+    EXPECT_EQ(m_windows.LiveWindows, 1);
+    EXPECT_EQ(m_windows.CreateOptions, (std::vector<unsigned>{0x100u | 17u}));
+
+    m_windows.CreateOptions.clear();
+    dialog->OnShow();
+    EXPECT_EQ(dialog->ShownWindow(), nullptr);
+    Select(*dialog, "ID: One");
+    dialog->OnShow();
+    EXPECT_EQ(m_windows.CreateOptions, (std::vector<unsigned>{0x100u | 16u}));
+}
+
 TEST_F(TessaryDlgTest, ShowCloseAndSelectionKeepOneWindow)
 {
     const auto dialog = StartDialog();

@@ -38,24 +38,36 @@ void Click(QWidget* widget, QPoint at)
     QApplication::sendEvent(widget, &release);
 }
 
+// The window "Lists", made with the window options given.
+std::unique_ptr<CInterfaceWindow> OpenLists(int options)
+{
+    // The pictures come from the sample installation, as in the render.
+    CResourceLocator locator(QStringLiteral(TESSARY_SOURCE_DIR "/samples/interfaces"), nullptr);
+    CInterfaceLoader loader(&locator);
+    EXPECT_TRUE(loader.LoadFile(QStringLiteral(TESSARY_TEST_DATA "/render/listview_controls/input.xml")))
+        << qPrintable(loader.GetParseErrorText());
+    auto definition = std::make_shared<CInterfaceWindowInfo>();
+    if (!loader.ReadWindowById(QStringLiteral("Lists"), *definition))
+        return nullptr;
+    auto window = std::make_unique<CInterfaceWindow>(nullptr, true, CArgb{0xFF83C0D9u});
+    if (!window->LoadDefinition(definition))
+        return nullptr;
+    const bool created = window->Create(nullptr, CInterfaceWindow::kOptionStandAlone | options, false);
+    EXPECT_TRUE(created) << qPrintable(window->Diagnostics().join(u'\n'));
+    if (!created)
+        return nullptr;
+    window->activateWindow();
+    QApplication::processEvents();
+    return window;
+}
+
 class ListViewControl : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        // The pictures come from the sample installation, as in the render.
-        CResourceLocator locator(QStringLiteral(TESSARY_SOURCE_DIR "/samples/interfaces"), nullptr);
-        CInterfaceLoader loader(&locator);
-        ASSERT_TRUE(loader.LoadFile(QStringLiteral(TESSARY_TEST_DATA "/render/listview_controls/input.xml")))
-            << qPrintable(loader.GetParseErrorText());
-        auto definition = std::make_shared<CInterfaceWindowInfo>();
-        ASSERT_TRUE(loader.ReadWindowById(QStringLiteral("Lists"), *definition));
-        window = std::make_unique<CInterfaceWindow>(nullptr, true, CArgb{0xFF83C0D9u});
-        ASSERT_TRUE(window->LoadDefinition(definition));
-        ASSERT_TRUE(window->Create(nullptr, CInterfaceWindow::kOptionStandAlone, false))
-            << qPrintable(window->Diagnostics().join(u'\n'));
-        window->activateWindow();
-        QApplication::processEvents();
+        window = OpenLists(0);
+        ASSERT_NE(window, nullptr);
     }
 
     CInterfaceListViewCtrl& Control(const char* id)
@@ -349,6 +361,9 @@ TEST_F(ListViewControl, CutLabelsShowTheirTextAsATip)
     QTreeWidget& report = Report("Report");
     const QTreeWidgetItem* row = report.topLevelItem(0)->child(0);
     ASSERT_NE(row, nullptr);
+    // The first column narrowed as a user drags its header's edge, so that
+    // the label is cut whatever the font.
+    report.header()->resizeSection(0, 48);
     const auto restOn = [&report, row](int column) {
         QToolTip::hideText();
         const QPoint at = report.visualItemRect(row).topLeft()
@@ -358,7 +373,26 @@ TEST_F(ListViewControl, CutLabelsShowTheirTextAsATip)
         // A list that shows no tip leaves the help event unaccepted.
         return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    EXPECT_EQ(restOn(0), QStringLiteral("Name 1")) << "cut to fit 90 pixels with its check box and icon";
+    EXPECT_EQ(restOn(0), QStringLiteral("Name 1")) << "cut to fit 48 pixels with its check box and icon";
     EXPECT_EQ(restOn(1), QString()) << "fits its column";
     QToolTip::hideText();
+}
+
+// A window made with sample items asks every list view for its rows: the
+// list views show rows, the report view under its groups.
+TEST(ListViewSampleItems, TheWindowOptionFillsEveryListView)
+{
+    const std::unique_ptr<CInterfaceWindow> window = OpenLists(CInterfaceWindow::kOptionSampleItems);
+    ASSERT_NE(window, nullptr);
+    const auto control = [&window](const char* id) {
+        return dynamic_cast<CInterfaceListViewCtrl*>(window->FindControl(QLatin1String(id)).get());
+    };
+    ASSERT_NE(control("Report"), nullptr);
+    QTreeWidget* report = control("Report")->ReportWidget();
+    EXPECT_TRUE(control("Report")->IsGroupViewEnabled());
+    ASSERT_EQ(report->topLevelItemCount(), 2);
+    EXPECT_EQ(report->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(control("Plain")->ReportWidget()->topLevelItem(0)->text(0), QStringLiteral("Only 1"));
+    EXPECT_EQ(control("Large")->IconWidget()->item(0)->text(), QStringLiteral("Large item 1"));
+    EXPECT_FALSE(control("Large")->IconWidget()->item(0)->icon().isNull()) << "the first large icon";
 }

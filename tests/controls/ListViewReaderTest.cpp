@@ -237,8 +237,8 @@ TEST(ListViewReader, ImageListsInIdOrder)
     ASSERT_EQ(large.Images.size(), 3u);
     EXPECT_EQ(large.Images[2].size(), QSize(32, 32));
     EXPECT_EQ(large.Images[1].pixel(5, 5), 0xFFFF0000u);
-    EXPECT_TRUE(large.Icon(-1).isNull());
-    EXPECT_FALSE(large.Icon(1).isNull());
+    EXPECT_TRUE(large.Image(-1).isNull());
+    EXPECT_EQ(large.OverlayIndex(2), 2);
 }
 
 // An image whose picture cannot be read, or that has no Id, is left out;

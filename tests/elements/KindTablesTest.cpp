@@ -56,7 +56,7 @@ TEST(ControlKinds, FollowTheReadingOrderAndMakeDistinctRecords)
         EControlKind::Static,     EControlKind::Button, EControlKind::CheckBox, EControlKind::Radio,
         EControlKind::MenuButton, EControlKind::Spin,   EControlKind::Progress, EControlKind::Slider,
         EControlKind::ScrollBar,  EControlKind::HotKey, EControlKind::DateTime, EControlKind::Link,
-        EControlKind::RichStatic, EControlKind::ListView};
+        EControlKind::RichStatic, EControlKind::TreeView, EControlKind::ListView};
     const auto kinds = AllControlKinds();
     ASSERT_EQ(kinds.size(), std::size(expected));
     std::set<std::string> recordTypes;
