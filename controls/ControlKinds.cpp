@@ -11,6 +11,7 @@
 #include "controls/InterfaceHotKeyCtrl.h"
 #include "controls/InterfaceLinkCtrl.h"
 #include "controls/InterfaceListBoxCtrl.h"
+#include "controls/InterfaceListViewCtrl.h"
 #include "controls/InterfaceMenuButtonCtrl.h"
 #include "controls/InterfaceProgressCtrl.h"
 #include "controls/InterfaceRadioCtrl.h"
@@ -22,7 +23,6 @@
 #include "controls/InterfaceStaticCtrl.h"
 #include "controls/InterfaceTreeViewCtrl.h"
 #include "controls/ListBoxInfo.h"
-#include "controls/ListViewInfo.h"
 #include "controls/ProgressInfo.h"
 #include "controls/RichStaticInfo.h"
 #include "controls/ScrollBarInfo.h"
@@ -66,7 +66,7 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::CheckBox, "CheckBoxControl", &CreateInfo<CCheckBoxDefinition::CCheckBoxInfo>, &ReadAs<CCheckBoxDefinition::CCheckBoxInfo, &CCheckBoxDefinition::ReadDefinition>, &MakeLive<CInterfaceCheckBoxCtrl>},
     {EControlKind::Radio, "RadioControl", &CreateInfo<CRadioDefinition::CRadioInfo>, &ReadAs<CRadioDefinition::CRadioInfo, &CRadioDefinition::ReadDefinition>, &MakeLive<CInterfaceRadioCtrl>},
     {EControlKind::MenuButton, "MenuButtonControl", &CreateInfo<CMenuButtonDefinition::CMenuButtonInfo>, &ReadAs<CMenuButtonDefinition::CMenuButtonInfo, &CMenuButtonDefinition::ReadDefinition>, &MakeLive<CInterfaceMenuButtonCtrl>},
-    {EControlKind::ListView, "ListViewControl", &CreateInfo<CListViewDefinition::CListViewInfo>, nullptr, nullptr},
+    {EControlKind::ListView, "ListViewControl", &CreateInfo<CListViewDefinition::CListViewInfo>, &ReadAs<CListViewDefinition::CListViewInfo, &CListViewDefinition::ReadDefinition>, &MakeLive<CInterfaceListViewCtrl>},
     {EControlKind::TreeView, "TreeViewControl", &CreateInfo<CTreeViewDefinition::CTreeViewInfo>, &ReadAs<CTreeViewDefinition::CTreeViewInfo, &CTreeViewDefinition::ReadDefinition>, &MakeLive<CInterfaceTreeViewCtrl>},
     {EControlKind::ComboBox, "ComboBoxControl", &CreateInfo<CComboBoxDefinition::CComboBoxInfo>, &ReadAs<CComboBoxDefinition::CComboBoxInfo, &CComboBoxDefinition::ReadDefinition>, &MakeLive<CInterfaceComboBoxCtrl>},
     {EControlKind::HotKey, "HotKeyControl", &CreateInfo<CHotKeyDefinition::CHotKeyInfo>, &ReadAs<CHotKeyDefinition::CHotKeyInfo, &CHotKeyDefinition::ReadDefinition>, &MakeLive<CInterfaceHotKeyCtrl>},

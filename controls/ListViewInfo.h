@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+class IDefinitionReader;
+class CXmlNode;
+
 // A list view with its view mode, options, image lists, columns and groups.
 // The file defines no items.
 // The definition: vocabulary, record and reader, without widgets. The
@@ -110,4 +113,12 @@ struct CListViewDefinition
         std::vector<CColumn> Columns;
         std::vector<CGroup> Groups;
     };
+
+    // Reads the list view's own children of a `Control` node, whose common
+    // fields are already read. False when no view element was given: the
+    // file then does not say what the list shows.
+    static bool ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CListViewInfo& info);
+    // A list view has no default height: false (the control is refused)
+    // when the definition has no bottom edge.
+    static bool CompleteDefinition(const CListViewInfo& info);
 };

@@ -56,7 +56,8 @@ TEST(ControlKinds, FollowTheReadingOrderAndMakeDistinctRecords)
         EControlKind::Static,     EControlKind::Button, EControlKind::CheckBox, EControlKind::Radio,
         EControlKind::MenuButton, EControlKind::Spin,   EControlKind::Progress, EControlKind::Slider,
         EControlKind::ScrollBar,  EControlKind::HotKey, EControlKind::DateTime, EControlKind::Link,
-        EControlKind::RichStatic, EControlKind::TreeView, EControlKind::ComboBox, EControlKind::ListBox};
+        EControlKind::RichStatic, EControlKind::TreeView, EControlKind::ComboBox, EControlKind::ListBox,
+        EControlKind::ListView};
     const auto kinds = AllControlKinds();
     ASSERT_EQ(kinds.size(), std::size(expected));
     std::set<std::string> recordTypes;
