@@ -212,7 +212,7 @@ int CInterfaceComboBoxCtrl::Initialize()
     SetFrame(m_info.BorderColor, CFrameInsets{2, 2, -2, -2});
     AdoptFrame();
     AddItems(StringItemsInAddOrder(m_info.Items, m_info.AutoSort));
-    m_ownPalette = combo->palette();
+    m_background.Remember(*combo);
     return 0;
 }
 
@@ -407,14 +407,5 @@ void CInterfaceComboBoxCtrl::SyncBackground()
     std::optional<QColor> wanted;
     if (const std::optional<CArgb> colour = Window()->RouteColorQuery(*this))
         wanted = ToQColor(*colour);
-    if (m_backgroundSynced && wanted == m_shownBackground)
-        return;
-    m_backgroundSynced = true;
-    m_shownBackground = wanted;
-    QPalette palette = m_ownPalette;
-    if (wanted) {
-        palette.setColor(QPalette::Base, *wanted);
-        palette.setColor(QPalette::Window, *wanted);
-    }
-    widget->setPalette(palette);
+    m_background.Apply(*widget, wanted);
 }

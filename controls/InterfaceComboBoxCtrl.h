@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ComboBoxInfo.h"
+#include "controls/FieldBackground.h"
 #include "controls/InterfaceControl.h"
 
 #include <QColor>
@@ -92,7 +93,5 @@ private:
     bool m_selfDrawn = false;
     bool m_hasImages = false;
     int m_dropDownExtent = 0;
-    QPalette m_ownPalette;
-    std::optional<QColor> m_shownBackground;
-    bool m_backgroundSynced = false;
+    CFieldBackground m_background;
 };

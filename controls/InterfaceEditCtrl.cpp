@@ -91,7 +91,7 @@ int CInterfaceEditCtrl::Initialize()
     AdoptFrame();
     if (auto* plain = dynamic_cast<CEditPlainWidget*>(widget))
         plain->SetMargins(EditFrameMargins(*this), 0);
-    m_ownPalette = widget->palette();
+    m_background.Remember(*widget);
     return 0;
 }
 
@@ -135,15 +135,6 @@ void CInterfaceEditCtrl::SyncBackground()
     else if (IsReadOnly())
         // A read-only box without a colour of its own looks disabled: the
         // colour its frame band is filled with.
-        wanted = m_ownPalette.color(QPalette::Disabled, QPalette::Button);
-    if (m_backgroundSynced && wanted == m_shownBackground)
-        return;
-    m_backgroundSynced = true;
-    m_shownBackground = wanted;
-    QPalette palette = m_ownPalette;
-    if (wanted) {
-        palette.setColor(QPalette::Base, *wanted);
-        palette.setColor(QPalette::Window, *wanted);
-    }
-    widget->setPalette(palette);
+        wanted = m_background.OwnPalette().color(QPalette::Disabled, QPalette::Button);
+    m_background.Apply(*widget, wanted);
 }

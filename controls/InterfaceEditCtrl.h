@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/EditInfo.h"
+#include "controls/FieldBackground.h"
 #include "controls/InterfaceControl.h"
 
 #include <QColor>
@@ -53,7 +54,5 @@ private:
     void SyncBackground();
 
     CEditInfo m_info;
-    QPalette m_ownPalette;
-    std::optional<QColor> m_shownBackground;
-    bool m_backgroundSynced = false;
+    CFieldBackground m_background;
 };
