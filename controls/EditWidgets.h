@@ -40,6 +40,20 @@ struct CEditBehaviour
     bool HideSelection = true;
 };
 
+// How a box of an edit or rich edit definition behaves; both records name
+// these fields alike.
+template <class TInfo>
+CEditBehaviour EditBehaviourOf(const TInfo& info)
+{
+    CEditBehaviour behaviour;
+    behaviour.Multiline = info.Multiline;
+    behaviour.WantReturn = info.WantReturn;
+    behaviour.NumbersOnly = info.NumbersOnly;
+    behaviour.AcceptDrops = info.AcceptFiles;
+    behaviour.HideSelection = info.HideSelection;
+    return behaviour;
+}
+
 // Whether a key press is Enter (either key) and the box leaves it to the window.
 bool EditLeavesEnterToWindow(const CEditBehaviour& behaviour, const QKeyEvent& event);
 // Whether a digits-only box refuses what a key press would type. Keys

@@ -9,17 +9,6 @@ namespace {
 
 constexpr CColorRef kNoColor{0xFFFFFFFFu};
 
-CEditBehaviour BehaviourOf(const CEditDefinition::CEditInfo& info)
-{
-    CEditBehaviour behaviour;
-    behaviour.Multiline = info.Multiline;
-    behaviour.WantReturn = info.WantReturn;
-    behaviour.NumbersOnly = info.NumbersOnly;
-    behaviour.AcceptDrops = info.AcceptFiles;
-    behaviour.HideSelection = info.HideSelection;
-    return behaviour;
-}
-
 } // namespace
 
 bool CInterfaceEditCtrl::SetDefinition(const CControlInfo& info)
@@ -34,8 +23,8 @@ bool CInterfaceEditCtrl::SetDefinition(const CControlInfo& info)
 QWidget* CInterfaceEditCtrl::CreateWidget(QWidget* parent)
 {
     if (m_info.Multiline)
-        return new CEditPlainWidget(BehaviourOf(m_info), parent);
-    return new CEditLineWidget(BehaviourOf(m_info), parent);
+        return new CEditPlainWidget(EditBehaviourOf(m_info), parent);
+    return new CEditLineWidget(EditBehaviourOf(m_info), parent);
 }
 
 quint32 CInterfaceEditCtrl::GetStyle(IControlHost& /*window*/)

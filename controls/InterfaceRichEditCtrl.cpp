@@ -13,17 +13,6 @@ namespace {
 
 constexpr CColorRef kNoColor{0xFFFFFFFFu};
 
-CEditBehaviour BehaviourOf(const CRichEditDefinition::CRichEditInfo& info)
-{
-    CEditBehaviour behaviour;
-    behaviour.Multiline = info.Multiline;
-    behaviour.WantReturn = info.WantReturn;
-    behaviour.NumbersOnly = info.NumbersOnly;
-    behaviour.AcceptDrops = info.AcceptFiles;
-    behaviour.HideSelection = info.HideSelection;
-    return behaviour;
-}
-
 // Sets the default text as the box's first content. In rich text mode a
 // text in rich text format ("{\rtf...") shows formatted, as the platform's
 // rich edit shows it; every other text, and a malformed one, as written.
@@ -56,11 +45,11 @@ QWidget* CInterfaceRichEditCtrl::CreateWidget(QWidget* parent)
     // single-line box that shows dots instead: a password must never show
     // in clear, and it never needs more than one line.
     if (m_info.IsPassword) {
-        CEditBehaviour behaviour = BehaviourOf(m_info);
+        CEditBehaviour behaviour = EditBehaviourOf(m_info);
         behaviour.Multiline = false;
         return new CEditLineWidget(behaviour, parent);
     }
-    return new CEditRichWidget(BehaviourOf(m_info), parent);
+    return new CEditRichWidget(EditBehaviourOf(m_info), parent);
 }
 
 quint32 CInterfaceRichEditCtrl::GetStyle(IControlHost& /*window*/)
