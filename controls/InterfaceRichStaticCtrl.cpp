@@ -1,42 +1,11 @@
 #include "controls/InterfaceRichStaticCtrl.h"
 
+#include "controls/LabelWidget.h"
 #include "elements/TextStyle.h"
 #include "platform/FontMetrics.h"
 
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
-
-// The widget of a live rich label: it paints nothing by itself and hands
-// every paint to its control, whose picture covers the whole client area,
-// so Qt need not clear it.
-class CRichStaticWidget : public QWidget
-{
-public:
-    CRichStaticWidget(CInterfaceRichStaticCtrl& control, QWidget* parent) : QWidget(parent), m_control(control)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setAutoFillBackground(false);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter painter(this);
-        m_control.Paint(painter, event->rect());
-    }
-    // A label that takes the mouse keeps it: passed on to the window, a
-    // move would tell the tooltip that the mouse left the label's tool.
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
-
-private:
-    CInterfaceRichStaticCtrl& m_control;
-};
 
 bool CInterfaceRichStaticCtrl::SetDefinition(const CControlInfo& info)
 {
@@ -53,7 +22,7 @@ CInterfaceControl::CControlInfo& CInterfaceRichStaticCtrl::GetInfo()
 
 QWidget* CInterfaceRichStaticCtrl::CreateWidget(QWidget* parent)
 {
-    return new CRichStaticWidget(*this, parent);
+    return new CLabelWidget([this](QPainter& painter, const QRect& rect) { Paint(painter, rect); }, parent);
 }
 
 quint32 CInterfaceRichStaticCtrl::GetStyle(IControlHost& /*window*/)

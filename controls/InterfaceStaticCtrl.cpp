@@ -1,11 +1,9 @@
 #include "controls/InterfaceStaticCtrl.h"
 
+#include "controls/LabelWidget.h"
 #include "controls/StaticLayout.h"
 #include "elements/TextStyle.h"
 
-#include <QEvent>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 #include <utility>
@@ -15,43 +13,6 @@ namespace {
 constexpr CColorRef kNoColor{0xFFFFFFFFu};
 
 } // namespace
-
-// The widget of a live label: it paints nothing by itself and hands every
-// paint to its control, which covers the whole client area (with the
-// window beneath it or its background colour), so Qt need not clear it.
-class CStaticWidget : public QWidget
-{
-public:
-    CStaticWidget(CInterfaceStaticCtrl& control, QWidget* parent) : QWidget(parent), m_control(control)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setAutoFillBackground(false);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter painter(this);
-        m_control.Paint(painter, event->rect());
-    }
-    // A label that takes the mouse keeps it: passed on to the window, a
-    // move would tell the tooltip that the mouse left the label's tool.
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
-    void changeEvent(QEvent* event) override
-    {
-        QWidget::changeEvent(event);
-        // Enabling or disabling changes the colour of the classic path.
-        if (event->type() == QEvent::EnabledChange)
-            update();
-    }
-
-private:
-    CInterfaceStaticCtrl& m_control;
-};
 
 bool CInterfaceStaticCtrl::SetDefinition(const CControlInfo& info)
 {
@@ -68,7 +29,7 @@ CInterfaceControl::CControlInfo& CInterfaceStaticCtrl::GetInfo()
 
 QWidget* CInterfaceStaticCtrl::CreateWidget(QWidget* parent)
 {
-    return new CStaticWidget(*this, parent);
+    return new CLabelWidget([this](QPainter& painter, const QRect& rect) { Paint(painter, rect); }, parent);
 }
 
 quint32 CInterfaceStaticCtrl::GetStyle(IControlHost& /*window*/)
