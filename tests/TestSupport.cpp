@@ -1,8 +1,12 @@
 #include "TestSupport.h"
 
+#include "loader/InterfaceLoader.h"
+#include "window/InterfaceWindow.h"
+
 #include <algorithm>
 #include <cstdlib>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -219,6 +223,24 @@ CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory,
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString OpenLiveWindow(const QString& file, const QString& id, std::unique_ptr<CInterfaceWindow>& window)
+{
+    CInterfaceLoader loader(nullptr);
+    if (!loader.LoadFile(file))
+        return loader.GetParseErrorText();
+    auto definition = std::make_shared<CInterfaceWindowInfo>();
+    if (!loader.ReadWindowById(id, *definition))
+        return QStringLiteral("no window \"%1\" in %2").arg(id, file);
+    window = std::make_unique<CInterfaceWindow>(nullptr, true, CArgb{0xFF83C0D9u});
+    if (!window->LoadDefinition(definition))
+        return QStringLiteral("the window \"%1\" does not take its definition").arg(id);
+    if (!window->Create(nullptr, CInterfaceWindow::kOptionStandAlone, false))
+        return window->Diagnostics().join(u'\n');
+    window->activateWindow();
+    QApplication::processEvents();
+    return {};
 }
 
 } // namespace TestSupport

@@ -6,6 +6,7 @@
 // that the settings layer finds through TESSARY_SETTINGS_DIR.
 
 #include "definitions/InterfaceWindowInfo.h"
+#include "definitions/LoaderDiagnostics.h"
 #include "definitions/Placement.h"
 
 #include <QByteArray>
@@ -14,9 +15,21 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <map>
+#include <memory>
 #include <optional>
 
+class CInterfaceWindow;
+
 namespace TestSupport {
+
+// Keeps what a loader reports, in order, for a test to look at.
+class CCollectedDiagnostics : public ILoaderDiagnostics
+{
+public:
+    void Report(int /*line*/, const QString& message) override { Messages << message; }
+    QString All() const { return Messages.join(u'\n'); }
+    QStringList Messages;
+};
 
 // A placement whose rectangle is already in pixels (-1 leaves an edge not
 // given), with the anchors given.
@@ -147,5 +160,10 @@ struct CCliResult
 // with the environment variables given on top.
 CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory = {},
                   const std::map<QString, QString>& environment = {});
+
+// Makes the window `id` of an interface file live as the tester shows it:
+// standing alone, shown and active, in the messenger's default colour.
+// Empty on success, otherwise what failed.
+QString OpenLiveWindow(const QString& file, const QString& id, std::unique_ptr<CInterfaceWindow>& window);
 
 } // namespace TestSupport

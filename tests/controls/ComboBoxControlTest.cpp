@@ -36,12 +36,7 @@ const char* const kRenderData = TESSARY_TEST_DATA "/render/combolist_controls";
 // render goldens.
 const char* const kSampleInterfaces = TESSARY_SOURCE_DIR "/samples/interfaces";
 
-class CCollectedDiagnostics : public ILoaderDiagnostics
-{
-public:
-    void Report(int /*line*/, const QString& message) override { Messages << message; }
-    QStringList Messages;
-};
+using TestSupport::CCollectedDiagnostics;
 
 void ExpectGolden(const QImage& actual, const char* name)
 {

@@ -11,6 +11,7 @@
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/XmlDocument.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@ namespace {
 using CComboBoxInfo = CComboBoxDefinition::CComboBoxInfo;
 using CListBoxInfo = CListBoxDefinition::CListBoxInfo;
 
-class CCollectedDiagnostics : public ILoaderDiagnostics
-{
-public:
-    void Report(int /*line*/, const QString& message) override { Messages << message; }
-    QStringList Messages;
-};
+using TestSupport::CCollectedDiagnostics;
 
 // Reads a whole control node of the type with the position and body given,
 // as the window reader does: common fields first, then the kind's reader.

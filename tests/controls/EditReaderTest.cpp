@@ -9,6 +9,7 @@
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/XmlDocument.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,7 @@ namespace {
 using CEditInfo = CEditDefinition::CEditInfo;
 using CRichEditInfo = CRichEditDefinition::CRichEditInfo;
 
-class CCollectedDiagnostics : public ILoaderDiagnostics
-{
-public:
-    void Report(int /*line*/, const QString& message) override { Messages << message; }
-    QStringList Messages;
-};
+using TestSupport::CCollectedDiagnostics;
 
 const QString kPosition = QStringLiteral("<Position Left='0' Top='0' Width='60' Height='14'/>");
 

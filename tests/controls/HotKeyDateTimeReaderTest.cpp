@@ -7,6 +7,7 @@
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/XmlDocument.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,7 @@ using CHotKeyInfo = CHotKeyDefinition::CHotKeyInfo;
 using CDateTimeInfo = CDateTimeDefinition::CDateTimeInfo;
 using D = CDateTimeDefinition;
 
-class CCollectedDiagnostics : public ILoaderDiagnostics
-{
-public:
-    void Report(int /*line*/, const QString& message) override { Messages << message; }
-    QStringList Messages;
-};
+using TestSupport::CCollectedDiagnostics;
 
 const QString kPosition = QStringLiteral("<Position Left='0' Top='4' Width='60'/>");
 

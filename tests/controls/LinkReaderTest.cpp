@@ -8,6 +8,7 @@
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/XmlDocument.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,7 @@ namespace {
 using CLinkInfo = CLinkDefinition::CLinkInfo;
 using C = CLinkDefinition;
 
-class CCollectedDiagnostics : public ILoaderDiagnostics
-{
-public:
-    void Report(int /*line*/, const QString& message) override { Messages << message; }
-    QStringList Messages;
-};
+using TestSupport::CCollectedDiagnostics;
 
 // Reads a whole `LinkControl` node whose body is `children`, as the window
 // reader does: common fields first, then the link's own reader.

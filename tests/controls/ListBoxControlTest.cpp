@@ -25,16 +25,8 @@ class ListBoxControl : public ::testing::Test
 protected:
     void Open(const QString& file, const QString& id)
     {
-        CInterfaceLoader loader(nullptr);
-        ASSERT_TRUE(loader.LoadFile(file)) << qPrintable(loader.GetParseErrorText());
-        auto definition = std::make_shared<CInterfaceWindowInfo>();
-        ASSERT_TRUE(loader.ReadWindowById(id, *definition));
-        window = std::make_unique<CInterfaceWindow>(nullptr, true, CArgb{0xFF83C0D9u});
-        ASSERT_TRUE(window->LoadDefinition(definition));
-        ASSERT_TRUE(window->Create(nullptr, CInterfaceWindow::kOptionStandAlone, false))
-            << qPrintable(window->Diagnostics().join(u'\n'));
-        window->activateWindow();
-        QApplication::processEvents();
+        const QString failure = TestSupport::OpenLiveWindow(file, id, window);
+        ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
     }
     void OpenLists()
     {

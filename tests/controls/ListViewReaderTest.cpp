@@ -11,6 +11,7 @@
 #include "loader/InterfaceLoader.h"
 #include "platform/XmlDocument.h"
 #include "resources/ResourceLocator.h"
+#include "tests/TestSupport.h"
 
 #include <QDir>
 #include <QImage>
@@ -24,13 +25,7 @@ namespace {
 using CListViewInfo = CListViewDefinition::CListViewInfo;
 using C = CListViewDefinition;
 
-class CCollectedDiagnostics : public ILoaderDiagnostics
-{
-public:
-    void Report(int /*line*/, const QString& message) override { Messages << message; }
-    QString All() const { return Messages.join(u'\n'); }
-    QStringList Messages;
-};
+using TestSupport::CCollectedDiagnostics;
 
 // A folder with Images/<name>.png pictures for the image lists.
 class CPictureFolder

@@ -48,12 +48,7 @@ const char* const kFile = R"(<?xml version="1.0" encoding="UTF-16"?>
 </Interfaces>
 )";
 
-class CCollectedDiagnostics : public ILoaderDiagnostics
-{
-public:
-    void Report(int /*line*/, const QString& message) override { Messages << message; }
-    QStringList Messages;
-};
+using TestSupport::CCollectedDiagnostics;
 
 class RangeBadInput : public ::testing::Test
 {

@@ -7,6 +7,7 @@
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/XmlDocument.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@ namespace {
 
 using CRichStaticInfo = CRichStaticDefinition::CRichStaticInfo;
 
-class CCollectedDiagnostics : public ILoaderDiagnostics
-{
-public:
-    void Report(int /*line*/, const QString& message) override { Messages << message; }
-    QStringList Messages;
-};
+using TestSupport::CCollectedDiagnostics;
 
 // Reads a whole rich label whose body is `children`, as the window reader
 // does: common fields first, then the kind's own reader.

@@ -7,6 +7,7 @@
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/XmlDocument.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,7 @@ using CCheckBoxInfo = CCheckBoxDefinition::CCheckBoxInfo;
 using CRadioInfo = CRadioDefinition::CRadioInfo;
 using C = CButtonDefinition;
 
-class CCollectedDiagnostics : public ILoaderDiagnostics
-{
-public:
-    void Report(int /*line*/, const QString& message) override { Messages << message; }
-    QStringList Messages;
-};
+using TestSupport::CCollectedDiagnostics;
 
 const QString kPosition = QStringLiteral("<Position Left='0' Top='0' Width='60' Height='14'/>");
 

@@ -36,12 +36,7 @@ namespace {
 
 const char* const kTreeData = TESSARY_TEST_DATA "/render/treeview_controls";
 
-class CCollectedDiagnostics : public ILoaderDiagnostics
-{
-public:
-    void Report(int /*line*/, const QString& message) override { Messages << message; }
-    QStringList Messages;
-};
+using TestSupport::CCollectedDiagnostics;
 
 QString TreeXml(const char* id, int left, int top, const QString& children, int height = 110)
 {

@@ -23,12 +23,7 @@ namespace {
 
 using CTreeViewInfo = CTreeViewDefinition::CTreeViewInfo;
 
-class CCollectedDiagnostics : public ILoaderDiagnostics
-{
-public:
-    void Report(int /*line*/, const QString& message) override { Messages << message; }
-    QStringList Messages;
-};
+using TestSupport::CCollectedDiagnostics;
 
 // Pictures for the icons: Red and Blue (16 x 16) and Small (8 x 8, green).
 class CPictureFolder

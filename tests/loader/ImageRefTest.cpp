@@ -48,12 +48,7 @@ TEST(ReadImageRef, LoadsByNameAndFormatAndNormalisesTheResolution)
 }
 
 // Diagnostics kept as they come.
-class CCollectedDiagnostics : public ILoaderDiagnostics
-{
-public:
-    void Report(int /*line*/, const QString& message) override { Messages << message; }
-    QStringList Messages;
-};
+using TestSupport::CCollectedDiagnostics;
 
 // Writes a picture of that size, plain in one colour, as Images/<name>.png.
 bool WritePicture(const QTemporaryDir& dir, const char* name, const QSize& size, Qt::GlobalColor color)
