@@ -42,9 +42,11 @@ QString WindowListItemText(const QString& id)
     return QStringLiteral("ID: %1").arg(id);
 }
 
-QString CommandEventText(const QString& controlId, EControlKind kind, int commandId)
+namespace {
+
+// The kind in words, from its type name: "MenuButtonControl" is "menu button".
+QString KindInWords(EControlKind kind)
 {
-    // The kind in words, from its type name: "MenuButtonControl" is "menu button".
     QString type = QLatin1String(ControlKind(kind).TypeName);
     type.chop(int(qstrlen("Control")));
     QString words;
@@ -53,7 +55,22 @@ QString CommandEventText(const QString& controlId, EControlKind kind, int comman
             words += u' ';
         words += c.toLower();
     }
-    return QStringLiteral("Command %1 from %2 %3").arg(QString::number(commandId), words, controlId);
+    return words;
+}
+
+} // namespace
+
+QString CommandEventText(const QString& controlId, EControlKind kind, int commandId)
+{
+    return QStringLiteral("Command %1 from %2 %3").arg(QString::number(commandId), KindInWords(kind), controlId);
+}
+
+QString MessageEventText(const QString& controlId, EControlKind kind, int message, const QVariant& first,
+                         const QVariant& second)
+{
+    const QString hex = QStringLiteral("0x") + QString::number(message, 16).toUpper();
+    return QStringLiteral("Message %1 (%2, %3) from %4 %5")
+        .arg(hex, first.toString(), second.toString(), KindInWords(kind), controlId);
 }
 
 QString FolderOfPath(const QString& path)

@@ -7,6 +7,7 @@
 #include "definitions/InterfaceWindowInfo.h"
 
 #include <QString>
+#include <QVariant>
 
 class CInterfaceLoader;
 
@@ -49,6 +50,10 @@ QString WindowListItemText(const QString& id);
 // The tester's events line for a command a shown window reported, e.g.
 // "Command 2450 from menu button Options".
 QString CommandEventText(const QString& controlId, EControlKind kind, int commandId);
+// The events line for a control's private message with its parameters,
+// e.g. "Message 0x81C8 (46, 0) from code editor Script".
+QString MessageEventText(const QString& controlId, EControlKind kind, int message, const QVariant& first,
+                         const QVariant& second);
 
 // The folder whose Images and Icons a file's pictures come from: the file's
 // own folder when it lies in the scripts or skins folder (compared ignoring

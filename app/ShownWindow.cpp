@@ -45,6 +45,13 @@ void CShownWindow::SetNoticeNotification(NoticeNotification notification)
                 });
 }
 
+void CShownWindow::SetMessageNotification(MessageNotification notification)
+{
+    disconnect(this, &CInterfaceWindow::MessageReported, nullptr, nullptr);
+    if (notification)
+        connect(this, &CInterfaceWindow::MessageReported, this, std::move(notification));
+}
+
 void CShownWindow::CloseNow(int resultCode)
 {
     CInterfaceWindow::CloseNow(resultCode);

@@ -32,6 +32,7 @@ public:
     QStringList Diagnostics() const override { return CInterfaceWindow::Diagnostics(); }
     void SetCommandNotification(CommandNotification notification) override;
     void SetNoticeNotification(NoticeNotification notification) override;
+    void SetMessageNotification(MessageNotification notification) override;
 };
 
 class CShownWindowFactory : public IShownWindowFactory

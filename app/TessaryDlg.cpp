@@ -459,6 +459,10 @@ void CTessaryDlg::AdoptShownWindow(IShownWindow* window)
         m_eventsText->setText(CommandEventText(controlId, kind, commandId));
     });
     m_shownWindow->SetNoticeNotification([this](const QString& notice) { m_eventsText->setText(notice); });
+    m_shownWindow->SetMessageNotification([this](const QString& controlId, EControlKind kind, int message,
+                                                 const QVariant& first, const QVariant& second) {
+        m_eventsText->setText(MessageEventText(controlId, kind, message, first, second));
+    });
     SetShowButton(QString::fromLatin1(kCloseText), true);
     m_refreshButton->setEnabled(true);
 }

@@ -95,6 +95,10 @@ public:
     // itself (a link that would not open its address), in a sentence.
     using NoticeNotification = std::function<void(const QString& notice)>;
     virtual void SetNoticeNotification(NoticeNotification /*notification*/) {}
+    // A control of the window sent one of its private messages.
+    using MessageNotification = std::function<void(const QString& controlId, EControlKind kind, int message,
+                                                   const QVariant& first, const QVariant& second)>;
+    virtual void SetMessageNotification(MessageNotification /*notification*/) {}
 };
 
 // Makes live windows. The factory constructs a window and loads the

@@ -377,6 +377,11 @@ void CInterfaceControl::NotifyCommand(int code)
         m_window->OnControlCommand(*this, code);
 }
 
+qint64 CInterfaceControl::SendToWindow(int message, const QVariant& first, const QVariant& second)
+{
+    return m_window != nullptr ? m_window->SendPrivateMessage(*this, message, first, second) : 0;
+}
+
 void CInterfaceControl::UpdateLastRect()
 {
     if (!m_widget || m_window == nullptr)

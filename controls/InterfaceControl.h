@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -78,6 +79,16 @@ public:
     // open its address), in one sentence that names the control. The window
     // keeps it with its diagnostics and passes it on to its owner.
     virtual void ReportControlNotice(CInterfaceControl& /*control*/, const QString& /*notice*/) {}
+    // A control sends one of its private messages to the window, as the
+    // add-on's controls do with a synchronous send (a code editor's typed
+    // character, a browser's completed page). The window's engine acts on
+    // none of them and answers 0; an owner that does can answer otherwise
+    // (an answer of 1 to the browser's Ctrl+Shift+F keeps its find bar shut).
+    virtual qint64 SendPrivateMessage(CInterfaceControl& /*control*/, int /*message*/, const QVariant& /*first*/,
+                                      const QVariant& /*second*/)
+    {
+        return 0;
+    }
     // Routing of what native controls ask their dialog for. The paint event
     // of a control widget goes to the control's OnCustomDraw when its kind
     // draws itself; true means it was painted. The colour query gives the
@@ -206,6 +217,8 @@ public:
 
     // Tells the window about a command, as native controls do (0: a click).
     void NotifyCommand(int code = 0);
+    // Sends a private message to the window; 0 without a window.
+    qint64 SendToWindow(int message, const QVariant& first, const QVariant& second);
 
     // The accent colour for a base colour: a darker grey on a near-white
     // colour, otherwise the same hue, less saturated. Alpha is kept.

@@ -744,6 +744,13 @@ void CInterfaceWindow::ReportControlNotice(CInterfaceControl& control, const QSt
     emit NoticeReported(control.GetInfo().Id, notice);
 }
 
+qint64 CInterfaceWindow::SendPrivateMessage(CInterfaceControl& control, int message, const QVariant& first,
+                                            const QVariant& second)
+{
+    emit MessageReported(control.GetInfo().Id, control.GetInfo().Kind, message, first, second);
+    return 0;
+}
+
 void CInterfaceWindow::SetMenuOpen(bool open)
 {
     m_menuOpen = open;

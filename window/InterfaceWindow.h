@@ -112,6 +112,10 @@ public:
     void OnControlChangedSize(CInterfaceControl& control) override;
     void DiagnoseLayout(const QString& message) override;
     void ReportControlNotice(CInterfaceControl& control, const QString& notice) override;
+    // Passes the message on to the owner (MessageReported) and answers 0:
+    // the engine acts on no private message of a control.
+    qint64 SendPrivateMessage(CInterfaceControl& control, int message, const QVariant& first,
+                              const QVariant& second) override;
     bool IsMenuOpen() const { return m_menuOpen; }
     bool RouteCustomDraw(CInterfaceControl& control, QPaintEvent& event) override;
     std::optional<CArgb> RouteColorQuery(CInterfaceControl& control) override;
@@ -152,6 +156,10 @@ signals:
     // A control told of something it did or refused to do by itself (a
     // link that would not open its address), in a sentence naming it.
     void NoticeReported(const QString& controlId, const QString& notice);
+    // A control sent one of its private messages (a typed character of a
+    // code editor, a browser's completed page) with its two parameters.
+    void MessageReported(const QString& controlId, EControlKind kind, int message, const QVariant& first,
+                         const QVariant& second);
 
 protected:
     bool event(QEvent* event) override;
