@@ -275,7 +275,8 @@ int main(int argc, char** argv)
                                     QStringLiteral("NAME"));
     const QCommandLineOption sampleItems(
         QStringLiteral("sample-items"),
-        QStringLiteral("render: fill lists, trees, combo and list boxes that have no items with sample rows."));
+        QStringLiteral("render: fill empty lists, trees, combo and list boxes with sample rows and empty code "
+                       "editors with a sample script."));
     const QList<QCommandLineOption> options{validate, all,         baseColor, inactive, dateTime,
                                             locale,   sampleItems, help,      version};
 

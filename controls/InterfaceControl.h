@@ -170,8 +170,9 @@ public:
     virtual void OnClicked() {}
     // Fills a control that shows items (list view, tree view, combo box,
     // list box) and has none with a few sample rows named after its columns
-    // or its `Id`, so that an author sees a list with rows in it; the add-on
-    // itself never does this. False for kinds without items.
+    // or its `Id`, and an empty code editor with a sample script, so that an
+    // author sees the control with content in it; the add-on itself never
+    // does this. False for kinds without such content.
     virtual bool FillSampleItems() { return false; }
 
     // Why Create failed, in words an author can act on; empty while nothing failed.

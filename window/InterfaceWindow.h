@@ -33,8 +33,8 @@ public:
     static constexpr int kOptionHidden = 1;
     static constexpr int kOptionStandAlone = 16;
     // Lists, trees, combo boxes and list boxes without items of their own
-    // show a few sample rows (an author's preview; the add-on has no such
-    // option).
+    // show a few sample rows, and empty code editors a sample script (an
+    // author's preview; the add-on has no such option).
     static constexpr int kOptionSampleItems = 0x100;
     // The private message of a deferred close.
     static constexpr int kDeferredCloseEvent = 0x81D9;
