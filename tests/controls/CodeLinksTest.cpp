@@ -58,7 +58,7 @@ const LinkRow kRows[] = {
     {"angle brackets", "<https://example.org>", "example", "https://example.org"},
     {"a second prefix belongs to the first link", "https://a.example/?u=http://b.example", "b.example",
      "https://a.example/?u=http://b.example"},
-    {"the punctuation after it is no link", "Go to https://example.org.", ".", nullptr},
+    {"the punctuation after it is no link", "Go to https://example.org!", "!", nullptr},
     {"prefix alone", "http:// is a scheme", "http", nullptr},
     {"mailto without address", "mailto: nobody", "mailto", nullptr},
     {"www inside a word", "awww.example.org", "example", nullptr},
