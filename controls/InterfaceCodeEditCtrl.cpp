@@ -108,6 +108,11 @@ int CInterfaceCodeEditCtrl::Initialize()
     editor->SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, "lexer.cpp.track.preprocessor", "0");
     editor->SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, "fold.cpp.comment.explicit", "0");
 
+    // The engine takes the lexer's word characters only for its completion
+    // lists; selecting words by double click or by Ctrl+arrow keys takes them
+    // from this setting.
+    editor->SendScintilla(QsciScintillaBase::SCI_SETWORDCHARS, static_cast<uintptr_t>(0), m_lexer->wordCharacters());
+
     editor->setMarginWidth(0, 0);
     editor->setMarginWidth(1, 0);
     editor->setFolding(QsciScintilla::BoxedTreeFoldStyle, kFoldMargin);

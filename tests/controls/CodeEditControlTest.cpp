@@ -225,6 +225,17 @@ TEST_F(CodeEditControl, ColoursKeywordsCommentsAndStrings)
         const int position = at(row.Text, row.Skip);
         EXPECT_EQ(ForegroundAt(editor, position), row.Colour);
     }
+    // A double click selects a word: "$" belongs to it, "." and quotes end it.
+    const auto wordAt = [&](const char* what) {
+        const unsigned long position = static_cast<unsigned long>(at(what)) + 1;
+        const long start = editor.SendScintilla(QsciScintillaBase::SCI_WORDSTARTPOSITION, position, 1l);
+        const long end = editor.SendScintilla(QsciScintillaBase::SCI_WORDENDPOSITION, position, 1l);
+        return bytes.mid(start, end - start);
+    };
+    EXPECT_EQ(wordAt("$var"), QByteArray("$var"));
+    EXPECT_EQ(wordAt("this.x"), QByteArray("this"));
+    EXPECT_EQ(wordAt("it\\'s"), QByteArray("it\\"));
+
     EXPECT_EQ(StyleAt(editor, at("var ")), int(QsciLexerCPP::Keyword));
     EXPECT_NE(StyleAt(editor, at("Var ")), int(QsciLexerCPP::Keyword));
     EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, static_cast<unsigned long>(StyleAt(editor, at("var ")))),
@@ -282,6 +293,33 @@ TEST_F(CodeEditControl, AClickOnTheFoldMarginFoldsBlocks)
     clickMargin(5);
     EXPECT_FALSE(visible(6));
     EXPECT_TRUE(visible(7));
+    // A folded block shows its text in a box after its first line: "..."
+    // for the brace block, the wider "/**/" for the comment.
+    const auto boxWidth = [&](int line) {
+        const QImage shown = editor.viewport()->grab().toImage();
+        const long lineEnd = editor.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+        const int x0 = int(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0ul, lineEnd)) + 1;
+        const int y0 = int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0ul, lineEnd));
+        const int height = int(editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0ul));
+        int left = -1;
+        int right = -1;
+        for (int x = x0; x < shown.width(); ++x) {
+            for (int y = y0 + 2; y < y0 + height - 2; ++y) {
+                if (qGray(shown.pixel(x, y)) < 128) {
+                    left = left < 0 ? x : left;
+                    right = x;
+                }
+            }
+        }
+        return left < 0 ? 0 : right - left + 1;
+    };
+    const int charWidth = int(editor.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, 0ul, "x"));
+    const int braceBox = boxWidth(1);
+    const int commentBox = boxWidth(5);
+    EXPECT_GT(braceBox, 3 * charWidth);
+    EXPECT_GT(commentBox, braceBox + charWidth / 2);
+    EXPECT_EQ(boxWidth(9), 0) << "nothing after a line that is not folded";
+
     // A click beside a line comment changes nothing.
     clickMargin(7);
     EXPECT_TRUE(visible(8));
