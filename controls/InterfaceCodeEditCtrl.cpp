@@ -85,8 +85,8 @@ int CInterfaceCodeEditCtrl::Initialize()
     SetFrame(CArgb(0), CFrameInsets{2, 2, -2, -2});
     AdoptFrame();
 
-    // One fixed-pitch font for every style; where the face is missing the
-    // font system picks its nearest match.
+    // One font for every style, derived from the window's font; the
+    // window's font itself when none can be derived.
     QFont font = DeriveGdiFont(editor->font(), kKeepFontFlag, kKeepFontFlag, 0, 0, float(m_info.PointSize),
                                m_info.FaceName)
                      .value_or(editor->font());
