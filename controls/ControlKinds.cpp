@@ -5,6 +5,7 @@
 #include "controls/ComboBoxInfo.h"
 #include "controls/InterfaceButtonCtrl.h"
 #include "controls/InterfaceCheckBoxCtrl.h"
+#include "controls/InterfaceCodeEditCtrl.h"
 #include "controls/InterfaceComboBoxCtrl.h"
 #include "controls/InterfaceDateTimeCtrl.h"
 #include "controls/InterfaceEditCtrl.h"
@@ -78,7 +79,7 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::Slider, "SliderControl", &CreateInfo<CSliderDefinition::CSliderInfo>, &ReadAs<CSliderDefinition::CSliderInfo, &CSliderDefinition::ReadDefinition>, &MakeLive<CInterfaceSliderCtrl>},
     {EControlKind::ScrollBar, "ScrollBarControl", &CreateInfo<CScrollBarDefinition::CScrollBarInfo>, &ReadAs<CScrollBarDefinition::CScrollBarInfo, &CScrollBarDefinition::ReadDefinition>, &MakeLive<CInterfaceScrollBarCtrl>},
     {EControlKind::ListBox, "ListBoxControl", &CreateInfo<CListBoxDefinition::CListBoxInfo>, &ReadAs<CListBoxDefinition::CListBoxInfo, &CListBoxDefinition::ReadDefinition>, &MakeLive<CInterfaceListBoxCtrl>},
-    {EControlKind::CodeEdit, "CodeEditControl", &CreateInfo<CCodeEditDefinition::CCodeEditInfo>, nullptr, nullptr},
+    {EControlKind::CodeEdit, "CodeEditControl", &CreateInfo<CCodeEditDefinition::CCodeEditInfo>, &ReadAs<CCodeEditDefinition::CCodeEditInfo, &CCodeEditDefinition::ReadDefinition>, &MakeLive<CInterfaceCodeEditCtrl>},
 };
 
 constexpr bool RowsFollowEnumOrder()

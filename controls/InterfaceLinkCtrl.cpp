@@ -3,6 +3,7 @@
 #include "controls/ButtonPainter.h"
 #include "controls/ButtonWidget.h"
 #include "controls/LinkLayout.h"
+#include "controls/LinkNotice.h"
 #include "platform/Graphics.h"
 #include "platform/TextLayout.h"
 #include "resources/HostHelpers.h"
@@ -190,8 +191,5 @@ void CInterfaceLinkCtrl::Activate()
     const COpenLinkResult result = OpenLink(address);
     if (result.IsOpened() || Window() == nullptr)
         return;
-    const QString notice = result.Outcome == ELinkOpening::Refused
-        ? QStringLiteral("Link %1: refused to open \"%2\": %3").arg(m_info.Id, address, result.Reason)
-        : QStringLiteral("Link %1: could not open \"%2\": %3").arg(m_info.Id, address, result.Reason);
-    Window()->ReportControlNotice(*this, notice);
+    Window()->ReportControlNotice(*this, LinkNoticeText(QStringLiteral("Link ") + m_info.Id, address, result));
 }
