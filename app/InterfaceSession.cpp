@@ -45,8 +45,12 @@ QString WindowListItemText(const QString& id)
 namespace {
 
 // The kind in words, from its type name: "MenuButtonControl" is "menu button".
+// The code editor's type name is cut short ("CodeEditControl"); its words
+// say what it is.
 QString KindInWords(EControlKind kind)
 {
+    if (kind == EControlKind::CodeEdit)
+        return QStringLiteral("code editor");
     QString type = QLatin1String(ControlKind(kind).TypeName);
     type.chop(int(qstrlen("Control")));
     QString words;

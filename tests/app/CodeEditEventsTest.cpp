@@ -69,11 +69,9 @@ TEST(CodeEditEvents, TypedCharactersShowOnTheEventsLine)
     ASSERT_TRUE(script && script->Widget());
     QWidget* editor = script->Widget();
     editor->setFocus();
-    // The tester names the kind in words made from its type name; the
-    // words are its own business, the rest of the line is the message.
     const auto line = [](int character) {
         return QRegularExpression(
-            QStringLiteral("^Message 0x81C8 \\(%1, 0\\) from code edit(or)? Script$").arg(character));
+            QStringLiteral("^Message 0x81C8 \\(%1, 0\\) from code editor Script$").arg(character));
     };
     const QString before = events->text();
     QTest::keyClicks(editor, QStringLiteral("a"));
