@@ -57,7 +57,7 @@ TEST(ControlKinds, FollowTheReadingOrderAndMakeDistinctRecords)
         EControlKind::MenuButton, EControlKind::Spin,   EControlKind::Progress, EControlKind::Slider,
         EControlKind::ScrollBar,  EControlKind::HotKey, EControlKind::DateTime, EControlKind::Link,
         EControlKind::RichStatic, EControlKind::TreeView, EControlKind::ComboBox, EControlKind::ListBox,
-        EControlKind::ListView};
+        EControlKind::ListView,   EControlKind::Browser};
     const auto kinds = AllControlKinds();
     ASSERT_EQ(kinds.size(), std::size(expected));
     std::set<std::string> recordTypes;
