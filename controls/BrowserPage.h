@@ -2,7 +2,6 @@
 
 #include "platform/ColorMath.h"
 
-#include <QPointer>
 #include <QTextBrowser>
 #include <QWidget>
 

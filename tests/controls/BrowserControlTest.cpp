@@ -386,6 +386,12 @@ TEST_F(BrowserControl, TabBeepsAndKeepsTheFocusAndEnterDoesNothing)
     EXPECT_TRUE(commands.isEmpty()) << qPrintable(commands.join(u','));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(full.Beeps(), 2);
+
+    // The keyboard reaches a page from the next control back.
+    QWidget* ok = window->FindControl(QStringLiteral("Ok"))->Widget();
+    ok->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ok, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Control("Anchored").Page());
 }
 
 TEST_F(BrowserControl, EditingKeysCopyButLeaveTheReadOnlyPageAlone)
