@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/BrowserInfo.h"
 #include "platform/ColorMath.h"
 
 #include <QTextBrowser>
@@ -71,5 +72,5 @@ private:
     CBrowserPage* m_page = nullptr;
     CBrowserFindBar* m_findBar = nullptr;
     bool m_hasBorder = true;
-    CArgb m_borderColor{0xFFADACA4u};
+    CArgb m_borderColor = CBrowserDefinition::kDefaultBorderColor;
 };
