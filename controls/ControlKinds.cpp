@@ -3,6 +3,7 @@
 #include "controls/BrowserInfo.h"
 #include "controls/CodeEditInfo.h"
 #include "controls/ComboBoxInfo.h"
+#include "controls/InterfaceBrowserCtrl.h"
 #include "controls/InterfaceButtonCtrl.h"
 #include "controls/InterfaceCheckBoxCtrl.h"
 #include "controls/InterfaceCodeEditCtrl.h"
@@ -56,8 +57,6 @@ CInterfaceControlPtr MakeLive()
     return std::make_shared<TControl>();
 }
 
-// A kind gets its live factory (`&MakeLive<CInterfaceXxxCtrl>`) once its
-// live class exists.
 constexpr CControlKind kControlKinds[] = {
     {EControlKind::Edit, "EditControl", &CreateInfo<CEditDefinition::CEditInfo>, &ReadAs<CEditDefinition::CEditInfo, &CEditDefinition::ReadDefinition>, &MakeLive<CInterfaceEditCtrl>},
     {EControlKind::RichEdit, "RichEditControl", &CreateInfo<CRichEditDefinition::CRichEditInfo>, &ReadAs<CRichEditDefinition::CRichEditInfo, &CRichEditDefinition::ReadDefinition>, &MakeLive<CInterfaceRichEditCtrl>},
@@ -73,7 +72,7 @@ constexpr CControlKind kControlKinds[] = {
     {EControlKind::HotKey, "HotKeyControl", &CreateInfo<CHotKeyDefinition::CHotKeyInfo>, &ReadAs<CHotKeyDefinition::CHotKeyInfo, &CHotKeyDefinition::ReadDefinition>, &MakeLive<CInterfaceHotKeyCtrl>},
     {EControlKind::Spin, "SpinControl", &CreateInfo<CSpinDefinition::CSpinInfo>, &ReadAs<CSpinDefinition::CSpinInfo, &CSpinDefinition::ReadDefinition>, &MakeLive<CInterfaceSpinCtrl>},
     {EControlKind::Link, "LinkControl", &CreateInfo<CLinkDefinition::CLinkInfo>, &ReadAs<CLinkDefinition::CLinkInfo, &CLinkDefinition::ReadDefinition>, &MakeLive<CInterfaceLinkCtrl>},
-    {EControlKind::Browser, "BrowserControl", &CreateInfo<CBrowserDefinition::CBrowserInfo>, nullptr, nullptr},
+    {EControlKind::Browser, "BrowserControl", &CreateInfo<CBrowserDefinition::CBrowserInfo>, &ReadAs<CBrowserDefinition::CBrowserInfo, &CBrowserDefinition::ReadDefinition>, &MakeLive<CInterfaceBrowserCtrl>},
     {EControlKind::DateTime, "DateTimeControl", &CreateInfo<CDateTimeDefinition::CDateTimeInfo>, &ReadAs<CDateTimeDefinition::CDateTimeInfo, &CDateTimeDefinition::ReadDefinition>, &MakeLive<CInterfaceDateTimeCtrl>},
     {EControlKind::Progress, "ProgressControl", &CreateInfo<CProgressDefinition::CProgressInfo>, &ReadAs<CProgressDefinition::CProgressInfo, &CProgressDefinition::ReadDefinition>, &MakeLive<CInterfaceProgressCtrl>},
     {EControlKind::Slider, "SliderControl", &CreateInfo<CSliderDefinition::CSliderInfo>, &ReadAs<CSliderDefinition::CSliderInfo, &CSliderDefinition::ReadDefinition>, &MakeLive<CInterfaceSliderCtrl>},
@@ -94,6 +93,17 @@ constexpr bool RowsFollowEnumOrder()
 static_assert(std::size(kControlKinds) == static_cast<std::size_t>(EControlKind::Count),
               "every control kind needs exactly one row");
 static_assert(RowsFollowEnumOrder(), "the rows must follow the order of EControlKind");
+
+constexpr bool EveryRowIsComplete()
+{
+    for (const CControlKind& kind : kControlKinds) {
+        if (kind.Create == nullptr || kind.Read == nullptr || kind.MakeLive == nullptr)
+            return false;
+    }
+    return true;
+}
+
+static_assert(EveryRowIsComplete(), "every kind needs its record, its reader and its live control");
 
 } // namespace
 

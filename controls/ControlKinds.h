@@ -24,11 +24,9 @@ struct CControlKind
     // carries the kind.
     CControlInfoPtr (*Create)();
     // The kind's own reader, run after the common fields on a record made by
-    // `Create`; null while the kind is not yet supported. It refuses a record
-    // of another kind.
+    // `Create`. It refuses a record of another kind.
     bool (*Read)(const IDefinitionReader&, const CXmlNode&, CControlInfo&);
-    // A new live control of this kind; null while the kind has no live
-    // class (the window then leaves its controls out with a diagnostic).
+    // A new live control of this kind.
     CInterfaceControlPtr (*MakeLive)();
 };
 

@@ -860,11 +860,6 @@ bool CInterfaceLoader::ReadControl(const CXmlNode& node, CControlInfoPtr& contro
         }
     }
 
-    if (kind->Read == nullptr) {
-        Diagnose(node, QStringLiteral("The control \"%1\" was dropped: the type \"%2\" is not yet supported")
-                           .arg(info.Id, QLatin1String(kind->TypeName)));
-        return false;
-    }
     if (!kind->Read(*this, node, info)) {
         Diagnose(node, QStringLiteral("The control \"%1\" was dropped: its definition is not usable").arg(info.Id));
         return false;

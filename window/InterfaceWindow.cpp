@@ -108,13 +108,7 @@ bool CInterfaceWindow::LoadDefinition(const CInterfaceWindowInfoPtr& definition)
     for (const CControlInfoPtr& control : definition->Controls) {
         if (control->Kind == EControlKind::Count)
             continue;
-        const CControlKind& live = ControlKind(control->Kind);
-        if (live.MakeLive == nullptr) {
-            m_diagnostics << QStringLiteral("The control \"%1\" was left out: the type \"%2\" cannot be shown yet")
-                                 .arg(control->Id, QLatin1String(live.TypeName));
-            continue;
-        }
-        CInterfaceControlPtr made = live.MakeLive();
+        CInterfaceControlPtr made = ControlKind(control->Kind).MakeLive();
         if (made && made->SetDefinition(*control))
             RegisterControl(made);
     }
@@ -863,11 +857,6 @@ void CInterfaceWindow::MakeSystemButtons()
         });
     for (const CSystemButtonPlacement& placement : placements) {
         const auto info = MakeSystemButtonInfo(placement.Button, placement.Rect, images[placement.Button], m_baseColor);
-        if (buttonKind.MakeLive == nullptr) {
-            m_diagnostics << QStringLiteral("The system button \"%1\" was left out: buttons cannot be shown yet")
-                                 .arg(info->Id);
-            continue;
-        }
         CInterfaceControlPtr button = buttonKind.MakeLive();
         if (!button || !button->SetDefinition(*info))
             continue;

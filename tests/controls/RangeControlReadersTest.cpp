@@ -22,7 +22,7 @@ bool ReadControlBody(const char* typeName, const QString& children, TInfo& out)
     EXPECT_TRUE(doc.LoadFromText(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), {})) << qPrintable(text);
     const CControlKind* kind = FindControlKind(QLatin1String(typeName));
     EXPECT_NE(kind, nullptr);
-    if (kind == nullptr || kind->Read == nullptr)
+    if (kind == nullptr)
         return false;
     CControlInfoPtr info = kind->Create();
     CInterfaceLoader loader(nullptr);

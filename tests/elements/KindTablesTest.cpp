@@ -51,13 +51,6 @@ TEST(ControlKinds, FollowTheReadingOrderAndMakeDistinctRecords)
         "ComboBoxControl", "HotKeyControl",   "SpinControl",     "LinkControl",       "BrowserControl",
         "DateTimeControl", "ProgressControl", "SliderControl",   "ScrollBarControl",  "ListBoxControl",
         "CodeEditControl"};
-    const std::set<EControlKind> withReader = {
-        EControlKind::Edit,       EControlKind::RichEdit,
-        EControlKind::Static,     EControlKind::Button, EControlKind::CheckBox, EControlKind::Radio,
-        EControlKind::MenuButton, EControlKind::Spin,   EControlKind::Progress, EControlKind::Slider,
-        EControlKind::ScrollBar,  EControlKind::HotKey, EControlKind::DateTime, EControlKind::Link,
-        EControlKind::RichStatic, EControlKind::TreeView, EControlKind::ComboBox, EControlKind::ListBox,
-        EControlKind::ListView,   EControlKind::CodeEdit};
     const auto kinds = AllControlKinds();
     ASSERT_EQ(kinds.size(), std::size(expected));
     std::set<std::string> recordTypes;
@@ -69,7 +62,6 @@ TEST(ControlKinds, FollowTheReadingOrderAndMakeDistinctRecords)
         ASSERT_NE(info, nullptr);
         recordTypes.insert(typeid(*info).name());
         EXPECT_EQ(info->Kind, kinds[i].Kind) << "the record carries its row's kind";
-        EXPECT_EQ(kinds[i].Read != nullptr, withReader.count(kinds[i].Kind) == 1);
     }
     EXPECT_EQ(recordTypes.size(), kinds.size());
 }

@@ -15,12 +15,13 @@ namespace {
 
 const QString kShowcase = QStringLiteral(TESSARY_SOURCE_DIR "/samples/interfaces/Showcase.xml");
 
-// The lines of standard error that are not Qt's own start-up chatter.
+// What tessary-cli reported on standard error: its own lines, not the
+// platform's chatter (the off-screen platform's notes on window masks).
 QStringList ReportedLines(const QString& err)
 {
     QStringList lines;
     for (const QString& line : err.split(u'\n', Qt::SkipEmptyParts)) {
-        if (!line.startsWith(QLatin1String("QStandardPaths:")))
+        if (line.startsWith(QLatin1String("tessary-cli:")))
             lines << line;
     }
     return lines;

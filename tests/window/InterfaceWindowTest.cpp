@@ -635,29 +635,4 @@ TEST_F(InterfaceWindowTest, ClosingWaitsForAnOpenMenu)
     EXPECT_TRUE(alive.isNull());
 }
 
-TEST_F(InterfaceWindowTest, KindsWithoutLiveClassAreLeftOutWithADiagnostic)
-{
-    const CControlKind* missing = nullptr;
-    for (const CControlKind& kind : AllControlKinds()) {
-        if (kind.MakeLive == nullptr) {
-            missing = &kind;
-            break;
-        }
-    }
-    if (missing == nullptr)
-        GTEST_SKIP() << "every kind has a live class";
-    auto definition = MakeDefinition();
-    // Without system buttons nothing else can be left out.
-    definition->AllowClose = false;
-    definition->AllowMinimize = false;
-    CControlInfoPtr control = missing->Create();
-    control->Id = QStringLiteral("Unshown");
-    definition->Controls.push_back(control);
-    const auto window = CreateHidden(definition);
-    EXPECT_EQ(window->FindControl(QStringLiteral("Unshown")), nullptr);
-    ASSERT_EQ(window->Diagnostics().size(), 1);
-    EXPECT_TRUE(window->Diagnostics().front().contains(QStringLiteral("\"Unshown\"")));
-    EXPECT_TRUE(window->Diagnostics().front().contains(QLatin1String(missing->TypeName)));
-}
-
 } // namespace
