@@ -225,9 +225,11 @@ CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
-QString OpenLiveWindow(const QString& file, const QString& id, std::unique_ptr<CInterfaceWindow>& window)
+QString OpenLiveWindow(const QString& file, const QString& id, std::unique_ptr<CInterfaceWindow>& window,
+                       ILoaderDiagnostics* diagnostics)
 {
     CInterfaceLoader loader(nullptr);
+    loader.SetDiagnostics(diagnostics);
     if (!loader.LoadFile(file))
         return loader.GetParseErrorText();
     auto definition = std::make_shared<CInterfaceWindowInfo>();

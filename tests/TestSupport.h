@@ -163,7 +163,9 @@ CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory 
 
 // Makes the window `id` of an interface file live as the tester shows it:
 // standing alone, shown and active, in the messenger's default colour.
+// What the loader dropped or defaulted goes to `diagnostics` when given.
 // Empty on success, otherwise what failed.
-QString OpenLiveWindow(const QString& file, const QString& id, std::unique_ptr<CInterfaceWindow>& window);
+QString OpenLiveWindow(const QString& file, const QString& id, std::unique_ptr<CInterfaceWindow>& window,
+                       ILoaderDiagnostics* diagnostics = nullptr);
 
 } // namespace TestSupport

@@ -3,11 +3,9 @@
 // live control with a visible widget for each, and nothing is left out.
 
 #include "controls/ControlKinds.h"
-#include "loader/InterfaceLoader.h"
 #include "tests/TestSupport.h"
 #include "window/InterfaceWindow.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -57,25 +55,16 @@ TEST(EveryKindLive, OneWindowBuildsAControlOfEveryKind)
     ASSERT_TRUE(TestSupport::WriteUtf16File(file, EveryKindFile()));
 
     CCollectedDiagnostics diagnostics;
-    CInterfaceLoader loader(nullptr);
-    loader.SetDiagnostics(&diagnostics);
-    ASSERT_TRUE(loader.LoadFile(file)) << loader.GetParseErrorText().toStdString();
-    auto definition = std::make_shared<CInterfaceWindowInfo>();
-    ASSERT_TRUE(loader.ReadWindowById(QStringLiteral("EveryKind"), *definition));
+    std::unique_ptr<CInterfaceWindow> window;
+    const QString failure = TestSupport::OpenLiveWindow(file, QStringLiteral("EveryKind"), window, &diagnostics);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_TRUE(diagnostics.Messages.isEmpty()) << diagnostics.All().toStdString();
-    ASSERT_EQ(definition->Controls.size(), AllControlKinds().size()) << "the reader dropped a kind";
-
-    CInterfaceWindow window(nullptr, true, CArgb{0xFF83C0D9u});
-    ASSERT_TRUE(window.LoadDefinition(definition));
-    ASSERT_TRUE(window.Create(nullptr, CInterfaceWindow::kOptionStandAlone, false))
-        << window.Diagnostics().join(u'\n').toStdString();
-    QApplication::processEvents();
-    EXPECT_TRUE(window.Diagnostics().isEmpty()) << window.Diagnostics().join(u'\n').toStdString();
+    EXPECT_TRUE(window->Diagnostics().isEmpty()) << window->Diagnostics().join(u'\n').toStdString();
 
     int index = 0;
     for (const CControlKind& kind : AllControlKinds()) {
         SCOPED_TRACE(kind.TypeName);
-        const CInterfaceControlPtr control = window.FindControl(QStringLiteral("Kind%1").arg(index++));
+        const CInterfaceControlPtr control = window->FindControl(QStringLiteral("Kind%1").arg(index++));
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->GetInfo().Kind, kind.Kind);
         ASSERT_NE(control->Widget(), nullptr);
@@ -83,8 +72,8 @@ TEST(EveryKindLive, OneWindowBuildsAControlOfEveryKind)
         EXPECT_FALSE(control->Widget()->geometry().isEmpty());
     }
     // The window draws with all of them in it.
-    const QImage picture = window.RenderToImage();
-    EXPECT_EQ(picture.size(), window.size());
+    const QImage picture = window->RenderToImage();
+    EXPECT_EQ(picture.size(), window->size());
 }
 
 } // namespace
