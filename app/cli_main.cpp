@@ -53,9 +53,9 @@ const char* const kUsage =
 class CStderrDiagnostics : public ILoaderDiagnostics
 {
 public:
-    void Report(int line, const QString& message) override
+    void Report(const CDiagnostic& diagnostic) override
     {
-        std::fprintf(stderr, "tessary-cli: line %d: %s\n", line, qPrintable(message));
+        std::fprintf(stderr, "tessary-cli: line %d: %s\n", diagnostic.Line, qPrintable(diagnostic.Message));
     }
 };
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "definitions/Diagnostic.h"
 
-// Receives what the loader dropped or defaulted, and why. A sink never
-// changes a result; without one, nothing is reported.
+// Receives what the loader dropped or defaulted, and why, at the place in
+// the file it is about. A sink never changes a result; without one, nothing
+// is reported.
 class ILoaderDiagnostics
 {
 public:
     virtual ~ILoaderDiagnostics() = default;
-    virtual void Report(int line, const QString& message) = 0;
+    virtual void Report(const CDiagnostic& diagnostic) = 0;
 };

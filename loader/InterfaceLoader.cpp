@@ -119,8 +119,13 @@ int CInterfaceLoader::PeekNextControlId()
 
 void CInterfaceLoader::Diagnose(const CXmlNode& node, const QString& message) const
 {
-    if (m_diagnostics != nullptr)
-        m_diagnostics->Report(node.Line(), message);
+    if (m_diagnostics == nullptr)
+        return;
+    CDiagnostic diagnostic;
+    diagnostic.File = m_sourcePath;
+    diagnostic.Line = node.Line();
+    diagnostic.Message = message;
+    m_diagnostics->Report(diagnostic);
 }
 
 bool CInterfaceLoader::LoadFile(const QString& path)
@@ -165,6 +170,7 @@ bool CInterfaceLoader::LoadFile(const QString& path)
 bool CInterfaceLoader::LoadText(const char16_t* text, qsizetype length, const QString& sourcePath)
 {
     m_info = CInterfacesInfo();
+    m_sourcePath = sourcePath;
     m_globalColors.clear();
     m_pictures.Clear();
     m_document.reset();

@@ -133,6 +133,8 @@ private:
     bool m_validateOnParse = true;
     CResourceLocator* m_locator = nullptr;
     ILoaderDiagnostics* m_diagnostics = nullptr;
+    // The file being read, for the places of diagnostics.
+    QString m_sourcePath;
     // The pictures of the current file; reading a definition fills it.
     mutable CPictureCache m_pictures{CPictureCache::BudgetFromEnvironment()};
 };

@@ -26,9 +26,14 @@ namespace TestSupport {
 class CCollectedDiagnostics : public ILoaderDiagnostics
 {
 public:
-    void Report(int /*line*/, const QString& message) override { Messages << message; }
+    void Report(const CDiagnostic& diagnostic) override
+    {
+        Messages << diagnostic.Message;
+        Diagnostics << diagnostic;
+    }
     QString All() const { return Messages.join(u'\n'); }
     QStringList Messages;
+    CDiagnosticList Diagnostics;
 };
 
 // A placement whose rectangle is already in pixels (-1 leaves an edge not
