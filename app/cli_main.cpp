@@ -8,13 +8,20 @@
 //                                        [--sample-items]
 //   tessary-cli render FILE --all OUT_DIR [same options]
 //                                        the window drawn as the tester shows it
+//   tessary-cli render FILE --sheet OUT.png [--base-colors C1,C2,...] [--inactive-too]
+//                                        every window in every colour in one picture
+//   tessary-cli diff OLD.xml NEW.xml OUT_DIR [--base-color RRGGBB]
+//                                        the windows whose pictures changed
 //   tessary-cli --help | --version
 //
 // Options may stand before, between or after the other arguments.
 
 #include "app/AddOnInstallation.h"
+#include "app/ContactSheet.h"
 #include "app/DefinitionDump.h"
 #include "app/InterfaceSession.h"
+#include "app/OffscreenWindow.h"
+#include "app/VisualDiff.h"
 #include "controls/DateTimeFormat.h"
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
@@ -45,9 +52,13 @@ const char* const kUsage =
     "  tessary-cli list FILE [--validate]\n"
     "  tessary-cli dump FILE\n"
     "  tessary-cli render FILE WINDOW_ID OUT.png [--base-color RRGGBB] [--inactive]\n"
-    "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME] [--sample-items]\n"
+    "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME] [--sample-items] [--settled]\n"
     "  tessary-cli render FILE --all OUT_DIR [--base-color RRGGBB] [--inactive]\n"
-    "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME] [--sample-items]\n"
+    "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME] [--sample-items] [--settled]\n"
+    "  tessary-cli render FILE --sheet OUT.png [--base-colors RRGGBB,...] [--inactive-too]\n"
+    "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME] [--sample-items] [--settled]\n"
+    "  tessary-cli diff OLD.xml NEW.xml OUT_DIR [--base-color RRGGBB]\n"
+    "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME] [--sample-items] [--settled]\n"
     "  tessary-cli --help | --version\n";
 
 class CStderrDiagnostics : public ILoaderDiagnostics
@@ -142,55 +153,58 @@ int RunDump(const QString& path)
     return 0;
 }
 
-struct CRenderOptions
-{
-    std::optional<CArgb> BaseColor;
-    bool Active = true;
-    // Item controls without items show sample rows.
-    bool SampleItems = false;
-};
-
-// A file name for a window id: characters that could leave the output
-// folder or confuse a shell become underscores.
-QString FileNameForId(const QString& id)
-{
-    QString name;
-    for (const QChar c : id)
-        name += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'_' ? c : QChar(u'_');
-    return name.isEmpty() ? QStringLiteral("_") : name;
-}
-
 // Builds the live window off screen exactly as the tester's Show does and
 // saves its picture. Returns the message to print on failure.
 std::optional<QString> RenderWindow(const CInterfaceWindowInfoPtr& definition, const CResourceLocator* locator,
                                     const CRenderOptions& options, const QString& outPath)
 {
-    definition->LockOnClick = true;
-    CInterfaceWindow window(locator, true, options.BaseColor);
-    if (!window.LoadDefinition(definition))
-        return QStringLiteral("An error occured while loading the template.");
-    // What the window left out, or why it could not be made, goes with the
-    // loader's diagnostics. Some are found only while the window paints
-    // (a label that fits its text at its first paint), so they are printed
-    // once the picture is made.
-    const auto printDiagnostics = [&window, &definition]() {
-        for (const QString& diagnostic : window.Diagnostics())
-            std::fprintf(stderr, "tessary-cli: window \"%s\": %s\n", qPrintable(definition->Id),
-                         qPrintable(diagnostic));
-    };
-    const int createOptions = CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden
-                              | (options.SampleItems ? CInterfaceWindow::kOptionSampleItems : 0);
-    if (!window.Create(nullptr, createOptions, false)) {
-        printDiagnostics();
-        return QStringLiteral("An error occured while creating the window.");
-    }
-    const QImage image = window.RenderToImage(options.Active);
-    printDiagnostics();
+    COffscreenWindow window(definition, locator, options);
+    const QImage image = window.Render(options.Active);
+    window.PrintDiagnostics();
     if (image.isNull())
-        return QStringLiteral("The window \"%1\" has no area to draw.").arg(definition->Id);
+        return window.Error();
     if (!image.save(outPath, "PNG"))
         return QStringLiteral("The picture could not be written to \"%1\".").arg(outPath);
     return std::nullopt;
+}
+
+// The dialog fonts every picture needs, for as long as the object lives.
+struct CRenderFonts
+{
+    CRenderFonts()
+    {
+        RegisterDialogFonts();
+        CDefaultFont::Create();
+    }
+    ~CRenderFonts() { CDefaultFont::Destroy(); }
+};
+
+int RunSheet(const QString& path, const QString& out, const CSheetOptions& options)
+{
+    const CCliSession session(path, false);
+    if (!session.LoadedOrReport())
+        return kExitFailure;
+    const CRenderFonts fonts;
+    if (const auto error = WriteContactSheet(session.Index, session.Resources.Locator.get(), options, out)) {
+        PrintLine(*error);
+        return kExitFailure;
+    }
+    return 0;
+}
+
+// Exits 0 when no window changed and 1 otherwise, also when a file does not load.
+int RunDiff(const QString& oldPath, const QString& newPath, const QString& outDir, const CRenderOptions& options)
+{
+    const CCliSession before(oldPath, false);
+    if (!before.LoadedOrReport())
+        return kExitFailure;
+    const CCliSession after(newPath, false);
+    if (!after.LoadedOrReport())
+        return kExitFailure;
+    const CRenderFonts fonts;
+    const bool same = RunVisualDiff({before.Index, before.Resources.Locator.get()},
+                                    {after.Index, after.Resources.Locator.get()}, options, outDir);
+    return same ? 0 : kExitFailure;
 }
 
 int RunRender(const QString& path, const QString& windowId, const QString& out, bool all,
@@ -201,8 +215,7 @@ int RunRender(const QString& path, const QString& windowId, const QString& out, 
         return kExitFailure;
     const CWindowIndex& index = session.Index;
     const CResourceLocator* locator = session.Resources.Locator.get();
-    RegisterDialogFonts();
-    CDefaultFont::Create();
+    const CRenderFonts fonts;
 
     std::vector<std::pair<CInterfaceWindowInfoPtr, QString>> jobs;
     if (all) {
@@ -227,7 +240,6 @@ int RunRender(const QString& path, const QString& windowId, const QString& out, 
             result = kExitFailure;
         }
     }
-    CDefaultFont::Destroy();
     return result;
 }
 
@@ -277,8 +289,19 @@ int main(int argc, char** argv)
         QStringLiteral("sample-items"),
         QStringLiteral("render: fill empty lists, trees, combo and list boxes with sample rows and empty code "
                        "editors with a sample script."));
-    const QList<QCommandLineOption> options{validate, all,         baseColor, inactive, dateTime,
-                                            locale,   sampleItems, help,      version};
+    const QCommandLineOption sheet(QStringLiteral("sheet"),
+                                   QStringLiteral("render: every window in every colour in one labelled picture."),
+                                   QStringLiteral("OUT.png"));
+    const QCommandLineOption baseColors(QStringLiteral("base-colors"),
+                                        QStringLiteral("render --sheet: one column per colour (else the setting)."),
+                                        QStringLiteral("RRGGBB,..."));
+    const QCommandLineOption inactiveToo(QStringLiteral("inactive-too"),
+                                         QStringLiteral("render --sheet: a column as inactive after each colour."));
+    const QCommandLineOption settled(QStringLiteral("settled"),
+                                     QStringLiteral("render, diff: fades at their end, animations at their middle "
+                                                    "frame (else both at their first)."));
+    const QList<QCommandLineOption> options{validate, all,   baseColor,  inactive,    dateTime, locale, sampleItems,
+                                            sheet,    baseColors, inactiveToo, settled, help,   version};
 
     QCommandLineParser parser;
     parser.addOptions(options);
@@ -305,9 +328,14 @@ int main(int argc, char** argv)
         return RunList(args.at(1), parser.isSet(validate));
     if (command == u"dump" && args.size() == 2 && takesOnly({}))
         return RunDump(args.at(1));
-    if (command == u"render"
-        && takesOnly(all.names() + baseColor.names() + inactive.names() + dateTime.names() + locale.names()
-                     + sampleItems.names())) {
+    // What every picture-drawing command takes.
+    const QStringList pictureOptions = dateTime.names() + locale.names() + sampleItems.names() + settled.names();
+    const bool sheetRender = command == u"render" && parser.isSet(sheet) && args.size() == 2
+                             && takesOnly(pictureOptions + sheet.names() + baseColors.names() + inactiveToo.names());
+    const bool plainRender = command == u"render" && !parser.isSet(sheet)
+                             && takesOnly(pictureOptions + all.names() + baseColor.names() + inactive.names());
+    const bool diff = command == u"diff" && args.size() == 4 && takesOnly(pictureOptions + baseColor.names());
+    if (sheetRender || plainRender || diff) {
         CRenderOptions renderOptions;
         if (parser.isSet(dateTime)) {
             const QDateTime fixed = QDateTime::fromString(parser.value(dateTime), Qt::ISODate);
@@ -315,6 +343,10 @@ int main(int argc, char** argv)
                 return Usage(QStringLiteral("The date and time \"%1\" is not of the form YYYY-MM-DDTHH:MM:SS.")
                                  .arg(parser.value(dateTime)));
             SetFixedPickerDateTime(fixed);
+        } else if (diff) {
+            // Both versions show the same moment, so that a clock ticking
+            // between the two pictures is not taken for a change.
+            SetFixedPickerDateTime(QDateTime::currentDateTime());
         }
         if (parser.isSet(locale)) {
             // An unknown name gives Qt's C locale; only "C" itself asks for it.
@@ -326,6 +358,7 @@ int main(int argc, char** argv)
         }
         renderOptions.Active = !parser.isSet(inactive);
         renderOptions.SampleItems = parser.isSet(sampleItems);
+        renderOptions.Settled = parser.isSet(settled);
         if (parser.isSet(baseColor)) {
             CArgb color;
             if (!ParseColor(parser.value(baseColor), color))
@@ -333,6 +366,22 @@ int main(int argc, char** argv)
                                  .arg(parser.value(baseColor)));
             renderOptions.BaseColor = color;
         }
+        if (sheetRender) {
+            CSheetOptions sheetOptions;
+            sheetOptions.Render = renderOptions;
+            sheetOptions.InactiveToo = parser.isSet(inactiveToo);
+            if (parser.isSet(baseColors)) {
+                for (const QString& text : parser.value(baseColors).split(u',')) {
+                    CArgb color;
+                    if (!ParseColor(text.trimmed(), color))
+                        return Usage(QStringLiteral("The colour \"%1\" is not of the form RRGGBB.").arg(text));
+                    sheetOptions.BaseColors.push_back(color);
+                }
+            }
+            return RunSheet(args.at(1), parser.value(sheet), sheetOptions);
+        }
+        if (diff)
+            return RunDiff(args.at(1), args.at(2), args.at(3), renderOptions);
         if (parser.isSet(all) && args.size() == 3)
             return RunRender(args.at(1), QString(), args.at(2), true, renderOptions);
         if (!parser.isSet(all) && args.size() == 4)

@@ -207,6 +207,19 @@ void CInterfaceElementGroup::StepFade()
         m_window->InvalidateRect(Rect(), false);
 }
 
+void CInterfaceElementGroup::EndFade()
+{
+    if (!m_fading)
+        return;
+    const CFadeState end = ComputeFadeState(m_info.General, m_info.FadeEffect, m_info.Placement.Visible,
+                                            qint64(m_info.FadeDuration) + 1, m_info.FadeDuration);
+    m_alpha = end.Alpha;
+    FinishFade();
+    m_cache = QImage();
+    if (m_window != nullptr)
+        m_window->InvalidateRect(Rect(), true);
+}
+
 bool CInterfaceElementGroup::Draw(CGraphics& graphics)
 {
     if (m_host == nullptr || (!m_info.Placement.Visible && !m_fading))

@@ -121,6 +121,10 @@ public:
     // clock, ends the fade once its duration passed, and has the group
     // repainted. Does nothing when no fade runs.
     void StepFade();
+    // Ends a running fade at once with the alpha it would end at, as if its
+    // whole duration had passed, so that a still picture of the window shows
+    // the group as it looks once settled. Does nothing when no fade runs.
+    void EndFade();
     // Forgets the cached picture, so that the next paint captures the
     // window's back buffer again (the window calls it after rebuilding its
     // background layer).

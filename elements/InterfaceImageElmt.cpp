@@ -270,6 +270,17 @@ void CInterfaceImageElmt::ScheduleNextFrame()
     m_animationTimer->start(static_cast<int>(std::min<quint32>(delay, 0xFFFFu) * 10));
 }
 
+void CInterfaceImageElmt::ShowMiddleFrame()
+{
+    if (m_frameCount < 2)
+        return;
+    StopAnimation();
+    m_currentFrame = m_frameCount / 2;
+    SelectFrame(m_currentFrame);
+    if (IElementHost* window = Window())
+        window->InvalidateRect(ElementRect().united(m_drawnRect), true);
+}
+
 int CInterfaceImageElmt::AdvanceFrame()
 {
     if (!m_info.AllowAnimate || m_frameCount < 2)

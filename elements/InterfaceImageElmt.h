@@ -83,6 +83,12 @@ public:
     // animate.
     int AdvanceFrame();
 
+    // Stops a running animation and shows the middle frame, the one a
+    // multi-frame picture shows when it does not animate, so that a still
+    // picture of the window stands for the whole animation. Does nothing
+    // for a picture with a single frame.
+    void ShowMiddleFrame();
+
     int FrameCount() const { return m_frameCount; }
     int CurrentFrame() const { return m_currentFrame; }
     // True while a timer waits to show the next frame.

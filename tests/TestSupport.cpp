@@ -15,6 +15,8 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
 #include <QtEndian>
 
 namespace TestSupport {
@@ -200,6 +202,26 @@ QString GoldenActualPath(const QString& expectedPath, const QString& fileName)
     const QDir folder(QStringLiteral(TESSARY_TEST_OUTPUT "/") + relativeFolder);
     QDir().mkpath(folder.path());
     return folder.filePath(fileName);
+}
+
+QString SampleSettingsFolder()
+{
+    static const QTemporaryDir folder;
+    static const bool written = [] {
+        const QDir samples(QStringLiteral(TESSARY_SOURCE_DIR "/samples"));
+        QDir(folder.path()).mkpath(QStringLiteral("machine/Brannock"));
+        QFile ini(folder.filePath(QStringLiteral("machine/Brannock/Quillmate.ini")));
+        if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        QTextStream out(&ini);
+        out << "[General]\n"
+            << "InterfacesDir=\"" << samples.absoluteFilePath(QStringLiteral("interfaces")) << "\"\n"
+            << "ScriptsDir=\"" << samples.absoluteFilePath(QStringLiteral("scripts")) << "\"\n"
+            << "SkinsDir=\"" << samples.absoluteFilePath(QStringLiteral("skins")) << "\"\n";
+        return true;
+    }();
+    Q_UNUSED(written);
+    return folder.path();
 }
 
 CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory,

@@ -151,6 +151,12 @@ QString GoldenActualPath(const QString& expectedPath, const QString& fileName);
 // border, of a size in dialog units (in pixels when `absolute`).
 CInterfaceWindowInfoPtr PlainWindowDefinition(int width, int height, bool absolute);
 
+// A settings folder (for TESSARY_SETTINGS_DIR) that describes the sample
+// installation without its resource library: pictures are then read from
+// samples/interfaces/Images, so golden pictures use the committed skin
+// pictures without copies of them. Made once per test program.
+QString SampleSettingsFolder();
+
 // What a run of tessary-cli gave: its exit code (-1 when it did not end
 // within two minutes or could not start) and its two output streams.
 struct CCliResult

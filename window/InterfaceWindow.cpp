@@ -407,6 +407,22 @@ void CInterfaceWindow::paintEvent(QPaintEvent* event)
     painter.drawImage(event->rect(), m_composed, event->rect());
 }
 
+void CInterfaceWindow::SettleForPicture()
+{
+    const auto settleElement = [](const CInterfaceElementPtr& element) {
+        if (auto* image = dynamic_cast<CInterfaceImageElmt*>(element.get()))
+            image->ShowMiddleFrame();
+    };
+    for (const CInterfaceElementPtr& element : m_elements)
+        settleElement(element);
+    for (const CInterfaceElementGroupPtr& group : m_groups) {
+        for (const CInterfaceElementPtr& element : group->GetInfo().Elements)
+            settleElement(element);
+        group->EndFade();
+    }
+    m_needsRepaint = true;
+}
+
 QImage CInterfaceWindow::RenderToImage(bool active)
 {
     m_renderActive = active;

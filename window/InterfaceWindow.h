@@ -72,6 +72,11 @@ public:
     // outside the window's outline (the print request).
     // The title is drawn as in an active or an inactive window.
     QImage RenderToImage(bool active = true);
+    // Brings the window to the look it settles at, for a still picture:
+    // every running group fade ends at its final alpha and every animated
+    // picture stops on its middle frame. A window left alone draws the
+    // first frame of both instead.
+    void SettleForPicture();
 
     // Services to items.
     const CDialogUnits& DialogUnits() const override { return m_units; }

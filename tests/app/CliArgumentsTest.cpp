@@ -27,7 +27,8 @@ TEST(CliArguments, HelpGoesToStandardOutputAndEndsWithZero)
         const CCliResult result = RunCli(arguments);
         EXPECT_EQ(result.ExitCode, 0);
         EXPECT_TRUE(result.Out.startsWith(kUsageStart)) << result.Out.toStdString();
-        for (const char* option : {"--validate", "--all", "--base-color", "--inactive", "--help", "--version"})
+        for (const char* option : {"--validate", "--all", "--base-color", "--inactive", "--sheet", "--base-colors",
+                                   "--inactive-too", "--settled", "diff OLD.xml", "--help", "--version"})
             EXPECT_TRUE(result.Out.contains(QLatin1String(option))) << option;
         EXPECT_FALSE(result.Err.contains(QStringLiteral("Usage:"))) << result.Err.toStdString();
     }
@@ -59,6 +60,19 @@ TEST(CliArguments, UsageErrorsPrintTheUsageOnStandardErrorAndEndWithTwo)
          QStringLiteral("--base-color"), QStringLiteral("12345")},
         {QStringLiteral("render"), QStringLiteral("a.xml"), QStringLiteral("W"), QStringLiteral("o.png"),
          QStringLiteral("--base-color")},
+        // A sheet takes the file alone, its own colour list and no single colour or activation.
+        {QStringLiteral("render"), QStringLiteral("a.xml"), QStringLiteral("W"), QStringLiteral("--sheet"),
+         QStringLiteral("s.png")},
+        {QStringLiteral("render"), QStringLiteral("a.xml"), QStringLiteral("--sheet"), QStringLiteral("s.png"),
+         QStringLiteral("--base-color"), QStringLiteral("83C0D9")},
+        {QStringLiteral("render"), QStringLiteral("a.xml"), QStringLiteral("--sheet"), QStringLiteral("s.png"),
+         QStringLiteral("--base-colors"), QStringLiteral("83C0D9,red")},
+        {QStringLiteral("render"), QStringLiteral("a.xml"), QStringLiteral("W"), QStringLiteral("o.png"),
+         QStringLiteral("--inactive-too")},
+        {QStringLiteral("diff"), QStringLiteral("a.xml"), QStringLiteral("b.xml")},
+        {QStringLiteral("diff"), QStringLiteral("a.xml"), QStringLiteral("b.xml"), QStringLiteral("out"),
+         QStringLiteral("--inactive")},
+        {QStringLiteral("list"), QStringLiteral("a.xml"), QStringLiteral("--settled")},
     };
     for (const QStringList& arguments : rows) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());

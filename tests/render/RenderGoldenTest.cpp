@@ -29,36 +29,11 @@
 namespace {
 
 const char* const kRenderData = TESSARY_TEST_DATA "/render";
-const char* const kSamples = TESSARY_SOURCE_DIR "/samples";
 
 QStringList RenderCases()
 {
     return QDir(QString::fromLatin1(kRenderData)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-// A settings folder that describes the sample installation without its
-// resource library: pictures are then read from samples/interfaces/Images.
-class CSampleInstallation
-{
-public:
-    CSampleInstallation()
-    {
-        const QDir samples(QString::fromLatin1(kSamples));
-        QDir(m_folder.path()).mkpath(QStringLiteral("machine/Brannock"));
-        QFile ini(m_folder.filePath(QStringLiteral("machine/Brannock/Quillmate.ini")));
-        if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            QTextStream out(&ini);
-            out << "[General]\n"
-                << "InterfacesDir=\"" << samples.absoluteFilePath(QStringLiteral("interfaces")) << "\"\n"
-                << "ScriptsDir=\"" << samples.absoluteFilePath(QStringLiteral("scripts")) << "\"\n"
-                << "SkinsDir=\"" << samples.absoluteFilePath(QStringLiteral("skins")) << "\"\n";
-        }
-    }
-    QString Path() const { return m_folder.path(); }
-
-private:
-    QTemporaryDir m_folder;
-};
 
 struct CRenderResult
 {
@@ -71,7 +46,6 @@ struct CRenderResult
 // colour 83C0D9 unless the arguments name another.
 CRenderResult Render(const QString& file, const QString& windowId, QStringList options)
 {
-    static const CSampleInstallation installation;
     QTemporaryDir output;
     const QString outPath = output.filePath(QStringLiteral("window.png"));
     if (!options.contains(QStringLiteral("--base-color")))
@@ -79,7 +53,7 @@ CRenderResult Render(const QString& file, const QString& windowId, QStringList o
 
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TESSARY_SETTINGS_DIR"), installation.Path());
+    environment.insert(QStringLiteral("TESSARY_SETTINGS_DIR"), TestSupport::SampleSettingsFolder());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("96"));
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));

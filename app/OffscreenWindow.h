@@ -1,0 +1,65 @@
+#pragma once
+
+// One window of an interface file built off screen exactly as the tester's
+// Show builds it, for the pictures tessary-cli draws (render, contact
+// sheets, visual diffs).
+
+#include "definitions/InterfaceWindowInfo.h"
+#include "platform/ColorMath.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class CInterfaceWindow;
+class CResourceLocator;
+
+struct CRenderOptions
+{
+    // The messenger's window colour; without it the messenger's setting.
+    std::optional<CArgb> BaseColor;
+    bool Active = true;
+    // Item controls without items show sample rows.
+    bool SampleItems = false;
+    // Fades drawn at their end and animations at their middle frame.
+    bool Settled = false;
+};
+
+class COffscreenWindow
+{
+public:
+    // Builds the window, hidden; Error() tells whether that worked.
+    COffscreenWindow(const CInterfaceWindowInfoPtr& definition, const CResourceLocator* locator,
+                     const CRenderOptions& options);
+    ~COffscreenWindow();
+    COffscreenWindow(const COffscreenWindow&) = delete;
+    COffscreenWindow& operator=(const COffscreenWindow&) = delete;
+
+    // Why the window could not be built; empty when it was.
+    const QString& Error() const { return m_error; }
+    // The whole window with its title as in an active or inactive window.
+    // Null, with Error() saying why, when the window has no area to draw
+    // or was not built.
+    QImage Render(bool active);
+    // What the window left out, why it could not be made and what its
+    // controls corrected. Some of it is found only while the window paints
+    // (a label that fits its text at its first paint), so it is complete
+    // once the pictures are made.
+    QStringList Diagnostics() const;
+    // Prints Diagnostics() on standard error, one line each naming the window.
+    void PrintDiagnostics() const;
+
+private:
+    QString m_id;
+    std::unique_ptr<CInterfaceWindow> m_window;
+    QString m_error;
+};
+
+// A file name for a window id: characters that could leave the output
+// folder or confuse a shell become underscores.
+QString FileNameForId(const QString& id);
+
+// The colour as the six hexadecimal digits RRGGBB, in capitals.
+QString ColorHex(CArgb color);
