@@ -113,6 +113,11 @@ std::optional<QString> WriteContactSheet(const CWindowIndex& index, const CResou
     const int headerHeight = lineHeight + kLabelPadding;
     const int rowCount = int(index.size());
     const QSize maxCell = SheetMaxCell(rowCount, int(columns.size()), labelWidth, headerHeight);
+    if (maxCell.width() < kSheetMinCell || maxCell.height() < kSheetMinCell)
+        return QStringLiteral("%1 windows in %2 columns do not fit on a sheet of at most %3 x %3 pixels.")
+            .arg(rowCount)
+            .arg(columns.size())
+            .arg(kSheetMaxSide);
 
     std::vector<std::vector<CCell>> rows;
     rows.reserve(index.size());

@@ -195,11 +195,18 @@ int RunSheet(const QString& path, const QString& out, const CSheetOptions& optio
 // Exits 0 when no window changed and 1 otherwise, also when a file does not load.
 int RunDiff(const QString& oldPath, const QString& newPath, const QString& outDir, const CRenderOptions& options)
 {
+    // The tester's message does not say which of the two files it is about.
+    const auto loaded = [](const CCliSession& session, const QString& path) {
+        if (session.LoadedOrReport())
+            return true;
+        PrintLine(QStringLiteral("Nothing was compared: \"%1\" does not load.").arg(path));
+        return false;
+    };
     const CCliSession before(oldPath, false);
-    if (!before.LoadedOrReport())
+    if (!loaded(before, oldPath))
         return kExitFailure;
     const CCliSession after(newPath, false);
-    if (!after.LoadedOrReport())
+    if (!loaded(after, newPath))
         return kExitFailure;
     const CRenderFonts fonts;
     const bool same = RunVisualDiff({before.Index, before.Resources.Locator.get()},

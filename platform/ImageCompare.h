@@ -40,11 +40,15 @@ CImageDifference CompareImages(const QImage& oldImage, const QImage& newImage);
 constexpr int kSheetMaxSide = 8192;
 // The gap around each cell.
 constexpr int kSheetGap = 6;
+// Cells smaller than this would show nothing recognisable; a sheet whose
+// cells would have to be smaller is not drawn.
+constexpr int kSheetMinCell = 8;
 
 // The largest picture a cell may hold for a sheet of `rows` x `columns`
 // cells after a label column `labelWidth` wide and a header row
 // `headerHeight` high, so that the sheet stays within kSheetMaxSide on
-// both sides; never below 1 x 1.
+// both sides; never below 1 x 1. Only a cell of at least kSheetMinCell on
+// both sides keeps that promise.
 QSize SheetMaxCell(int rows, int columns, int labelWidth, int headerHeight, int maxSide = kSheetMaxSide);
 
 // The picture's size once scaled down to fit `maxCell` (unchanged when it

@@ -155,6 +155,8 @@ TEST_F(VisualDiffTest, AFileThatDoesNotLoadIsReportedWithoutPictures)
         EXPECT_EQ(result.ExitCode, 1);
         EXPECT_TRUE(result.Out.contains(QStringLiteral("An error occured while loading the XML file.")))
             << result.Out.toStdString();
+        EXPECT_TRUE(result.Out.endsWith(QStringLiteral("Nothing was compared: \"%1\" does not load.\n").arg(broken)))
+            << result.Out.toStdString();
         EXPECT_FALSE(QFileInfo::exists(OutDir()));
     }
 }
