@@ -33,8 +33,9 @@ struct CCell
 {
     QImage Picture;
     QString Failure;
-    // What the cell of a window without a picture says.
-    QString FailureText() const { return QStringLiteral("not drawn: ") + Failure; }
+    // What the cell of a window without a picture says; the reason, which
+    // would widen the whole column, goes to standard error.
+    static QString FailureText() { return QStringLiteral("not drawn"); }
 };
 
 QFont LabelFont()
@@ -87,7 +88,9 @@ std::vector<CCell> RenderRow(const CInterfaceWindowInfoPtr& definition, const CR
                                         ? image
                                         : image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
-        window.PrintDiagnostics();
+        // Every colour builds the same window, so its diagnostics are told once.
+        if (first == 0)
+            window.PrintDiagnostics();
         first = end;
     }
     return cells;
