@@ -385,8 +385,11 @@ void CTessaryDlg::FitProblemsPane()
 
 void CTessaryDlg::UpdateProblems()
 {
-    CDiagnosticList rows = m_loaderSink ? m_loaderSink->Diagnostics : CDiagnosticList();
-    rows += m_reloadFailure;
+    // After a failed load the rows are about the text that failed, not about
+    // the last good one still in use.
+    CDiagnosticList rows = m_reloadFailure;
+    if (rows.isEmpty() && m_loaderSink)
+        rows = m_loaderSink->Diagnostics;
     if (m_shownWindow)
         rows += WindowDiagnostics(m_shownWindow->Diagnostics(), m_currentFile);
     m_problems->SetDiagnostics(rows);
@@ -550,7 +553,7 @@ void CTessaryDlg::LoadCurrentFile()
     m_statusText->setText(outcome.StatusText);
     m_reloadFailure.clear();
     if (!outcome.Loaded)
-        m_reloadFailure << FileError(m_currentFile, outcome.Message.Text);
+        m_reloadFailure = m_loaderSink->Diagnostics + CDiagnosticList{FileError(m_currentFile, outcome.Message.Text)};
     // The file is watched even when it failed: saving it fixed reloads it.
     WatchLoadedFiles();
     if (outcome.Loaded) {
@@ -617,12 +620,8 @@ void CTessaryDlg::OnLiveReload()
     const auto fail = [&](const CDiagnosticList& problems) {
         // What the new file's loader reported is shown with the failure, so
         // that the author sees why; the last good state stays in use.
-        m_reloadFailure = problems;
-        CDiagnosticList rows = sink->Diagnostics;
-        rows += m_reloadFailure;
-        if (m_shownWindow)
-            rows += WindowDiagnostics(m_shownWindow->Diagnostics(), m_currentFile);
-        m_problems->SetDiagnostics(rows);
+        m_reloadFailure = sink->Diagnostics + problems;
+        UpdateProblems();
         // The new loader found the pictures of what was written; watching
         // them too lets the author fix a picture as well as the file.
         for (const QString& path : locator->FilesFound()) {
@@ -645,7 +644,8 @@ void CTessaryDlg::OnLiveReload()
     if (oldWindow && m_windowFactory) {
         const auto found = index.find(shownId);
         if (found == index.end()) {
-            fail({FileError(m_currentFile, QStringLiteral("The shown window \"%1\" is no longer in the file").arg(shownId))});
+            fail({FileError(m_currentFile,
+                            QStringLiteral("The shown window \"%1\" is no longer in the file").arg(shownId))});
             return;
         }
         newDefinition = found->second;

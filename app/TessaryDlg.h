@@ -226,8 +226,8 @@ private:
     void CreateToolControls(const CDialogUnits& units);
     // Sizes the dialog for the Problems pane, collapsed or not.
     void FitProblemsPane();
-    // The Problems pane's rows: the load's diagnostics, the failure of the
-    // last reload when there was one, and the shown window's.
+    // The Problems pane's rows: the load's diagnostics, or those of the last
+    // load when it failed with its failure, then the shown window's.
     void UpdateProblems();
     // Watches the loaded file and the pictures its loader found.
     void WatchLoadedFiles();
@@ -294,8 +294,8 @@ private:
     QFileSystemWatcher* m_watcher = nullptr;
     // Restarted by every change, so that a burst of saves reloads once.
     QTimer* m_reloadTimer = nullptr;
-    // What the current loader reported, and why the last reload failed.
-    CDiagnosticList m_loadDiagnostics;
+    // What the last load reported and why it failed; empty after a load
+    // that succeeded, whose diagnostics the loader's sink holds.
     CDiagnosticList m_reloadFailure;
     std::unique_ptr<CCollectingDiagnostics> m_loaderSink;
     // The locator and loader a reload replaced, kept until the next reload:

@@ -101,7 +101,8 @@ QString WithWarnings()
 QString WithPicture()
 {
     return QStringLiteral("<Elements %1><Element xsi:type=\"ImageElement\" Id=\"Logo\">"
-                          "<Position Left=\"4\" Top=\"4\"><Units>AllPixels</Units></Position><Image><Name>Logo</Name></Image></Element></Elements>")
+                          "<Position Left=\"4\" Top=\"4\"><Units>AllPixels</Units></Position>"
+                          "<Image><Name>Logo</Name></Image></Element></Elements>")
         .arg(QLatin1String(kControls));
 }
 
@@ -320,23 +321,49 @@ TEST_F(TesterToolsTest, ABrokenSaveKeepsTheWindowAndReportsInThePane)
     ASSERT_NE(window, nullptr);
     const QRect place = window->geometry();
 
-    SaveByReplacing(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Interfaces>\n<Window Id=\"Main\">"));
-    SettleAfterReloads(1);
-    EXPECT_EQ(Shown(), window) << "the last good window stays";
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->geometry(), place);
-    EXPECT_TRUE(Ui.Messages.isEmpty()) << "no message box: " << qPrintable(Ui.Messages.join(u'\n'));
-    ASSERT_EQ(Pane()->Diagnostics().size(), 1);
-    EXPECT_EQ(Pane()->Diagnostics()[0].Severity, EDiagnosticSeverity::Error);
-    EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("An error occured while loading the XML file.")))
-        << qPrintable(Messages()[0]);
-    EXPECT_EQ(List()->count(), 2) << "the windows of the last good load stay listed";
+    struct Row
+    {
+        const char* what;
+        QString text;
+        QString error;
+    };
+    const Row rows[] = {
+        {"a parse error",
+         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Interfaces>\n<Window Id=\"Main\">"),
+         QStringLiteral("An error occured while loading the XML file.")},
+        {"the window is gone",
+         InterfaceText(QStringLiteral("First")).replace(QStringLiteral("\"Main\""), QStringLiteral("\"Renamed\"")),
+         QStringLiteral("The shown window \"Main\" is no longer in the file")},
+        // A neutral title may carry no text: such a window cannot be made.
+        {"the window no longer builds",
+         InterfaceText(QStringLiteral("First"),
+                       QStringLiteral("<TitleBar><Title><Prefix>Neutral</Prefix>"
+                                      "<Text>Not allowed</Text></Title></TitleBar>")),
+         QStringLiteral("The window \"Main\" could not be made again")},
+    };
+    int reloads = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SaveByReplacing(row.text);
+        SettleAfterReloads(++reloads);
+        EXPECT_EQ(Shown(), window) << "the last good window stays";
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->geometry(), place);
+        EXPECT_TRUE(Ui.Messages.isEmpty()) << "no message box: " << qPrintable(Ui.Messages.join(u'\n'));
+        ASSERT_EQ(Pane()->Diagnostics().size(), 1) << qPrintable(Messages().join(u'\n'));
+        EXPECT_EQ(Pane()->Diagnostics()[0].Severity, EDiagnosticSeverity::Error);
+        EXPECT_TRUE(Messages()[0].startsWith(row.error)) << qPrintable(Messages()[0]);
+        EXPECT_EQ(List()->count(), 2) << "the windows of the last good load stay listed";
+        EXPECT_EQ(List()->currentData().toString(), QStringLiteral("Main"));
+    }
+    EXPECT_EQ(Factory.Made, 2) << "only the window that no longer builds was tried";
 
     // Fixing the file brings the new window and clears the error.
     SaveByReplacing(InterfaceText(QStringLiteral("Fixed")));
-    SettleAfterReloads(2);
+    SettleAfterReloads(++reloads);
     ASSERT_NE(Shown(), nullptr);
-    EXPECT_NE(Factory.Made, 1);
+    EXPECT_NE(Shown(), window);
+    EXPECT_EQ(Factory.Made, 3);
     EXPECT_EQ(Description(), QStringLiteral("Window ID: Main. Fixed"));
     EXPECT_EQ(Header(), QStringLiteral("Problems (0)"));
 }
