@@ -20,8 +20,11 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -165,6 +168,30 @@ protected:
     }
 
     QAction* MenuAction(const char* name) const { return Dialog->findChild<QAction*>(QString::fromLatin1(name)); }
+
+    // Clicks the colour button and, in the menu it opens, the entry.
+    void ChooseFromColorButton(const char* entry)
+    {
+        auto* button = Dialog->findChild<QToolButton*>(QStringLiteral("baseColor"));
+        ASSERT_NE(button, nullptr);
+        QAction* action = MenuAction(entry);
+        ASSERT_NE(action, nullptr);
+        if (!Dialog->isVisible()) {
+            Dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(Dialog.get()));
+        }
+        bool clicked = false;
+        // The menu runs its own event loop: the entry is clicked from there.
+        QTimer::singleShot(0, Dialog.get(), [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr)
+                return;
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+            clicked = true;
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(clicked) << "the colour button opened no menu";
+    }
 
     CSilentUi Ui;
     QString File;
@@ -437,9 +464,7 @@ TEST_F(TesterToolsTest, ThePickedColourTintsTheShownWindowLikeARenderInThatColou
     EXPECT_GT(TestSupport::DifferingShare(expected, window->RenderToImage()), TestSupport::kGoldenDifferingShare)
         << "the colours must tell apart for the test to mean anything";
 
-    QAction* preset = MenuAction("presetRose");
-    ASSERT_NE(preset, nullptr);
-    preset->trigger();
+    ChooseFromColorButton("presetRose");
     EXPECT_EQ(Shown(), window) << "the colour changes live, without a new window";
     EXPECT_EQ(window->BaseColor(), rose);
     EXPECT_LE(TestSupport::DifferingShare(expected, window->RenderToImage()), TestSupport::kGoldenDifferingShare);
@@ -450,7 +475,7 @@ TEST_F(TesterToolsTest, TheChosenColourStaysForLaterWindowsUntilReset)
     const CArgb chosen = CArgb{0xFF336699u};
     Ui.ColorToChoose = chosen;
     ASSERT_NE(Show(QStringLiteral("Main")), nullptr);
-    MenuAction("otherColor")->trigger();
+    ChooseFromColorButton("otherColor");
     ASSERT_EQ(Ui.ColorsOffered.size(), 1u);
     EXPECT_EQ(Ui.ColorsOffered[0], ReadHostBaseColor()) << "the dialog starts from the colour in use";
     EXPECT_EQ(Shown()->BaseColor(), chosen);
@@ -458,7 +483,7 @@ TEST_F(TesterToolsTest, TheChosenColourStaysForLaterWindowsUntilReset)
 
     // A cancelled colour dialog changes nothing.
     Ui.ColorToChoose.reset();
-    MenuAction("otherColor")->trigger();
+    ChooseFromColorButton("otherColor");
     EXPECT_EQ(Shown()->BaseColor(), chosen);
 
     // The next window, and the one a save reloads, come in that colour.
@@ -472,7 +497,7 @@ TEST_F(TesterToolsTest, TheChosenColourStaysForLaterWindowsUntilReset)
     EXPECT_EQ(Shown()->BaseColor(), chosen);
 
     // Reset returns the shown window and later ones to the messenger's setting.
-    MenuAction("resetColor")->trigger();
+    ChooseFromColorButton("resetColor");
     EXPECT_EQ(Dialog->ChosenBaseColor(), std::nullopt);
     EXPECT_EQ(Shown()->BaseColor(), ReadHostBaseColor());
     Dialog->OnShow();
