@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -132,6 +131,14 @@ CDiagnostic FileError(const QString& file, const QString& text)
     diagnostic.Severity = EDiagnosticSeverity::Error;
     diagnostic.Message = text.simplified();
     return diagnostic;
+}
+
+// A small square of the colour for the colour button and its menu.
+QIcon ColorSwatch(CArgb color)
+{
+    QPixmap swatch(12, 12);
+    swatch.fill(QColor::fromRgb(color.Value));
+    return QIcon(swatch);
 }
 
 QString ColorName(CArgb color)
@@ -336,9 +343,7 @@ void CTessaryDlg::CreateToolControls(const CDialogUnits& units)
     auto* menu = new QMenu(m_colorButton);
     menu->setObjectName(QStringLiteral("baseColorMenu"));
     for (const CPresetColor& preset : PresetColors()) {
-        QPixmap swatch(12, 12);
-        swatch.fill(QColor::fromRgb(preset.Color.Value));
-        QAction* action = menu->addAction(QIcon(swatch), QString::fromLatin1(preset.Name));
+        QAction* action = menu->addAction(ColorSwatch(preset.Color), QString::fromLatin1(preset.Name));
         action->setObjectName(QStringLiteral("preset") + QString::fromLatin1(preset.Name));
         const CArgb color = preset.Color;
         connect(action, &QAction::triggered, this, [this, color] { ChooseBaseColor(color); });
@@ -398,9 +403,7 @@ void CTessaryDlg::UpdateProblems()
 void CTessaryDlg::UpdateColorButton()
 {
     const CArgb color = m_chosenBaseColor.value_or(ReadHostBaseColor());
-    QPixmap swatch(12, 12);
-    swatch.fill(QColor::fromRgb(color.Value));
-    m_colorButton->setIcon(QIcon(swatch));
+    m_colorButton->setIcon(ColorSwatch(color));
     m_colorButton->setText(m_chosenBaseColor ? ColorName(color) : QStringLiteral("Setting"));
     m_colorButton->setToolTip(m_chosenBaseColor ? QStringLiteral("Windows are shown in %1").arg(ColorName(color))
                                                 : QStringLiteral("Windows are shown in the messenger's colour"));
