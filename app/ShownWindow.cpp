@@ -1,6 +1,7 @@
 #include "app/ShownWindow.h"
 
-CShownWindow::CShownWindow(const CResourceLocator* locator) : CInterfaceWindow(locator, true)
+CShownWindow::CShownWindow(const CResourceLocator* locator, std::optional<CArgb> baseColor)
+    : CInterfaceWindow(locator, true, baseColor)
 {
 }
 
@@ -86,7 +87,7 @@ CShownWindowFactory::CShownWindowFactory(std::function<const CResourceLocator*()
 
 std::unique_ptr<IShownWindow> CShownWindowFactory::LoadDefinition(const CInterfaceWindowInfoPtr& definition)
 {
-    auto window = std::make_unique<CShownWindow>(m_locator ? m_locator() : nullptr);
+    auto window = std::make_unique<CShownWindow>(m_locator ? m_locator() : nullptr, m_baseColor);
     if (!window->LoadDefinition(definition))
         return nullptr;
     return window;

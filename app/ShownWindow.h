@@ -19,7 +19,8 @@ public:
     // The locator must outlive the window. The tester keeps every window's
     // locator alive until the window has closed (it closes the window
     // before it replaces the locator).
-    explicit CShownWindow(const CResourceLocator* locator);
+    // Without a colour the window takes the messenger's setting.
+    explicit CShownWindow(const CResourceLocator* locator, std::optional<CArgb> baseColor = std::nullopt);
 
     QString WindowId() const override;
     // Creates the window so that it deletes itself when it closes.
@@ -33,6 +34,7 @@ public:
     void SetCommandNotification(CommandNotification notification) override;
     void SetNoticeNotification(NoticeNotification notification) override;
     void SetMessageNotification(MessageNotification notification) override;
+    void SetBaseColor(CArgb color) override { CInterfaceWindow::SetBaseColor(color); }
 };
 
 class CShownWindowFactory : public IShownWindowFactory
@@ -43,7 +45,9 @@ public:
     explicit CShownWindowFactory(std::function<const CResourceLocator*()> locator);
 
     std::unique_ptr<IShownWindow> LoadDefinition(const CInterfaceWindowInfoPtr& definition) override;
+    void UseBaseColor(std::optional<CArgb> color) override { m_baseColor = color; }
 
 private:
     std::function<const CResourceLocator*()> m_locator;
+    std::optional<CArgb> m_baseColor;
 };

@@ -5,23 +5,33 @@
 #include "app/AppIcon.h"
 #include "app/CommandLine.h"
 #include "app/DialogLayout.h"
+#include "app/ProblemsPane.h"
+#include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/XmlDocument.h"
 #include "resources/DefaultFont.h"
 #include "resources/HostHelpers.h"
 #include "resources/ResourceLibrary.h"
 #include "resources/ResourceLocator.h"
+#include "window/HostBaseColor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -40,6 +50,23 @@ const char* const kIdStatus = "1029";
 // The events line is the tester's own addition below the template's controls.
 const char* const kIdEvents = "events";
 const char* const kIdSampleItems = "sampleItems";
+const char* const kIdReload = "reloadOnSave";
+const char* const kIdBaseColor = "baseColor";
+
+// The dialog's height in dialog units: the template with the events line,
+// then the row of the author's tools and the Problems pane's header; an
+// expanded pane adds its list.
+constexpr int kDialogWidth = 276;
+constexpr int kToolsTop = 140;
+constexpr int kProblemsTop = 158;
+constexpr int kProblemsHeaderHeight = 10;
+constexpr int kProblemsListHeight = 72;
+constexpr int kDialogBottomMargin = 4;
+
+// How long a saved file must stay quiet before it is loaded again: editors
+// write a file in several steps, and a reload in between would read half
+// of it.
+constexpr int kReloadQuietMs = 150;
 
 QMessageBox::Icon ToMessageBoxIcon(EMessageIcon icon)
 {
@@ -81,7 +108,53 @@ QPushButton* AddButton(QWidget* parent, const CDialogUnits& units, const char* i
     return button;
 }
 
+// A shown window's sentences as rows of the Problems pane: they are about
+// the loaded file, at no known place in it.
+CDiagnosticList WindowDiagnostics(const QStringList& sentences, const QString& file)
+{
+    CDiagnosticList rows;
+    for (const QString& sentence : sentences) {
+        CDiagnostic diagnostic;
+        diagnostic.File = file;
+        diagnostic.Severity = EDiagnosticSeverity::Warning;
+        diagnostic.Message = sentence;
+        rows << diagnostic;
+    }
+    return rows;
+}
+
+// An error about the whole file, on one line as the pane shows it.
+CDiagnostic FileError(const QString& file, const QString& text)
+{
+    CDiagnostic diagnostic;
+    diagnostic.File = file;
+    diagnostic.Severity = EDiagnosticSeverity::Error;
+    diagnostic.Message = text.simplified();
+    return diagnostic;
+}
+
+// A small square of the colour for the colour button and its menu.
+QIcon ColorSwatch(CArgb color)
+{
+    QPixmap swatch(12, 12);
+    swatch.fill(QColor::fromRgb(color.Value));
+    return QIcon(swatch);
+}
+
+QString ColorName(CArgb color)
+{
+    return QStringLiteral("#%1").arg(color.Value & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+}
+
 } // namespace
+
+// Keeps what a loader reports for the Problems pane.
+class CCollectingDiagnostics : public ILoaderDiagnostics
+{
+public:
+    void Report(const CDiagnostic& diagnostic) override { Diagnostics << diagnostic; }
+    CDiagnosticList Diagnostics;
+};
 
 void CQtTesterUi::ShowMessage(QWidget* parent, const CMessageText& message)
 {
@@ -111,6 +184,29 @@ void CQtTesterUi::ShowAbout(QWidget* parent)
 void CQtTesterUi::Beep()
 {
     QApplication::beep();
+}
+
+std::optional<CArgb> CQtTesterUi::ChooseColor(QWidget* parent, CArgb initial)
+{
+    const QColor color = QColorDialog::getColor(QColor::fromRgb(initial.Value), parent);
+    if (!color.isValid())
+        return std::nullopt;
+    return CArgb(color.rgb()).WithAlpha(0xFF);
+}
+
+const std::vector<CTessaryDlg::CPresetColor>& CTessaryDlg::PresetColors()
+{
+    // A few colours authors try their skins in: the messenger's first colour
+    // and some far from it, light and dark.
+    static const std::vector<CPresetColor> presets = {
+        {"Sky", kDefaultBaseColor},
+        {"Leaf", CArgb{0xFF7CB342u}},
+        {"Rose", CArgb{0xFFE57399u}},
+        {"Amber", CArgb{0xFFF0A830u}},
+        {"Violet", CArgb{0xFF8E6CC8u}},
+        {"Graphite", CArgb{0xFF505860u}},
+    };
+    return presets;
 }
 
 CTessaryDlg::CTessaryDlg(ITesterUi& ui, IShownWindowFactory* windowFactory, QWidget* parent)
@@ -147,18 +243,22 @@ CTessaryDlg::~CTessaryDlg()
         }
     }
     m_windowIndex.clear();
+    m_reloadTimer->stop();
     if (m_ownsDefaultFont)
         CDefaultFont::Destroy();
     // The loader uses the locator, which uses the library.
     m_loader.reset();
     m_locator.reset();
+    m_retiredLoader.reset();
+    m_retiredLocator.reset();
     m_resourceLibrary.reset();
 }
 
 void CTessaryDlg::CreateControls()
 {
-    // The template is 130 units high; the events line adds a row below it.
-    const CDialogUnits units = ApplyDialogTemplate(*this, 276, 142);
+    // The template is 130 units high; the events line adds a row below it,
+    // and the author's tools and the Problems pane come below that.
+    const CDialogUnits units = ApplyDialogTemplate(*this, kDialogWidth, 142);
 
     // Template order, which is also the keyboard focus order.
     AddStatic(this, units,
@@ -222,6 +322,104 @@ void CTessaryDlg::CreateControls()
     // Not a tab stop and never in the way: it only reports.
     m_eventsText = AddStatic(this, units, QString(), QRect(7, 128, 262, 8));
     m_eventsText->setObjectName(QString::fromLatin1(kIdEvents));
+
+    CreateToolControls(units);
+}
+
+void CTessaryDlg::CreateToolControls(const CDialogUnits& units)
+{
+    m_reloadCheck = new QCheckBox(QStringLiteral("Reload on sa&ve"), this);
+    m_reloadCheck->setObjectName(QString::fromLatin1(kIdReload));
+    m_reloadCheck->setChecked(true);
+    m_reloadCheck->setGeometry(DialogRectToPixels(units, 7, kToolsTop + 2, 120, 10));
+
+    auto* colorLabel = AddStatic(this, units, QStringLiteral("Window colour:"), QRect(150, kToolsTop + 3, 60, 8));
+    colorLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_colorButton = new QToolButton(this);
+    m_colorButton->setObjectName(QString::fromLatin1(kIdBaseColor));
+    m_colorButton->setPopupMode(QToolButton::InstantPopup);
+    m_colorButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_colorButton->setGeometry(DialogRectToPixels(units, 214, kToolsTop, 55, 14));
+    auto* menu = new QMenu(m_colorButton);
+    menu->setObjectName(QStringLiteral("baseColorMenu"));
+    for (const CPresetColor& preset : PresetColors()) {
+        QAction* action = menu->addAction(ColorSwatch(preset.Color), QString::fromLatin1(preset.Name));
+        action->setObjectName(QStringLiteral("preset") + QString::fromLatin1(preset.Name));
+        const CArgb color = preset.Color;
+        connect(action, &QAction::triggered, this, [this, color] { ChooseBaseColor(color); });
+    }
+    menu->addSeparator();
+    QAction* other = menu->addAction(QStringLiteral("&Other..."));
+    other->setObjectName(QStringLiteral("otherColor"));
+    connect(other, &QAction::triggered, this, [this] {
+        const CArgb initial = m_chosenBaseColor.value_or(ReadHostBaseColor());
+        if (const std::optional<CArgb> color = m_ui.ChooseColor(this, initial))
+            ChooseBaseColor(*color);
+    });
+    QAction* reset = menu->addAction(QStringLiteral("&Reset"));
+    reset->setObjectName(QStringLiteral("resetColor"));
+    connect(reset, &QAction::triggered, this, [this] { ChooseBaseColor(std::nullopt); });
+    m_colorButton->setMenu(menu);
+    UpdateColorButton();
+
+    m_problems = new CProblemsPane(this);
+    m_problems->setGeometry(
+        DialogRectToPixels(units, 7, kProblemsTop, kDialogWidth - 14, kProblemsHeaderHeight + kProblemsListHeight));
+    connect(m_problems, &CProblemsPane::ExpandedChanged, this, [this] { FitProblemsPane(); });
+    FitProblemsPane();
+
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &CTessaryDlg::OnWatchedFileChanged);
+    m_reloadTimer = new QTimer(this);
+    m_reloadTimer->setSingleShot(true);
+    m_reloadTimer->setInterval(kReloadQuietMs);
+    connect(m_reloadTimer, &QTimer::timeout, this, &CTessaryDlg::OnLiveReload);
+    connect(m_reloadCheck, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            m_reloadTimer->stop();
+    });
+}
+
+void CTessaryDlg::FitProblemsPane()
+{
+    const CDialogUnits units = DialogUnitsForFont(font());
+    const int height = kProblemsTop + kProblemsHeaderHeight + (m_problems->IsExpanded() ? kProblemsListHeight : 0) +
+                       kDialogBottomMargin;
+    setFixedSize(DialogSizeToPixels(units, kDialogWidth, height));
+}
+
+void CTessaryDlg::UpdateProblems()
+{
+    // After a failed load the rows are about the text that failed, not about
+    // the last good one still in use.
+    CDiagnosticList rows = m_reloadFailure;
+    if (rows.isEmpty() && m_loaderSink)
+        rows = m_loaderSink->Diagnostics;
+    if (m_shownWindow)
+        rows += WindowDiagnostics(m_shownWindow->Diagnostics(), m_currentFile);
+    m_problems->SetDiagnostics(rows);
+}
+
+void CTessaryDlg::UpdateColorButton()
+{
+    const CArgb color = m_chosenBaseColor.value_or(ReadHostBaseColor());
+    m_colorButton->setIcon(ColorSwatch(color));
+    m_colorButton->setText(m_chosenBaseColor ? ColorName(color) : QStringLiteral("Setting"));
+    m_colorButton->setToolTip(m_chosenBaseColor ? QStringLiteral("Windows are shown in %1").arg(ColorName(color))
+                                                : QStringLiteral("Windows are shown in the messenger's colour"));
+}
+
+void CTessaryDlg::ChooseBaseColor(std::optional<CArgb> color)
+{
+    if (color)
+        color = color->WithAlpha(0xFF);
+    m_chosenBaseColor = color;
+    if (m_windowFactory)
+        m_windowFactory->UseBaseColor(color);
+    // The messenger's setting is read again on reset, as a new window reads it.
+    if (m_shownWindow)
+        m_shownWindow->SetBaseColor(color.value_or(ReadHostBaseColor()));
+    UpdateColorButton();
 }
 
 CStartupResult CTessaryDlg::Initialise(const QStringList& arguments)
@@ -311,6 +509,8 @@ void CTessaryDlg::ResetLoader(const QString& filePath)
     const QString baseFolder = PictureBaseFolder(filePath, m_interfacesDir, m_scriptsDir, m_skinsDir);
     m_locator = std::make_unique<CResourceLocator>(baseFolder, m_resourceLibrary.get());
     m_loader = std::make_unique<CInterfaceLoader>(m_locator.get(), false);
+    m_loaderSink = std::make_unique<CCollectingDiagnostics>();
+    m_loader->SetDiagnostics(m_loaderSink.get());
 }
 
 void CTessaryDlg::OnLoad()
@@ -354,6 +554,11 @@ void CTessaryDlg::LoadCurrentFile()
     QGuiApplication::restoreOverrideCursor();
 
     m_statusText->setText(outcome.StatusText);
+    m_reloadFailure.clear();
+    if (!outcome.Loaded)
+        m_reloadFailure = m_loaderSink->Diagnostics + CDiagnosticList{FileError(m_currentFile, outcome.Message.Text)};
+    // The file is watched even when it failed: saving it fixed reloads it.
+    WatchLoadedFiles();
     if (outcome.Loaded) {
         const QSignalBlocker blocker(m_windowList);
         for (const auto& [id, definition] : m_windowIndex)
@@ -363,8 +568,141 @@ void CTessaryDlg::LoadCurrentFile()
     // The list has no selection now; the buttons and the description must
     // say so (a shown window keeps Refresh enabled).
     UpdateForSelection();
+    UpdateProblems();
     if (!outcome.Loaded)
         ShowMessage(outcome.Message);
+}
+
+void CTessaryDlg::WatchLoadedFiles()
+{
+    QStringList paths;
+    if (!m_currentFile.isEmpty())
+        paths << m_currentFile;
+    if (m_locator)
+        paths += m_locator->FilesFound();
+    const QStringList watched = m_watcher->files();
+    if (!watched.isEmpty())
+        m_watcher->removePaths(watched);
+    for (const QString& path : paths) {
+        // Only files: a folder put in the file's place is reported by the
+        // reload that follows, never watched for its contents.
+        if (QFileInfo(path).isFile())
+            m_watcher->addPath(path);
+    }
+}
+
+void CTessaryDlg::OnWatchedFileChanged(const QString& path)
+{
+    // Editors save by writing a new file and renaming it over the old one,
+    // which ends the watch: the path is watched again as soon as it is a
+    // file once more (the reload watches everything anew as well).
+    if (QFileInfo(path).isFile() && !m_watcher->files().contains(path))
+        m_watcher->addPath(path);
+    if (m_reloadCheck->isChecked() && !m_currentFile.isEmpty())
+        m_reloadTimer->start();
+}
+
+void CTessaryDlg::OnLiveReload()
+{
+    if (m_currentFile.isEmpty() || !m_reloadCheck->isChecked())
+        return;
+    ++m_liveReloads;
+
+    // The new file is read with a loader of its own, so that the one in use
+    // (and the shown window drawing from its locator) stays as it is until
+    // the new one has proved itself.
+    const QString baseFolder = PictureBaseFolder(m_currentFile, m_interfacesDir, m_scriptsDir, m_skinsDir);
+    auto locator = std::make_unique<CResourceLocator>(baseFolder, m_resourceLibrary.get());
+    auto loader = std::make_unique<CInterfaceLoader>(locator.get(), false);
+    auto sink = std::make_unique<CCollectingDiagnostics>();
+    loader->SetDiagnostics(sink.get());
+    loader->SetValidateWithSchema(m_validateCheck->isChecked());
+    CWindowIndex index;
+    const CLoadOutcome outcome = LoadInterfaceFile(*loader, m_currentFile, index);
+
+    const auto fail = [&](const CDiagnosticList& problems) {
+        // What the new file's loader reported is shown with the failure, so
+        // that the author sees why; the last good state stays in use.
+        m_reloadFailure = sink->Diagnostics + problems;
+        UpdateProblems();
+        // The new loader found the pictures of what was written; watching
+        // them too lets the author fix a picture as well as the file.
+        for (const QString& path : locator->FilesFound()) {
+            if (QFileInfo(path).isFile() && !m_watcher->files().contains(path))
+                m_watcher->addPath(path);
+        }
+        if (QFileInfo(m_currentFile).isFile() && !m_watcher->files().contains(m_currentFile))
+            m_watcher->addPath(m_currentFile);
+    };
+    if (!outcome.Loaded) {
+        fail({FileError(m_currentFile, outcome.Message.Text)});
+        return;
+    }
+
+    const QString selectedId = m_windowList->currentData().toString();
+    IShownWindow* const oldWindow = m_shownWindow;
+    const QString shownId = oldWindow ? oldWindow->WindowId() : QString();
+    std::unique_ptr<IShownWindow> newWindow;
+    CInterfaceWindowInfoPtr newDefinition;
+    if (oldWindow && m_windowFactory) {
+        const auto found = index.find(shownId);
+        if (found == index.end()) {
+            fail({FileError(m_currentFile,
+                            QStringLiteral("The shown window \"%1\" is no longer in the file").arg(shownId))});
+            return;
+        }
+        newDefinition = found->second;
+        newDefinition->LockOnClick = true;
+        // The factory makes windows with the dialog's current locator.
+        std::swap(m_locator, locator);
+        newWindow = m_windowFactory->LoadDefinition(newDefinition);
+        if (!newWindow || !newWindow->Create(this, ShownWindowOptions() | kCreateHidden)) {
+            CDiagnosticList problems{FileError(
+                m_currentFile, QStringLiteral("The window \"%1\" could not be made again").arg(shownId))};
+            if (newWindow)
+                problems += WindowDiagnostics(newWindow->Diagnostics(), m_currentFile);
+            newWindow.reset();
+            std::swap(m_locator, locator);
+            fail(problems);
+            return;
+        }
+        std::swap(m_locator, locator);
+    }
+
+    // The new file has proved itself: it replaces the old one, and its window
+    // takes the old one's place and size.
+    const QRect rect = oldWindow ? oldWindow->ScreenRect() : QRect();
+    if (oldWindow) {
+        m_shownWindow = nullptr;
+        oldWindow->SetClosedNotification(nullptr);
+        oldWindow->SetCommandNotification(nullptr);
+        oldWindow->SetNoticeNotification(nullptr);
+        oldWindow->SetMessageNotification(nullptr);
+        oldWindow->CloseNow(kCloseResultCode);
+    }
+    m_retiredLoader = std::move(m_loader);
+    m_retiredLocator = std::move(m_locator);
+    m_retiredSink = std::move(m_loaderSink);
+    m_loader = std::move(loader);
+    m_locator = std::move(locator);
+    m_loaderSink = std::move(sink);
+    m_windowIndex = std::move(index);
+    m_reloadFailure.clear();
+    m_statusText->setText(outcome.StatusText);
+    {
+        const QSignalBlocker blocker(m_windowList);
+        m_windowList->clear();
+        for (const auto& [id, definition] : m_windowIndex)
+            m_windowList->addItem(WindowListItemText(id), id);
+        m_windowList->setCurrentIndex(m_windowList->findData(selectedId));
+    }
+    if (newWindow) {
+        AdoptShownWindow(newWindow.release());
+        m_shownWindow->ShowAt(rect, newDefinition->Resizing != kResizeNone);
+    }
+    UpdateForSelection();
+    WatchLoadedFiles();
+    UpdateProblems();
 }
 
 CInterfaceWindowInfoPtr CTessaryDlg::SelectedDefinition() const
@@ -458,13 +796,18 @@ void CTessaryDlg::AdoptShownWindow(IShownWindow* window)
     m_shownWindow->SetCommandNotification([this](const QString& controlId, EControlKind kind, int commandId) {
         m_eventsText->setText(CommandEventText(controlId, kind, commandId));
     });
-    m_shownWindow->SetNoticeNotification([this](const QString& notice) { m_eventsText->setText(notice); });
+    // A notice is also one of the window's diagnostics from now on.
+    m_shownWindow->SetNoticeNotification([this](const QString& notice) {
+        m_eventsText->setText(notice);
+        UpdateProblems();
+    });
     m_shownWindow->SetMessageNotification([this](const QString& controlId, EControlKind kind, int message,
                                                  const QVariant& first, const QVariant& second) {
         m_eventsText->setText(MessageEventText(controlId, kind, message, first, second));
     });
     SetShowButton(QString::fromLatin1(kCloseText), true);
     m_refreshButton->setEnabled(true);
+    UpdateProblems();
 }
 
 void CTessaryDlg::OnRefresh()
@@ -518,6 +861,7 @@ void CTessaryDlg::OnShownWindowClosed(IShownWindow* window)
         return;
     m_shownWindow = nullptr;
     UpdateForSelection();
+    UpdateProblems();
 }
 
 void CTessaryDlg::ShowMessage(const CMessageText& message)

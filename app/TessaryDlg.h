@@ -10,7 +10,9 @@
 // ever opens while they run.
 
 #include "app/InterfaceSession.h"
+#include "definitions/Diagnostic.h"
 #include "definitions/InterfaceWindowInfo.h"
+#include "platform/ColorMath.h"
 
 #include <QDialog>
 #include <QRect>
@@ -18,14 +20,22 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class CInterfaceLoader;
 class CResourceLibrary;
 class CResourceLocator;
+class CCollectingDiagnostics;
+class CDialogUnits;
+class CProblemsPane;
 class QCheckBox;
 class QComboBox;
+class QFileSystemWatcher;
 class QLabel;
 class QPushButton;
+class QTimer;
+class QToolButton;
 
 // What the dialog asks of the user.
 class ITesterUi
@@ -42,6 +52,9 @@ public:
     virtual void ShowAbout(QWidget* parent) = 0;
     // The default beep.
     virtual void Beep() = 0;
+    // Asks for a window colour, starting from `initial`; nothing when the
+    // user cancelled.
+    virtual std::optional<CArgb> ChooseColor(QWidget* /*parent*/, CArgb /*initial*/) { return std::nullopt; }
 };
 
 // The real dialogs: QMessageBox, QFileDialog, CAboutDlg, QApplication::beep.
@@ -52,6 +65,7 @@ public:
     QString ChooseInterfaceFile(QWidget* parent, const QString& startFolder) override;
     void ShowAbout(QWidget* parent) override;
     void Beep() override;
+    std::optional<CArgb> ChooseColor(QWidget* parent, CArgb initial) override;
 };
 
 // Options the tester creates a shown window with.
@@ -99,6 +113,8 @@ public:
     using MessageNotification = std::function<void(const QString& controlId, EControlKind kind, int message,
                                                    const QVariant& first, const QVariant& second)>;
     virtual void SetMessageNotification(MessageNotification /*notification*/) {}
+    // Re-tints the live window in another messenger colour.
+    virtual void SetBaseColor(CArgb /*color*/) {}
 };
 
 // Makes live windows. The factory constructs a window and loads the
@@ -109,6 +125,9 @@ class IShownWindowFactory
 public:
     virtual ~IShownWindowFactory() = default;
     virtual std::unique_ptr<IShownWindow> LoadDefinition(const CInterfaceWindowInfoPtr& definition) = 0;
+    // The messenger colour windows made from now on have; nothing for the
+    // messenger's own setting.
+    virtual void UseBaseColor(std::optional<CArgb> /*color*/) {}
 };
 
 // What start-up decided.
@@ -169,6 +188,21 @@ public:
     const QString& CurrentFile() const { return m_currentFile; }
     const CWindowIndex& WindowIndex() const { return m_windowIndex; }
     IShownWindow* ShownWindow() const { return m_shownWindow; }
+    // The colour chosen with the colour button; nothing while the
+    // messenger's own setting is used.
+    std::optional<CArgb> ChosenBaseColor() const { return m_chosenBaseColor; }
+    // Chooses the colour of the shown window and of every later one, as the
+    // colour button's entries do; nothing returns to the messenger's setting.
+    void ChooseBaseColor(std::optional<CArgb> color);
+    // The preset colours of the colour button, with their names.
+    struct CPresetColor
+    {
+        const char* Name;
+        CArgb Color;
+    };
+    static const std::vector<CPresetColor>& PresetColors();
+    // How often a saved file was loaded again by itself.
+    int LiveReloads() const { return m_liveReloads; }
 
     // The handlers of the Load, Show and Refresh buttons and of the About
     // command, callable directly.
@@ -176,6 +210,10 @@ public:
     void OnShow();
     void OnRefresh();
     void OnAbout();
+    // Loads the file again after it (or one of its pictures) was saved.
+    // Unlike Refresh, a failure keeps what is loaded and shown and lands in
+    // the Problems pane instead of a message box.
+    void OnLiveReload();
 
     void done(int result) override;
 
@@ -185,6 +223,16 @@ signals:
 
 private:
     void CreateControls();
+    void CreateToolControls(const CDialogUnits& units);
+    // Sizes the dialog for the Problems pane, collapsed or not.
+    void FitProblemsPane();
+    // The Problems pane's rows: the load's diagnostics, or those of the last
+    // load when it failed with its failure, then the shown window's.
+    void UpdateProblems();
+    // Watches the loaded file and the pictures its loader found.
+    void WatchLoadedFiles();
+    void OnWatchedFileChanged(const QString& path);
+    void UpdateColorButton();
     CStartupResult ProcessCommandLine(const QStringList& arguments);
     void ResetLoader(const QString& filePath);
     void LoadCurrentFile();
@@ -239,4 +287,22 @@ private:
     QPushButton* m_refreshButton = nullptr;
     QCheckBox* m_validateCheck = nullptr;
     QCheckBox* m_sampleItemsCheck = nullptr;
+
+    CProblemsPane* m_problems = nullptr;
+    QCheckBox* m_reloadCheck = nullptr;
+    QToolButton* m_colorButton = nullptr;
+    QFileSystemWatcher* m_watcher = nullptr;
+    // Restarted by every change, so that a burst of saves reloads once.
+    QTimer* m_reloadTimer = nullptr;
+    // What the last load reported and why it failed; empty after a load
+    // that succeeded, whose diagnostics the loader's sink holds.
+    CDiagnosticList m_reloadFailure;
+    std::unique_ptr<CCollectingDiagnostics> m_loaderSink;
+    // The locator and loader a reload replaced, kept until the next reload:
+    // a window that could not close at once may still draw from them.
+    std::unique_ptr<CResourceLocator> m_retiredLocator;
+    std::unique_ptr<CInterfaceLoader> m_retiredLoader;
+    std::unique_ptr<CCollectingDiagnostics> m_retiredSink;
+    std::optional<CArgb> m_chosenBaseColor;
+    int m_liveReloads = 0;
 };

@@ -275,15 +275,26 @@ CResourceLocator::CResourceLocator(const QString& baseFolder, const CResourceLib
 {
 }
 
+void CResourceLocator::NoteFileFound(const QString& path) const
+{
+    if (!path.isEmpty() && !m_filesFound.contains(path))
+        m_filesFound << path;
+}
+
 QString CResourceLocator::FindImageFile(const QString& name, const QString& extension) const
 {
     if (!m_baseFolderUsable)
         return {};
     const QString path = FindInstallationFile(m_baseFolder, QStringLiteral("Images"), name, extension);
-    if (!path.isEmpty() || !IsPlainFileName(name))
+    if (!path.isEmpty() || !IsPlainFileName(name)) {
+        NoteFileFound(path);
         return path;
+    }
     const QString inCurrent = QDir::current().filePath(name);
-    return QFileInfo(inCurrent).isFile() ? inCurrent : QString();
+    if (!QFileInfo(inCurrent).isFile())
+        return QString();
+    NoteFileFound(inCurrent);
+    return inCurrent;
 }
 
 QByteArray CResourceLocator::LibraryPictureBytes(const QString& name, int format) const
@@ -383,6 +394,7 @@ QIcon CResourceLocator::LoadInterfaceIcon(const QString& name, int fallbackNumbe
     const QString iconFile =
         m_baseFolderUsable ? FindInstallationFile(m_baseFolder, QStringLiteral("Icons"), name, QStringLiteral("ico"))
                            : QString();
+    NoteFileFound(iconFile);
     if (!iconFile.isEmpty())
     {
         QFile file(iconFile);

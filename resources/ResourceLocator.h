@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class CBitmap;
@@ -47,6 +48,10 @@ public:
     bool BaseFolderUsable() const { return m_baseFolderUsable; }
     const QString& BaseFolder() const { return m_baseFolder; }
     const CResourceLibrary* Library() const { return m_library; }
+    // Every picture and icon file the locator has found so far, each once,
+    // in the order first found. The tester watches them to reload a file
+    // when one of its pictures is saved.
+    const QStringList& FilesFound() const { return m_filesFound; }
 
     // Looks in "<base>/Images/<name>.<ext>", then for a file named exactly
     // <name> in the current folder, then for the picture "IMG_<name>" of the
@@ -80,6 +85,8 @@ public:
     QIcon LoadInterfaceIcon(const QString& name, int fallbackNumber, int size) const;
 
 private:
+    // Remembers a file that a look-up found; empty paths are ignored.
+    void NoteFileFound(const QString& path) const;
     // The picture file in the Images folder, or the plain file name in the
     // current folder; empty when there is none.
     QString FindImageFile(const QString& name, const QString& extension) const;
@@ -94,4 +101,6 @@ private:
     bool m_baseFolderUsable = false;
     QString m_baseFolder;
     const CResourceLibrary* m_library = nullptr;
+    // Look-ups are const to their callers; what they found is only a record.
+    mutable QStringList m_filesFound;
 };

@@ -232,9 +232,10 @@ TEST_F(TessaryDlgTest, LayoutFollowsTheTemplateInTahomaDialogUnits)
         GTEST_SKIP() << "Tahoma is not installed; dialog units differ";
     const auto dialog = StartDialog();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Quillmate - Tessary"));
-    // 276 x 130 units of the template and a 12-unit row for the events
-    // line, at base units 6 x 13.
-    EXPECT_EQ(dialog->size(), QSize(414, 231));
+    // 276 x 130 units of the template, a 12-unit row for the events line,
+    // a row for the author's tools and the collapsed Problems pane's header,
+    // at base units 6 x 13.
+    EXPECT_EQ(dialog->size(), QSize(414, 280));
     EXPECT_FALSE(dialog->windowIcon().isNull());
 
     struct CControlRow
@@ -253,6 +254,8 @@ TEST_F(TessaryDlgTest, LayoutFollowsTheTemplateInTahomaDialogUnits)
         {"1028", "", QRect(21, 159, 278, 37), true},
         {"1005", "&Validate with Schema", QRect(110, 81, 270, 16), true},
         {"events", "", QRect(11, 208, 393, 13), true},
+        {"reloadOnSave", "Reload on sa&ve", QRect(11, 231, 180, 16), true},
+        {"baseColor", "Setting", QRect(321, 228, 83, 23), true},
     };
     for (const CControlRow& row : rows) {
         SCOPED_TRACE(row.Id);
