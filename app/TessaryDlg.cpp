@@ -513,6 +513,11 @@ void CTessaryDlg::ResetLoader(const QString& filePath)
     m_loader->SetDiagnostics(m_loaderSink.get());
 }
 
+void CTessaryDlg::SetReloadQuietPeriod(int milliseconds)
+{
+    m_reloadTimer->setInterval(milliseconds);
+}
+
 void CTessaryDlg::OnLoad()
 {
     const QString startFolder = m_firstOpen ? m_interfacesDir : QString();

@@ -203,6 +203,10 @@ public:
     static const std::vector<CPresetColor>& PresetColors();
     // How often a saved file was loaded again by itself.
     int LiveReloads() const { return m_liveReloads; }
+    // The quiet time after the last save before the file is loaded again
+    // (150 ms). Tests of a storm of saves widen it, so that a machine that
+    // stalls between two saves cannot split the storm in two.
+    void SetReloadQuietPeriod(int milliseconds);
 
     // The handlers of the Load, Show and Refresh buttons and of the About
     // command, callable directly.

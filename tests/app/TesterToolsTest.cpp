@@ -332,6 +332,7 @@ TEST_F(TesterToolsTest, EachSaveReloadsOnceAndTheWindowKeepsItsPlace)
 TEST_F(TesterToolsTest, AStormOfSavesReloadsOnceAtTheEnd)
 {
     ASSERT_NE(Show(QStringLiteral("Main")), nullptr);
+    Dialog->SetReloadQuietPeriod(2000);
     for (int i = 0; i < 100; ++i) {
         SaveInPlace(InterfaceText(QStringLiteral("Save %1").arg(i)));
         QApplication::processEvents();
