@@ -9,6 +9,7 @@
 #include "platform/FontMetrics.h"
 #include "tests/DesktopCatcher.h"
 #include "tests/TestSupport.h"
+#include "tests/app/SilentTesterUi.h"
 #include "window/InterfaceWindow.h"
 
 #include <QApplication>
@@ -23,18 +24,7 @@
 
 namespace {
 
-// Shows nothing: what the dialog would ask of the user is only counted.
-class CSilentUi : public ITesterUi
-{
-public:
-    void ShowMessage(QWidget*, const CMessageText& message) override { Messages << message.Text; }
-    QString ChooseInterfaceFile(QWidget*, const QString&) override { return FileToChoose; }
-    void ShowAbout(QWidget*) override {}
-    void Beep() override {}
-
-    QString FileToChoose;
-    QStringList Messages;
-};
+using TestSupport::CSilentUi;
 
 const char* const kInterface =
     "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Interfaces Name=\"Events\">\n"

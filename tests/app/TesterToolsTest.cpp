@@ -9,6 +9,7 @@
 #include "app/TessaryDlg.h"
 #include "platform/FontMetrics.h"
 #include "tests/TestSupport.h"
+#include "tests/app/SilentTesterUi.h"
 #include "window/HostBaseColor.h"
 #include "window/InterfaceWindow.h"
 
@@ -36,25 +37,7 @@ using TestSupport::WriteUtf16File;
 
 namespace {
 
-// Shows nothing; a colour asked for is answered with ColorToChoose.
-class CSilentUi : public ITesterUi
-{
-public:
-    void ShowMessage(QWidget*, const CMessageText& message) override { Messages << message.Text; }
-    QString ChooseInterfaceFile(QWidget*, const QString&) override { return FileToChoose; }
-    void ShowAbout(QWidget*) override {}
-    void Beep() override {}
-    std::optional<CArgb> ChooseColor(QWidget*, CArgb initial) override
-    {
-        ColorsOffered.push_back(initial);
-        return ColorToChoose;
-    }
-
-    QString FileToChoose;
-    QStringList Messages;
-    std::optional<CArgb> ColorToChoose;
-    std::vector<CArgb> ColorsOffered;
-};
+using TestSupport::CSilentUi;
 
 // The real window factory, counting the windows it makes.
 class CCountingFactory : public IShownWindowFactory
