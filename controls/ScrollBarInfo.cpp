@@ -30,7 +30,7 @@ bool ReadBar(const IDefinitionReader& reader, const CXmlNode& bar, int orientati
         return true;
     if (MatchEnumWord(word, words, info.Align))
         return true;
-    reader.Diagnose(bar, QStringLiteral("The scroll bar \"%1\" cannot be aligned \"%2\": a %3 takes \"%4\" or \"%5\"")
+    reader.DiagnoseDropped(bar, QStringLiteral("The scroll bar \"%1\" cannot be aligned \"%2\": a %3 takes \"%4\" or \"%5\"")
                              .arg(info.Id, word, QLatin1String(orientation == CScrollBarDefinition::kVertical ? "VerticalBar" : "HorizontalBar"),
                                   QLatin1String(words[0].Word), QLatin1String(words[1].Word)));
     return false;

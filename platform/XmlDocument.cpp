@@ -377,10 +377,12 @@ qsizetype SkipDoctype(const char16_t* text, qsizetype length, qsizetype at)
     return length;
 }
 
-// The offsets of the "<" of every start tag, in document order. Text never
-// holds a bare "<", so outside comments, sections, instructions and
-// declarations every "<" that is not "</" opens an element.
-std::vector<qsizetype> StartTagOffsets(const char16_t* text, qsizetype length)
+// The offsets of the "<" of every start tag, comment and processing
+// instruction outside the document type declaration, in document order.
+// Text never holds a bare "<", so outside comments, sections, instructions
+// and declarations every "<" that is not "</" opens an element. The XML
+// declaration at the very start is no node and is passed by.
+std::vector<qsizetype> NodeOffsets(const char16_t* text, qsizetype length)
 {
     std::vector<qsizetype> offsets;
     qsizetype at = 0;
@@ -388,10 +390,13 @@ std::vector<qsizetype> StartTagOffsets(const char16_t* text, qsizetype length)
         if (text[at] != u'<') {
             ++at;
         } else if (StartsWith(text, length, at, u"<!--")) {
+            offsets.push_back(at);
             at = SkipPast(text, length, at + 4, u"-->");
         } else if (StartsWith(text, length, at, u"<![CDATA[")) {
             at = SkipPast(text, length, at + 9, u"]]>");
         } else if (StartsWith(text, length, at, u"<?")) {
+            if (at != 0 || !StartsWith(text, length, at, u"<?xml"))
+                offsets.push_back(at);
             at = SkipPast(text, length, at + 2, u"?>");
         } else if (StartsWith(text, length, at, u"<!")) {
             at = SkipDoctype(text, length, at + 2);
@@ -405,17 +410,20 @@ std::vector<qsizetype> StartTagOffsets(const char16_t* text, qsizetype length)
     return offsets;
 }
 
-// Gives every element of the document the line and column of its start
-// tag. Elements that came from an entity have no start tag of their own in
-// the document's text and are passed by (their entity reference nodes are
-// not entered), so the elements met match the start tags one to one. When
-// they do not, no position is recorded and lines come from libxml2.
-void RecordElementPositions(xmlDocPtr doc, const char16_t* text, qsizetype length)
+// Gives every element, comment and processing instruction of the document
+// the line and column of its "<". Nodes that came from an entity have no
+// text of their own in the document and are passed by (entity reference
+// nodes are not entered, nor is the document type), so the nodes met match
+// the offsets one to one. When they do not, no position is recorded and
+// lines come from libxml2.
+void RecordNodePositions(xmlDocPtr doc, const char16_t* text, qsizetype length)
 {
-    const std::vector<qsizetype> offsets = StartTagOffsets(text, length);
+    const std::vector<qsizetype> offsets = NodeOffsets(text, length);
     std::vector<xmlNodePtr> elements;
     elements.reserve(offsets.size());
-    for (xmlNodePtr node = xmlDocGetRootElement(doc); node != nullptr;) {
+    for (xmlNodePtr node = doc->children; node != nullptr;) {
+        if (node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE)
+            elements.push_back(node);
         if (node->type == XML_ELEMENT_NODE) {
             elements.push_back(node);
             if (node->children != nullptr) {
@@ -433,6 +441,12 @@ void RecordElementPositions(xmlDocPtr doc, const char16_t* text, qsizetype lengt
     }
     if (elements.size() != offsets.size())
         return;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const bool comment = StartsWith(text, length, offsets[i], u"<!--");
+        const bool instruction = StartsWith(text, length, offsets[i], u"<?");
+        if (comment != (elements[i]->type == XML_COMMENT_NODE) || instruction != (elements[i]->type == XML_PI_NODE))
+            return;
+    }
 
     // Lines end at "\n", "\r\n" or a lone "\r", as the parser counts them.
     quint64 line = 1;
@@ -450,6 +464,14 @@ void RecordElementPositions(xmlDocPtr doc, const char16_t* text, qsizetype lengt
         }
         elements[i]->_private = reinterpret_cast<void*>(static_cast<quintptr>((line << 32) | column));
     }
+}
+
+// Whether the service recorded where the node starts: only elements,
+// comments and processing instructions carry a position.
+bool HasPosition(const xmlNode* node)
+{
+    return node != nullptr && node->_private != nullptr
+        && (node->type == XML_ELEMENT_NODE || node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE);
 }
 
 const int kParseOptions = XML_PARSE_NONET | XML_PARSE_COMPACT;
@@ -567,14 +589,14 @@ bool CXmlNode::HasAttribute(const char* qualifiedName) const
 
 int CXmlNode::Line() const
 {
-    if (m_node != nullptr && m_node->type == XML_ELEMENT_NODE && m_node->_private != nullptr)
+    if (HasPosition(m_node))
         return int(reinterpret_cast<quintptr>(m_node->_private) >> 32);
     return m_node != nullptr ? int(xmlGetLineNo(m_node)) : 0;
 }
 
 int CXmlNode::Column() const
 {
-    if (m_node != nullptr && m_node->type == XML_ELEMENT_NODE && m_node->_private != nullptr)
+    if (HasPosition(m_node))
         return int(reinterpret_cast<quintptr>(m_node->_private) & 0xFFFFFFFFu);
     return 0;
 }
@@ -628,7 +650,7 @@ bool CXmlDocument::LoadFromText(const char16_t* text, qsizetype length, const CX
         Free();
         return false;
     }
-    RecordElementPositions(m_doc, text, length);
+    RecordNodePositions(m_doc, text, length);
     if (options.ValidateOnParse && !ValidateDtd(options, text, length)) {
         Free();
         return false;

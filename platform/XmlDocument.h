@@ -61,12 +61,13 @@ public:
     bool HasAttribute(const char* qualifiedName) const;
 
     // The line of the node in the source text (1-based), or 0. For an
-    // element it is the line of its start tag's "<", counted by the service
-    // itself, so that it stays right past line 65535.
+    // element, a comment or a processing instruction it is the line of its
+    // "<" (a start tag's, for an element), counted by the service itself,
+    // so that it stays right past line 65535.
     int Line() const;
-    // The column of an element's start tag "<" in its line (1-based, in
-    // characters: a tab and a character outside the basic plane count one
-    // each), or 0 when unknown, as for elements that came from an entity.
+    // The column of that "<" in its line (1-based, in characters: a tab and
+    // a character outside the basic plane count one each), or 0 when
+    // unknown: for text, and for nodes that came from an entity.
     int Column() const;
 
 private:
