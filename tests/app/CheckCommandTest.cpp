@@ -124,7 +124,7 @@ TEST(CheckCommand, PlacesEachDiagnosticAtItsStartTag)
         SCOPED_TRACE(test.Name);
         const TestSupport::CCliResult result = CheckText(InterfaceText(test.Elements));
         EXPECT_EQ(result.ExitCode, 1);
-        EXPECT_EQ(result.Out, test.Expected.join(u'\n') + u'\n') << result.Err.toStdString();
+        EXPECT_EQ(result.Out.toStdString(), (test.Expected.join(u'\n') + u'\n').toStdString()) << result.Err.toStdString();
     }
 }
 
@@ -157,7 +157,7 @@ TEST(CheckCommand, ExitsWithOneExactlyWhenThereIsAnError)
         SCOPED_TRACE(test.Name);
         const TestSupport::CCliResult result = CheckText(test.Text);
         EXPECT_EQ(result.ExitCode, test.ExitCode);
-        EXPECT_EQ(result.Out, test.Out) << result.Err.toStdString();
+        EXPECT_EQ(result.Out.toStdString(), test.Out.toStdString()) << result.Err.toStdString();
     }
 }
 
@@ -177,14 +177,13 @@ TEST(CheckCommand, ReportsAFileThatDoesNotLoadInCompilerForm)
     QTemporaryDir dir;
     const TestSupport::CCliResult missing = RunCli({QStringLiteral("check"), QStringLiteral("gone.xml")}, dir.path());
     EXPECT_EQ(missing.ExitCode, 1);
-    EXPECT_EQ(missing.Out, QStringLiteral("gone.xml: error: An error occured while loading the XML file.\n"));
+    EXPECT_EQ(missing.Out.toStdString(), "gone.xml: error: An error occured while loading the XML file.\n");
 
     // The root element is not "Interfaces": the loader's own reason, once.
     const TestSupport::CCliResult wrongRoot =
         CheckText(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n\n  <Windows/>\n"));
     EXPECT_EQ(wrongRoot.ExitCode, 1);
-    EXPECT_EQ(wrongRoot.Out,
-              QStringLiteral("input.xml:3:3: error: The root element is \"Windows\", not \"Interfaces\"\n"));
+    EXPECT_EQ(wrongRoot.Out.toStdString(), "input.xml:3:3: error: The root element is \"Windows\", not \"Interfaces\"\n");
 }
 
 // What happens while the window is built is reported at the definition of
