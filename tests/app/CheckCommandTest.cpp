@@ -186,6 +186,35 @@ TEST(CheckCommand, ReportsAFileThatDoesNotLoadInCompilerForm)
     EXPECT_EQ(wrongRoot.Out.toStdString(), "input.xml:3:3: error: The root element is \"Windows\", not \"Interfaces\"\n");
 }
 
+// With --validate, the schema the file names is applied first, as in the
+// tester; a file that breaks it does not load.
+TEST(CheckCommand, ValidateReportsTheSchemaErrorAtItsLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(TestSupport::WriteBytes(
+        dir.filePath(QStringLiteral("i.xsd")),
+        "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='Interfaces'>"
+        "<xs:complexType><xs:sequence><xs:element name='Window' maxOccurs='unbounded'>"
+        "<xs:complexType><xs:sequence><xs:any processContents='skip' maxOccurs='unbounded'/>"
+        "</xs:sequence><xs:attribute name='Id' type='xs:int'/></xs:complexType></xs:element>"
+        "</xs:sequence><xs:attribute name='Name' type='xs:string'/></xs:complexType>"
+        "</xs:element></xs:schema>"));
+    ASSERT_TRUE(TestSupport::WriteUtf16File(dir.filePath(QStringLiteral("input.xml")),
+                                            QStringLiteral("<Interfaces xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'\n"
+                                                           " xsi:noNamespaceSchemaLocation='i.xsd' Name='S'>\n"
+                                                           "<Window Id='W'><Position Width='1' Height='1'/></Window>\n"
+                                                           "</Interfaces>")));
+    const TestSupport::CCliResult plain = RunCli({QStringLiteral("check"), QStringLiteral("input.xml")}, dir.path());
+    EXPECT_EQ(plain.ExitCode, 0);
+    EXPECT_EQ(plain.Out.toStdString(), "");
+    const TestSupport::CCliResult validated =
+        RunCli({QStringLiteral("check"), QStringLiteral("input.xml"), QStringLiteral("--validate")}, dir.path());
+    EXPECT_EQ(validated.ExitCode, 1);
+    EXPECT_TRUE(validated.Out.startsWith(QStringLiteral("input.xml:3:"))) << validated.Out.toStdString();
+    EXPECT_TRUE(validated.Out.contains(QStringLiteral(" error: "))) << validated.Out.toStdString();
+    EXPECT_EQ(validated.Out.count(u'\n'), 1) << validated.Out.toStdString();
+}
+
 // What happens while the window is built is reported at the definition of
 // the item it is about: a linear gradient only runs at multiples of 45
 // degrees, so a figure slanted at 30 degrees reads but cannot be attached.
