@@ -128,12 +128,17 @@ CSourcePlace PlaceOf(const CXmlNode& node)
 
 void CInterfaceLoader::DiagnoseAt(const CXmlNode& node, EDiagnosticSeverity severity, const QString& message) const
 {
+    ReportAt(PlaceOf(node), severity, message);
+}
+
+void CInterfaceLoader::ReportAt(const CSourcePlace& place, EDiagnosticSeverity severity, const QString& message) const
+{
     if (m_diagnostics == nullptr)
         return;
     CDiagnostic diagnostic;
     diagnostic.File = m_sourcePath;
-    diagnostic.Line = node.Line();
-    diagnostic.Column = node.Column();
+    diagnostic.Line = place.Line;
+    diagnostic.Column = place.Column;
     diagnostic.Severity = severity;
     diagnostic.Message = message;
     m_diagnostics->Report(diagnostic);
@@ -814,14 +819,16 @@ void CInterfaceLoader::DiagnoseTranslationAdjustments(const CXmlNode& window, co
         const QString& named = control->StaticCtrlIDLeft;
         if (named.isEmpty())
             continue;
+        // The control's own definition is where the author fixes the name.
+        const CSourcePlace place = control->Source.IsKnown() ? control->Source : PlaceOf(window);
         const auto label = std::find_if(info.Controls.begin(), info.Controls.end(),
                                         [&named](const CControlInfoPtr& other) { return other->Id == named; });
         if (label == info.Controls.end())
-            Diagnose(window, QStringLiteral("The control \"%1\" names \"%2\" in \"StaticCtrlIDLeft\", which is no "
+            ReportAt(place, EDiagnosticSeverity::Warning, QStringLiteral("The control \"%1\" names \"%2\" in \"StaticCtrlIDLeft\", which is no "
                                             "control of the window \"%3\"; it is not moved")
                                  .arg(control->Id, named, info.Id));
         else if ((*label)->Kind != EControlKind::Static)
-            Diagnose(window, QStringLiteral("The control \"%1\" names \"%2\" in \"StaticCtrlIDLeft\", which is not "
+            ReportAt(place, EDiagnosticSeverity::Warning, QStringLiteral("The control \"%1\" names \"%2\" in \"StaticCtrlIDLeft\", which is not "
                                             "a static control; it is not moved")
                                  .arg(control->Id, named));
     }

@@ -100,6 +100,8 @@ public:
 
     // Reports to the diagnostics sink, if any.
     void DiagnoseAt(const CXmlNode& node, EDiagnosticSeverity severity, const QString& message) const override;
+    // The same at a place recorded on a definition.
+    void ReportAt(const CSourcePlace& place, EDiagnosticSeverity severity, const QString& message) const;
 
     // The process-wide control counter (never reset; see the .cpp).
     static int PeekNextControlId();
