@@ -3,6 +3,7 @@
 //
 //   tessary-cli list FILE [--validate]   the status line and the window ids
 //   tessary-cli dump FILE                every window definition as JSON
+//   tessary-cli check FILE [--validate]  every diagnostic as FILE:LINE:COL: severity: message
 //   tessary-cli render FILE WINDOW_ID OUT.png [--base-color RRGGBB] [--inactive]
 //                                        [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME]
 //                                        [--sample-items]
@@ -19,6 +20,7 @@
 #include "app/AddOnInstallation.h"
 #include "app/ContactSheet.h"
 #include "app/DefinitionDump.h"
+#include "app/FileCheck.h"
 #include "app/InterfaceSession.h"
 #include "app/OffscreenWindow.h"
 #include "app/VisualDiff.h"
@@ -51,6 +53,7 @@ const char* const kUsage =
     "Usage:\n"
     "  tessary-cli list FILE [--validate]\n"
     "  tessary-cli dump FILE\n"
+    "  tessary-cli check FILE [--validate]\n"
     "  tessary-cli render FILE WINDOW_ID OUT.png [--base-color RRGGBB] [--inactive]\n"
     "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME] [--sample-items] [--settled]\n"
     "  tessary-cli render FILE --all OUT_DIR [--base-color RRGGBB] [--inactive]\n"
@@ -151,6 +154,16 @@ int RunDump(const QString& path)
         QJsonDocument(DescribeInterface(session.Loader->Info(), session.Index)).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
     return 0;
+}
+
+// Prints every diagnostic of the file and its windows in the form editors
+// and CI parse; 1 when any is an error or the file did not load.
+int RunCheck(const QString& path, bool validate)
+{
+    const CFileCheckResult result = CheckInterfaceFile(path, validate);
+    for (const CDiagnostic& diagnostic : result.Diagnostics)
+        PrintLine(FormatDiagnostic(diagnostic));
+    return result.Loaded && !result.HasErrors() ? 0 : kExitFailure;
 }
 
 // Builds the live window off screen exactly as the tester's Show does and
@@ -276,7 +289,7 @@ int main(int argc, char** argv)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and end."));
     const QCommandLineOption validate(QStringLiteral("validate"),
-                                      QStringLiteral("list: validate against the schema the file names."));
+                                      QStringLiteral("list, check: validate against the schema the file names."));
     const QCommandLineOption all(QStringLiteral("all"),
                                  QStringLiteral("render: draw every window, one ID.png each in OUT_DIR."));
     const QCommandLineOption baseColor(QStringLiteral("base-color"),
@@ -335,6 +348,8 @@ int main(int argc, char** argv)
         return RunList(args.at(1), parser.isSet(validate));
     if (command == u"dump" && args.size() == 2 && takesOnly({}))
         return RunDump(args.at(1));
+    if (command == u"check" && args.size() == 2 && takesOnly(validate.names()))
+        return RunCheck(args.at(1), parser.isSet(validate));
     // What every picture-drawing command takes.
     const QStringList pictureOptions = dateTime.names() + locale.names() + sampleItems.names() + settled.names();
     const bool sheetRender = command == u"render" && parser.isSet(sheet) && args.size() == 2

@@ -266,7 +266,7 @@ bool CButtonDefinition::ReadDefinition(const IDefinitionReader& reader, const CX
             if (!child.Attribute("Template", name))
                 continue;
             if (!ApplyStandardLook(name, info)) {
-                reader.Diagnose(child, QStringLiteral("The standard look \"%1\" is unknown").arg(name));
+                reader.DiagnoseDropped(child, QStringLiteral("The standard look \"%1\" is unknown").arg(name));
                 return false;
             }
             hasLook = true;
@@ -275,7 +275,7 @@ bool CButtonDefinition::ReadDefinition(const IDefinitionReader& reader, const CX
             for (std::size_t state = 0; state < std::size(kGradientStateNames); ++state) {
                 const CXmlNode stateNode = child.FirstChildElement(kGradientStateNames[state]);
                 if (!ReadGradientState(reader, info, stateNode, info.Gradients[state])) {
-                    reader.Diagnose(stateNode ? stateNode : child,
+                    reader.DiagnoseDropped(stateNode ? stateNode : child,
                                     QStringLiteral("The custom gradient needs \"Color1\" and \"Color2\" in \"%1\"")
                                         .arg(QLatin1String(kGradientStateNames[state])));
                     return false;

@@ -17,7 +17,7 @@ bool CCodeEditDefinition::ReadDefinition(const IDefinitionReader& reader, const 
         // An empty `Template` names no syntax either, so it is refused like
         // any other word: the add-on compares it with "JScript" alone.
         if (syntax.compare(QLatin1String("JScript"), Qt::CaseInsensitive) != 0) {
-            reader.Diagnose(child, QStringLiteral("The code editor \"%1\" has the template \"%2\"; only JScript is "
+            reader.DiagnoseDropped(child, QStringLiteral("The code editor \"%1\" has the template \"%2\"; only JScript is "
                                                   "known, so it is left out of its window")
                                        .arg(info.Id, syntax));
             return false;

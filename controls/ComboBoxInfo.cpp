@@ -79,13 +79,13 @@ bool CComboBoxDefinition::ReadDefinition(const IDefinitionReader& reader, const 
                 CImageEntry entry;
                 image.Attribute("Id", entry.Id);
                 if (!reader.ReadImageRef(image, entry.Image) || !entry.Image || entry.Image->isNull()) {
-                    reader.Diagnose(image, QStringLiteral("The image \"%1\" of the combo box \"%2\" could not be "
+                    reader.DiagnoseDropped(image, QStringLiteral("The image \"%1\" of the combo box \"%2\" could not be "
                                                           "read and was left out")
                                                .arg(entry.Id, info.Id));
                     continue;
                 }
                 if (entry.Id.isEmpty()) {
-                    reader.Diagnose(image, QStringLiteral("An image of the combo box \"%1\" has no Id and was left "
+                    reader.DiagnoseDropped(image, QStringLiteral("An image of the combo box \"%1\" has no Id and was left "
                                                           "out")
                                                .arg(info.Id));
                     continue;

@@ -28,7 +28,7 @@ bool BeginCustomLook(const IDefinitionReader& reader, const CXmlNode& look, CCon
                      bool animationsGiven, const char* kindName)
 {
     if (info.Placement.HorizontalAnchor == kAnchorBoth || info.Placement.VerticalAnchor == kAnchorBoth) {
-        reader.Diagnose(look, QStringLiteral("A %1 with a custom look cannot be stretched by its anchors")
+        reader.DiagnoseDropped(look, QStringLiteral("A %1 with a custom look cannot be stretched by its anchors")
                                   .arg(QLatin1String(kindName)));
         return false;
     }
@@ -55,7 +55,7 @@ bool ReadLookList(const IDefinitionReader& reader, const CXmlNode& list, CLookEl
             continue;
         CInterfaceElement::CElementInfo& elementInfo = element->GetInfo();
         if (ids.contains(elementInfo.Id)) {
-            reader.Diagnose(item, QStringLiteral("The element id \"%1\" is used twice in \"%2\" of a custom look")
+            reader.DiagnoseDropped(item, QStringLiteral("The element id \"%1\" is used twice in \"%2\" of a custom look")
                                       .arg(elementInfo.Id, list.Name()));
             return false;
         }

@@ -72,8 +72,9 @@ public:
     // the next re-layout starts from its new rectangle.
     virtual void OnControlChangedSize(CInterfaceControl& /*control*/) {}
     // A control had to correct its layout while the window ran; the
-    // message says what and why, in words an author can act on.
-    virtual void DiagnoseLayout(const QString& /*message*/) {}
+    // message says what and why, in words an author can act on, and
+    // `control` is the one it is about.
+    virtual void DiagnoseLayout(const CInterfaceControl& /*control*/, const QString& /*message*/) {}
     // A control tells the person trying the design about something it did
     // or refused to do by itself while the window ran (a link that would not
     // open its address), in one sentence that names the control. The window

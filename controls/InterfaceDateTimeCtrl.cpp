@@ -173,7 +173,7 @@ int CInterfaceDateTimeCtrl::Initialize()
         const QString fallback = PickerShortDateFormat(edit->locale());
         edit->setDisplayFormat(fallback);
         if (IControlHost* window = Window())
-            window->DiagnoseLayout(QStringLiteral("The date-time control \"%1\" cannot show the format \"%2\", which "
+            window->DiagnoseLayout(*this, QStringLiteral("The date-time control \"%1\" cannot show the format \"%2\", which "
                                                   "has no date or time field; it shows the short date")
                                        .arg(m_info.Id, m_info.CustomFormat));
     }

@@ -227,7 +227,7 @@ void CInterfaceListViewCtrl::ApplyColumnWidths(bool initial)
         for (std::size_t i = 0; i < widths.Widths.size(); ++i)
             header->resizeSection(int(i), widths.Widths[i]);
         if (widths.Cut && Window() != nullptr)
-            Window()->DiagnoseLayout(QStringLiteral("The list view \"%1\" has columns wider than it can show; each is "
+            Window()->DiagnoseLayout(*this, QStringLiteral("The list view \"%1\" has columns wider than it can show; each is "
                                                     "cut to %2 pixels at most")
                                          .arg(m_info.Id)
                                          .arg(kMaxColumnWidth));

@@ -108,7 +108,7 @@ int CInterfaceProgressCtrl::Initialize()
     qint32 minimum = m_info.Minimum;
     qint32 maximum = m_info.Maximum;
     if (OrderRange(minimum, maximum) && Window() != nullptr) {
-        Window()->DiagnoseLayout(QStringLiteral("The %1 has its minimum %2 above its maximum %3; it runs from %3 "
+        Window()->DiagnoseLayout(*this, QStringLiteral("The %1 has its minimum %2 above its maximum %3; it runs from %3 "
                                                 "to %2 instead")
                                      .arg(RangeControlName("progress bar", m_info))
                                      .arg(maximum)

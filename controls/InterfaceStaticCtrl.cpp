@@ -139,6 +139,7 @@ void CInterfaceStaticCtrl::MoveNamingControls(QSize client)
         const CLeftEdgeMove move = MoveLeftEdge(rect.left(), right, *delta, window->ContentArea().Left);
         if (move.Clamped)
             window->DiagnoseLayout(
+                *other,
                 QStringLiteral("The control \"%1\" would leave the content area when the label \"%2\" moves its "
                                "left edge by %3 pixels; its left edge stops at %4")
                     .arg(other->GetInfo().Id, info.Id)

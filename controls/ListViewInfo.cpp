@@ -90,13 +90,13 @@ void ReadImageList(const IDefinitionReader& reader, const CXmlNode& list, const 
         const CXmlAttributes attributes(child);
         const bool hasId = ReadAttributeString(attributes, "Id", entry.Id) && !entry.Id.isEmpty();
         if (!reader.ReadImageRef(child, entry.Image)) {
-            reader.Diagnose(child, QStringLiteral("The list view \"%1\" leaves out the image \"%2\" of its %3: its "
+            reader.DiagnoseDropped(child, QStringLiteral("The list view \"%1\" leaves out the image \"%2\" of its %3: its "
                                                   "picture could not be read")
                                        .arg(controlId, entry.Id, QLatin1String(listName)));
             continue;
         }
         if (!hasId) {
-            reader.Diagnose(child, QStringLiteral("The list view \"%1\" leaves out an image of its %2: it has no "
+            reader.DiagnoseDropped(child, QStringLiteral("The list view \"%1\" leaves out an image of its %2: it has no "
                                                   "\"Id\"")
                                        .arg(controlId, QLatin1String(listName)));
             continue;
@@ -199,7 +199,7 @@ bool CListViewDefinition::ReadDefinition(const IDefinitionReader& reader, const 
             viewGiven = true;
     }
     if (!viewGiven) {
-        reader.Diagnose(node, QStringLiteral("The list view \"%1\" names no view: it needs one of \"LargeIconView\", "
+        reader.DiagnoseDropped(node, QStringLiteral("The list view \"%1\" names no view: it needs one of \"LargeIconView\", "
                                              "\"SmallIconView\", \"ListView\", \"ReportView\" or \"TileView\"")
                                   .arg(info.Id));
         return false;
@@ -207,7 +207,7 @@ bool CListViewDefinition::ReadDefinition(const IDefinitionReader& reader, const 
     // The common fields are read by now, so a missing height can be told
     // here, where the author hears the line; the window refuses the control.
     if (!CompleteDefinition(info))
-        reader.Diagnose(node, QStringLiteral("The list view \"%1\" has no \"Height\" in its \"Position\"; a window "
+        reader.DiagnoseDropped(node, QStringLiteral("The list view \"%1\" has no \"Height\" in its \"Position\"; a window "
                                              "leaves it out")
                                   .arg(info.Id));
     return true;

@@ -84,7 +84,7 @@ void CInterfaceMenuDefinition::ReadMenuItems(const IDefinitionReader& reader, co
             submenu.Kind = kItemSubMenu;
             child.Attribute("Id", submenu.Id);
             if (levels.size() >= std::size_t(kMaxMenuLevels)) {
-                reader.Diagnose(child, QStringLiteral("The submenu \"%1\" would open more than %2 menus deep and was "
+                reader.DiagnoseDropped(child, QStringLiteral("The submenu \"%1\" would open more than %2 menus deep and was "
                                                       "left out with its items")
                                            .arg(submenu.Id)
                                            .arg(kMaxMenuLevels));

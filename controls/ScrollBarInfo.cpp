@@ -30,7 +30,7 @@ bool ReadBar(const IDefinitionReader& reader, const CXmlNode& bar, int orientati
         return true;
     if (MatchEnumWord(word, words, info.Align))
         return true;
-    reader.Diagnose(bar, QStringLiteral("The scroll bar \"%1\" cannot be aligned \"%2\": a %3 takes \"%4\" or \"%5\"")
+    reader.DiagnoseDropped(bar, QStringLiteral("The scroll bar \"%1\" cannot be aligned \"%2\": a %3 takes \"%4\" or \"%5\"")
                              .arg(info.Id, word, QLatin1String(orientation == CScrollBarDefinition::kVertical ? "VerticalBar" : "HorizontalBar"),
                                   QLatin1String(words[0].Word), QLatin1String(words[1].Word)));
     return false;
@@ -59,7 +59,7 @@ bool CScrollBarDefinition::ReadDefinition(const IDefinitionReader& reader, const
     // The record stays usable, but a window will not show a vertical bar
     // without a length; the author hears why while the file is read.
     if (info.Orientation == kVertical && info.Placement.Bottom == -1)
-        reader.Diagnose(node, QStringLiteral("The vertical scroll bar \"%1\" has no \"Height\" and will not be shown")
+        reader.DiagnoseDropped(node, QStringLiteral("The vertical scroll bar \"%1\" has no \"Height\" and will not be shown")
                                   .arg(info.Id));
     return true;
 }

@@ -120,7 +120,7 @@ bool CToggleReader::ReadStateElement(const CXmlNode& state, std::span<CLookEleme
             QStringList allowed;
             for (std::size_t i = 0; i < lists.size(); ++i)
                 allowed << QStringLiteral("\"%1\"").arg(QLatin1String(kCheckListNames[i]));
-            m_reader.Diagnose(child, QStringLiteral("\"%1\" of the custom look of a %2 holds %3; it may hold only %4")
+            m_reader.DiagnoseDropped(child, QStringLiteral("\"%1\" of the custom look of a %2 holds %3; it may hold only %4")
                                          .arg(state.Name(), m_fields.IsRadio() ? QStringLiteral("radio")
                                                                                : QStringLiteral("check box"),
                                               what, allowed.join(QStringLiteral(", "))));

@@ -35,7 +35,7 @@ bool ReadIcon(const IDefinitionReader& reader, const CXmlNode& image, const CTre
 {
     if (reader.ReadImageRef(image, entry.Image))
         return true;
-    reader.Diagnose(image, QStringLiteral("The tree view \"%1\" leaves out one of its %2 icons: its picture could not "
+    reader.DiagnoseDropped(image, QStringLiteral("The tree view \"%1\" leaves out one of its %2 icons: its picture could not "
                                           "be read")
                                .arg(info.Id, QLatin1String(list)));
     return false;
@@ -53,7 +53,7 @@ void ReadNormalIcons(const IDefinitionReader& reader, const CXmlNode& list, CTre
             continue;
         QString id;
         if (!ReadAttributeString(CXmlAttributes(image), "Id", id) || id.isEmpty()) {
-            reader.Diagnose(image,
+            reader.DiagnoseDropped(image,
                             QStringLiteral("The tree view \"%1\" leaves out a normal icon without an Id").arg(info.Id));
             continue;
         }
@@ -121,7 +121,7 @@ bool CTreeViewDefinition::ReadDefinition(const IDefinitionReader& reader, const 
     // The control will be refused when it is made; the author learns why
     // here, where the file is read.
     if (!CompleteDefinition(info))
-        reader.Diagnose(node, QStringLiteral("The tree view \"%1\" has no Height and will not be shown").arg(info.Id));
+        reader.DiagnoseDropped(node, QStringLiteral("The tree view \"%1\" has no Height and will not be shown").arg(info.Id));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definitions/Colors.h"
+#include "definitions/Diagnostic.h"
 #include "definitions/ItemKinds.h"
 #include "definitions/Placement.h"
 
@@ -43,6 +44,8 @@ struct CControlInfo : CColorDefinition
     bool WidthFromRightEdge = false;
     bool HeightFromBottomEdge = false;
     bool DwmAnimations = true;
+    // Where the control is defined in its file.
+    CSourcePlace Source;
 };
 
 // The base of a kind's record: it names the kind once, for the constructor

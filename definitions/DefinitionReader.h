@@ -7,6 +7,7 @@
 // loader itself, so they sit below it.
 
 #include "definitions/Colors.h"
+#include "definitions/Diagnostic.h"
 #include "definitions/ElementInfo.h"
 
 #include <QImage>
@@ -48,6 +49,16 @@ public:
     // known, and true when the element is usable.
     virtual bool ReadElement(const CXmlNode& node, CInterfaceElementPtr& element) const = 0;
 
-    // Reports what was dropped or defaulted, and why.
-    virtual void Diagnose(const CXmlNode& node, const QString& message) const = 0;
+    // Reports a value that falls back to its default, and why: a warning.
+    void Diagnose(const CXmlNode& node, const QString& message) const
+    {
+        DiagnoseAt(node, EDiagnosticSeverity::Warning, message);
+    }
+    // Reports an item that is dropped, and why: an error.
+    void DiagnoseDropped(const CXmlNode& node, const QString& message) const
+    {
+        DiagnoseAt(node, EDiagnosticSeverity::Error, message);
+    }
+    // Reports at the place of `node` in the file.
+    virtual void DiagnoseAt(const CXmlNode& node, EDiagnosticSeverity severity, const QString& message) const = 0;
 };

@@ -29,6 +29,18 @@ struct CDiagnostic
 
 using CDiagnosticList = QList<CDiagnostic>;
 
+// Where a definition was read: the line and column of its element's start
+// tag, so that what happens to it later (while a window is built) can be
+// reported at its place. 0 means unknown, as for items the window makes.
+struct CSourcePlace
+{
+    int Line = 0;
+    int Column = 0;
+
+    bool IsKnown() const { return Line > 0; }
+    bool operator==(const CSourcePlace&) const = default;
+};
+
 // "error" or "warning".
 QString SeverityWord(EDiagnosticSeverity severity);
 // "FILE:LINE:COL: error: message", the form editors and CI parse; the

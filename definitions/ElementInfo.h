@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definitions/Colors.h"
+#include "definitions/Diagnostic.h"
 #include "definitions/ItemKinds.h"
 #include "definitions/Placement.h"
 
@@ -39,6 +40,8 @@ struct CElementInfo : CColorDefinition
     CPlacement Placement;
     // Members of a group are placed relative to the group's corner.
     bool RelativeToGroup = false;
+    // Where the element is defined in its file.
+    CSourcePlace Source;
 };
 
 // The base of a kind's record: it names the kind once, for the constructor

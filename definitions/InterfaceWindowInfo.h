@@ -48,6 +48,8 @@ constexpr int kFirstControlId = 8030;
 struct CInterfaceWindowInfo : CColorDefinition
 {
     QString Id;
+    // Where the window is defined in its file.
+    CSourcePlace Source;
     quint32 Version = 1;
     QString TranslationSection;
     QString Description;

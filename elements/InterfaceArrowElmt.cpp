@@ -36,7 +36,7 @@ void CInterfaceArrowElmt::CArrowInfo::DescribeKind(QJsonObject& out) const
 bool CInterfaceArrowElmt::ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CArrowInfo& info)
 {
     if (info.Placement.Right != -1 || info.Placement.Bottom != -1) {
-        reader.Diagnose(node, QStringLiteral("An arrow has a fixed size: its \"Position\" takes no \"Width\" or \"Height\""));
+        reader.DiagnoseDropped(node, QStringLiteral("An arrow has a fixed size: its \"Position\" takes no \"Width\" or \"Height\""));
         return false;
     }
 

@@ -88,6 +88,8 @@ public:
         // Milliseconds; raised to 100 when the group is attached.
         quint32 FadeDuration = 1000;
         std::vector<CInterfaceElementPtr> Elements;
+        // Where the group is defined in its file.
+        CSourcePlace Source;
     };
 
     CInterfaceElementGroup();

@@ -113,14 +113,14 @@ bool ReadFigure(const IDefinitionReader& reader, const CXmlNode& figure, CInterf
     }
     const CXmlNode custom = figure.FirstChildElement("Custom");
     if (!custom) {
-        reader.Diagnose(figure,
+        reader.DiagnoseDropped(figure,
                         QStringLiteral("A \"Figure\" needs \"Rectangle\", \"RoundRect\", \"Ellipse\" or \"Custom\""));
         return false;
     }
     info.Figure = CInterfaceFigureElmt::kFigureCustom;
     // A custom figure's extent is its path; a size would contradict it.
     if (info.Placement.Right != -1 || info.Placement.Bottom != -1) {
-        reader.Diagnose(figure, QStringLiteral("A custom figure cannot have a \"Width\" or \"Height\""));
+        reader.DiagnoseDropped(figure, QStringLiteral("A custom figure cannot have a \"Width\" or \"Height\""));
         return false;
     }
     for (CXmlNode chunk = custom.FirstChild(); chunk; chunk = chunk.Next()) {
@@ -130,10 +130,10 @@ bool ReadFigure(const IDefinitionReader& reader, const CXmlNode& figure, CInterf
         case EChunkResult::Appended:
             break;
         case EChunkResult::Skipped:
-            reader.Diagnose(chunk, QStringLiteral("A path chunk with a value missing was skipped"));
+            reader.DiagnoseDropped(chunk, QStringLiteral("A path chunk with a value missing was skipped"));
             break;
         case EChunkResult::UnknownType:
-            reader.Diagnose(chunk,
+            reader.DiagnoseDropped(chunk,
                             QStringLiteral("A path chunk needs the type \"ArcChunk\", \"LineChunk\" or \"BezierChunk\""));
             return false;
         }
@@ -168,7 +168,7 @@ EFillResult ReadFill(const IDefinitionReader& reader, const CXmlNode& fill, CInt
     const bool sized = info.Placement.Right != -1 && info.Placement.Bottom != -1;
     const bool needsSize = info.Figure != CInterfaceFigureElmt::kFigureCustom && !sized;
     const auto refuseUnsized = [&](const CXmlNode& kind) {
-        reader.Diagnose(kind, QStringLiteral("A filled figure needs both \"Width\" and \"Height\""));
+        reader.DiagnoseDropped(kind, QStringLiteral("A filled figure needs both \"Width\" and \"Height\""));
         return EFillResult::Failed;
     };
 
@@ -371,11 +371,11 @@ bool CInterfaceFigureElmt::ReadDefinition(const IDefinitionReader& reader, const
         }
     }
     if (!figureRead) {
-        reader.Diagnose(node, QStringLiteral("A figure element needs a \"Figure\""));
+        reader.DiagnoseDropped(node, QStringLiteral("A figure element needs a \"Figure\""));
         return false;
     }
     if (!fillRead && !borderRead) {
-        reader.Diagnose(node, QStringLiteral("A figure element needs a usable \"Fill\" or \"Border\""));
+        reader.DiagnoseDropped(node, QStringLiteral("A figure element needs a usable \"Fill\" or \"Border\""));
         return false;
     }
     return true;

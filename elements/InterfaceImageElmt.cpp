@@ -112,7 +112,7 @@ bool CInterfaceImageElmt::ReadDefinition(const IDefinitionReader& reader, const 
     // The frames of an animated picture are drawn as they come; they are
     // never tinted or faded, so asking for both makes the definition unusable.
     if (info.AllowAnimate && (info.ColouriseEnabled || info.Transparency != 255)) {
-        reader.Diagnose(node, QStringLiteral("An animated picture cannot be tinted or made transparent"));
+        reader.DiagnoseDropped(node, QStringLiteral("An animated picture cannot be tinted or made transparent"));
         return false;
     }
     return true;

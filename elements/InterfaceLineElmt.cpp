@@ -37,7 +37,7 @@ bool CInterfaceLineElmt::ReadDefinition(const IDefinitionReader& reader, const C
     // The line runs from the rectangle's top-left to its bottom-right corner,
     // so without both edges it has no end point.
     if (info.Placement.Right == -1 || info.Placement.Bottom == -1) {
-        reader.Diagnose(node, QStringLiteral("A line needs both \"Width\" and \"Height\" in its \"Position\""));
+        reader.DiagnoseDropped(node, QStringLiteral("A line needs both \"Width\" and \"Height\" in its \"Position\""));
         return false;
     }
 

@@ -117,13 +117,29 @@ int CInterfaceLoader::PeekNextControlId()
     return g_nextControlId;
 }
 
-void CInterfaceLoader::Diagnose(const CXmlNode& node, const QString& message) const
+namespace {
+
+CSourcePlace PlaceOf(const CXmlNode& node)
+{
+    return {node.Line(), node.Column()};
+}
+
+} // namespace
+
+void CInterfaceLoader::DiagnoseAt(const CXmlNode& node, EDiagnosticSeverity severity, const QString& message) const
+{
+    ReportAt(PlaceOf(node), severity, message);
+}
+
+void CInterfaceLoader::ReportAt(const CSourcePlace& place, EDiagnosticSeverity severity, const QString& message) const
 {
     if (m_diagnostics == nullptr)
         return;
     CDiagnostic diagnostic;
     diagnostic.File = m_sourcePath;
-    diagnostic.Line = node.Line();
+    diagnostic.Line = place.Line;
+    diagnostic.Column = place.Column;
+    diagnostic.Severity = severity;
     diagnostic.Message = message;
     m_diagnostics->Report(diagnostic);
 }
@@ -201,7 +217,7 @@ bool CInterfaceLoader::LoadText(const char16_t* text, qsizetype length, const QS
 
     const CXmlNode root = document->Root();
     if (!root.NameIsNoCase("Interfaces")) {
-        Diagnose(root, QStringLiteral("The root element is \"%1\", not \"Interfaces\"").arg(root.Name()));
+        DiagnoseDropped(root, QStringLiteral("The root element is \"%1\", not \"Interfaces\"").arg(root.Name()));
         return false;
     }
     const CXmlAttributes attributes(root);
@@ -215,11 +231,11 @@ bool CInterfaceLoader::LoadText(const char16_t* text, qsizetype length, const QS
                 continue;
             QString id;
             if (!ReadAttributeString(CXmlAttributes(child), "Id", id)) {
-                Diagnose(child, QStringLiteral("A global colour without \"Id\" was skipped"));
+                DiagnoseDropped(child, QStringLiteral("A global colour without \"Id\" was skipped"));
                 continue;
             }
             if (globalColors.count(id) != 0) {
-                Diagnose(child, QStringLiteral("The global colour \"%1\" is defined twice").arg(id));
+                DiagnoseDropped(child, QStringLiteral("The global colour \"%1\" is defined twice").arg(id));
                 return false;
             }
             globalColors.emplace(id, child);
@@ -269,7 +285,7 @@ bool CInterfaceLoader::ReadAllWindows(CWindowIndex& index)
         if (ReadWindowInfo(child, *info))
             index[info->Id] = std::move(info);
         else
-            Diagnose(child, QStringLiteral("The window \"%1\" was left out").arg(info->Id));
+            DiagnoseDropped(child, QStringLiteral("The window \"%1\" was left out").arg(info->Id));
     }
     return true;
 }
@@ -290,10 +306,11 @@ bool CInterfaceLoader::ReadWindowById(const QString& id, CInterfaceWindowInfo& i
 bool CInterfaceLoader::ReadWindowInfo(const CXmlNode& window, CInterfaceWindowInfo& info)
 {
     CCurrentWindowScope current(m_currentWindow, info);
+    info.Source = PlaceOf(window);
 
     const CXmlAttributes attributes(window);
     if (!ReadAttributeString(attributes, "Id", info.Id)) {
-        Diagnose(window, QStringLiteral("A window has no \"Id\""));
+        DiagnoseDropped(window, QStringLiteral("A window has no \"Id\""));
         return false;
     }
     ReadAttributeString(attributes, "TranslationSection", info.TranslationSection);
@@ -309,7 +326,7 @@ bool CInterfaceLoader::ReadWindowInfo(const CXmlNode& window, CInterfaceWindowIn
     const auto addUnique = [&](const CXmlNode& node, const QString& id) {
         if (info.IdSet.insert(id).second)
             return true;
-        Diagnose(node, QStringLiteral("The id \"%1\" is used twice in the window \"%2\"").arg(id, info.Id));
+        DiagnoseDropped(node, QStringLiteral("The id \"%1\" is used twice in the window \"%2\"").arg(id, info.Id));
         return false;
     };
     const auto readElement = [this](const CXmlNode& item, CInterfaceElementPtr& element) {
@@ -371,7 +388,7 @@ bool CInterfaceLoader::ReadWindowInfo(const CXmlNode& window, CInterfaceWindowIn
     info.Controls.insert(info.Controls.end(), bottomControls.begin(), bottomControls.end());
     DiagnoseTranslationAdjustments(window, info);
     if (!sizeRead)
-        Diagnose(window, QStringLiteral("The window \"%1\" has no size").arg(info.Id));
+        DiagnoseDropped(window, QStringLiteral("The window \"%1\" has no size").arg(info.Id));
     return sizeRead;
 }
 
@@ -406,7 +423,7 @@ bool CInterfaceLoader::ReadChildTemplate(const CXmlNode& child, CInterfaceWindow
 {
     info.Template = kTemplateChild;
     if (attributesOrTitleSeen) {
-        Diagnose(child, QStringLiteral("\"ChildTmpl\" must come before \"Attributes\" and \"TitleBar\""));
+        DiagnoseDropped(child, QStringLiteral("\"ChildTmpl\" must come before \"Attributes\" and \"TitleBar\""));
         return false;
     }
     info.AllowClose = false;
@@ -500,12 +517,12 @@ void CInterfaceLoader::ReadBottomBar(const CXmlNode& bottomBar, CInterfaceWindow
                 continue;
             control->NumericId = nextId++;
             if (!info.IdSet.insert(control->Id).second) {
-                Diagnose(item, QStringLiteral("The bottom bar stops at the control \"%1\": its id is used twice")
+                DiagnoseDropped(item, QStringLiteral("The bottom bar stops at the control \"%1\": its id is used twice")
                                    .arg(control->Id));
                 return;
             }
             if (int(bottomControls.size()) == kMaxBottomBarControls) {
-                Diagnose(item, QStringLiteral("The bottom bar holds at most %1 controls").arg(kMaxBottomBarControls));
+                DiagnoseDropped(item, QStringLiteral("The bottom bar holds at most %1 controls").arg(kMaxBottomBarControls));
                 return;
             }
             bottomControls.push_back(control);
@@ -715,18 +732,19 @@ bool CInterfaceLoader::ReadElement(const CXmlNode& node, CInterfaceElementPtr& e
     const CXmlAttributes attributes(node);
     QString type;
     if (!ReadAttributeString(attributes, "xsi:type", type)) {
-        Diagnose(node, QStringLiteral("An element without \"xsi:type\" was dropped"));
+        DiagnoseDropped(node, QStringLiteral("An element without \"xsi:type\" was dropped"));
         return false;
     }
     const CElementKind* kind = FindElementKind(type);
     if (kind == nullptr) {
-        Diagnose(node, QStringLiteral("An element of the unknown type \"%1\" was dropped").arg(type));
+        DiagnoseDropped(node, QStringLiteral("An element of the unknown type \"%1\" was dropped").arg(type));
         return false;
     }
     element = kind->Create();
     CInterfaceElement::CElementInfo& info = element->GetInfo();
+    info.Source = PlaceOf(node);
     if (!ReadAttributeString(attributes, "Id", info.Id)) {
-        Diagnose(node, QStringLiteral("An element without \"Id\" was dropped"));
+        DiagnoseDropped(node, QStringLiteral("An element without \"Id\" was dropped"));
         return false;
     }
     ReadAttributeBool(attributes, "Visible", info.Placement.Visible);
@@ -739,11 +757,11 @@ bool CInterfaceLoader::ReadElement(const CXmlNode& node, CInterfaceElementPtr& e
     }
 
     if (kind->Read != nullptr && !kind->Read(*this, node, info)) {
-        Diagnose(node, QStringLiteral("The element \"%1\" was dropped: its definition is not usable").arg(info.Id));
+        DiagnoseDropped(node, QStringLiteral("The element \"%1\" was dropped: its definition is not usable").arg(info.Id));
         return false;
     }
     if (!placed)
-        Diagnose(node, QStringLiteral("The element \"%1\" was dropped: it has no usable \"Position\"").arg(info.Id));
+        DiagnoseDropped(node, QStringLiteral("The element \"%1\" was dropped: it has no usable \"Position\"").arg(info.Id));
     return placed;
 }
 
@@ -751,9 +769,10 @@ bool CInterfaceLoader::ReadElementGroup(const CXmlNode& node, CInterfaceElementG
 {
     group = std::make_shared<CInterfaceElementGroup>();
     CInterfaceElementGroup::CGroupInfo& info = group->GetInfo();
+    info.Source = PlaceOf(node);
     const CXmlAttributes attributes(node);
     if (!ReadAttributeString(attributes, "Id", info.Id)) {
-        Diagnose(node, QStringLiteral("An element group without \"Id\" was dropped"));
+        DiagnoseDropped(node, QStringLiteral("An element group without \"Id\" was dropped"));
         return false;
     }
     ReadAttributeBool(attributes, "Visible", info.Placement.Visible);
@@ -777,7 +796,7 @@ bool CInterfaceLoader::ReadElementGroup(const CXmlNode& node, CInterfaceElementG
                 [&](const CXmlNode& item, CInterfaceElementPtr element) {
                     element->GetInfo().RelativeToGroup = true;
                     if (elementIds.contains(element->GetInfo().Id)) {
-                        Diagnose(item, QStringLiteral("The element group \"%1\" was dropped: the id \"%2\" is used twice")
+                        DiagnoseDropped(item, QStringLiteral("The element group \"%1\" was dropped: the id \"%2\" is used twice")
                                            .arg(info.Id, element->GetInfo().Id));
                         return false;
                     }
@@ -790,7 +809,7 @@ bool CInterfaceLoader::ReadElementGroup(const CXmlNode& node, CInterfaceElementG
         }
     }
     if (!placed)
-        Diagnose(node, QStringLiteral("The element group \"%1\" was dropped: it has no usable \"Position\"").arg(info.Id));
+        DiagnoseDropped(node, QStringLiteral("The element group \"%1\" was dropped: it has no usable \"Position\"").arg(info.Id));
     return placed;
 }
 
@@ -800,14 +819,16 @@ void CInterfaceLoader::DiagnoseTranslationAdjustments(const CXmlNode& window, co
         const QString& named = control->StaticCtrlIDLeft;
         if (named.isEmpty())
             continue;
+        // The control's own definition is where the author fixes the name.
+        const CSourcePlace place = control->Source.IsKnown() ? control->Source : PlaceOf(window);
         const auto label = std::find_if(info.Controls.begin(), info.Controls.end(),
                                         [&named](const CControlInfoPtr& other) { return other->Id == named; });
         if (label == info.Controls.end())
-            Diagnose(window, QStringLiteral("The control \"%1\" names \"%2\" in \"StaticCtrlIDLeft\", which is no "
+            ReportAt(place, EDiagnosticSeverity::Warning, QStringLiteral("The control \"%1\" names \"%2\" in \"StaticCtrlIDLeft\", which is no "
                                             "control of the window \"%3\"; it is not moved")
                                  .arg(control->Id, named, info.Id));
         else if ((*label)->Kind != EControlKind::Static)
-            Diagnose(window, QStringLiteral("The control \"%1\" names \"%2\" in \"StaticCtrlIDLeft\", which is not "
+            ReportAt(place, EDiagnosticSeverity::Warning, QStringLiteral("The control \"%1\" names \"%2\" in \"StaticCtrlIDLeft\", which is not "
                                             "a static control; it is not moved")
                                  .arg(control->Id, named));
     }
@@ -818,18 +839,19 @@ bool CInterfaceLoader::ReadControl(const CXmlNode& node, CControlInfoPtr& contro
     const CXmlAttributes attributes(node);
     QString type = typeName != nullptr ? QString::fromLatin1(typeName) : QString();
     if (typeName == nullptr && !ReadAttributeString(attributes, "xsi:type", type)) {
-        Diagnose(node, QStringLiteral("A control without \"xsi:type\" was dropped"));
+        DiagnoseDropped(node, QStringLiteral("A control without \"xsi:type\" was dropped"));
         return false;
     }
     const CControlKind* kind = FindControlKind(type);
     if (kind == nullptr) {
-        Diagnose(node, QStringLiteral("A control of the unknown type \"%1\" was dropped").arg(type));
+        DiagnoseDropped(node, QStringLiteral("A control of the unknown type \"%1\" was dropped").arg(type));
         return false;
     }
     control = kind->Create();
     CControlInfo& info = *control;
+    info.Source = PlaceOf(node);
     if (!ReadAttributeString(attributes, "Id", info.Id)) {
-        Diagnose(node, QStringLiteral("A control without \"Id\" was dropped"));
+        DiagnoseDropped(node, QStringLiteral("A control without \"Id\" was dropped"));
         return false;
     }
     ReadAttributeBool(attributes, "Enabled", info.Enabled);
@@ -867,10 +889,10 @@ bool CInterfaceLoader::ReadControl(const CXmlNode& node, CControlInfoPtr& contro
     }
 
     if (!kind->Read(*this, node, info)) {
-        Diagnose(node, QStringLiteral("The control \"%1\" was dropped: its definition is not usable").arg(info.Id));
+        DiagnoseDropped(node, QStringLiteral("The control \"%1\" was dropped: its definition is not usable").arg(info.Id));
         return false;
     }
     if (!placed)
-        Diagnose(node, QStringLiteral("The control \"%1\" was dropped: it has no usable \"Position\"").arg(info.Id));
+        DiagnoseDropped(node, QStringLiteral("The control \"%1\" was dropped: it has no usable \"Position\"").arg(info.Id));
     return placed;
 }

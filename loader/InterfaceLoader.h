@@ -56,6 +56,8 @@ public:
     // header and global colours. `sourcePath` locates a DTD or schema.
     bool LoadText(const char16_t* text, qsizetype length, const QString& sourcePath = {});
     QString GetParseErrorText() const;
+    // Why the last LoadFile or LoadText failed to parse, if it did.
+    const std::optional<CXmlParseError>& ParseError() const { return m_parseError; }
     const CInterfacesInfo& Info() const { return m_info; }
 
     bool ReadInterfacesHeader(CInterfaceFileHeader& header) const;
@@ -97,7 +99,9 @@ public:
     bool ReadControl(const CXmlNode& node, CControlInfoPtr& control, const char* typeName = nullptr) const;
 
     // Reports to the diagnostics sink, if any.
-    void Diagnose(const CXmlNode& node, const QString& message) const override;
+    void DiagnoseAt(const CXmlNode& node, EDiagnosticSeverity severity, const QString& message) const override;
+    // The same at a place recorded on a definition.
+    void ReportAt(const CSourcePlace& place, EDiagnosticSeverity severity, const QString& message) const;
 
     // The process-wide control counter (never reset; see the .cpp).
     static int PeekNextControlId();

@@ -17,10 +17,12 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -300,6 +302,178 @@ const xmlAttr* FindAttribute(const xmlNode* node, const char* qualifiedName)
     return nullptr;
 }
 
+// Where each element starts in the source text. libxml2 keeps only a line
+// per node, and clamps it at 65535, so the service finds the "<" of every
+// start tag itself and keeps its line and column in the node's application
+// pointer, packed as (line << 32) | column.
+static_assert(sizeof(void*) >= sizeof(quint64), "a node's position is packed into its application pointer");
+
+bool StartsWith(const char16_t* text, qsizetype length, qsizetype at, const char16_t* prefix)
+{
+    for (qsizetype i = 0; prefix[i] != 0; ++i) {
+        if (at + i >= length || text[at + i] != prefix[i])
+            return false;
+    }
+    return true;
+}
+
+// The offset just past the first `end` at or after `at`, or `length`.
+qsizetype SkipPast(const char16_t* text, qsizetype length, qsizetype at, const char16_t* end)
+{
+    for (; at < length; ++at) {
+        if (StartsWith(text, length, at, end)) {
+            while (*end++ != 0)
+                ++at;
+            return at;
+        }
+    }
+    return length;
+}
+
+// The offset just past the ">" that closes a tag or declaration starting
+// at `at`, passing over quoted values, which may hold ">" themselves.
+qsizetype SkipTag(const char16_t* text, qsizetype length, qsizetype at)
+{
+    char16_t quote = 0;
+    for (; at < length; ++at) {
+        const char16_t c = text[at];
+        if (quote != 0) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'>') {
+            return at + 1;
+        }
+    }
+    return length;
+}
+
+// The document type declaration may hold an internal subset in brackets,
+// with declarations, comments and quoted literals that contain "<" and ">".
+qsizetype SkipDoctype(const char16_t* text, qsizetype length, qsizetype at)
+{
+    char16_t quote = 0;
+    int depth = 0;
+    for (; at < length; ++at) {
+        const char16_t c = text[at];
+        if (quote != 0) {
+            if (c == quote)
+                quote = 0;
+        } else if (depth > 0 && StartsWith(text, length, at, u"<!--")) {
+            at = SkipPast(text, length, at, u"-->") - 1;
+        } else if (depth > 0 && StartsWith(text, length, at, u"<?")) {
+            at = SkipPast(text, length, at, u"?>") - 1;
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'[') {
+            ++depth;
+        } else if (c == u']') {
+            depth = std::max(0, depth - 1);
+        } else if (c == u'>' && depth == 0) {
+            return at + 1;
+        }
+    }
+    return length;
+}
+
+// The offsets of the "<" of every start tag, comment and processing
+// instruction outside the document type declaration, in document order.
+// Text never holds a bare "<", so outside comments, sections, instructions
+// and declarations every "<" that is not "</" opens an element. The XML
+// declaration at the very start is no node and is passed by.
+std::vector<qsizetype> NodeOffsets(const char16_t* text, qsizetype length)
+{
+    std::vector<qsizetype> offsets;
+    qsizetype at = 0;
+    while (at < length) {
+        if (text[at] != u'<') {
+            ++at;
+        } else if (StartsWith(text, length, at, u"<!--")) {
+            offsets.push_back(at);
+            at = SkipPast(text, length, at + 4, u"-->");
+        } else if (StartsWith(text, length, at, u"<![CDATA[")) {
+            at = SkipPast(text, length, at + 9, u"]]>");
+        } else if (StartsWith(text, length, at, u"<?")) {
+            if (at != 0 || !StartsWith(text, length, at, u"<?xml"))
+                offsets.push_back(at);
+            at = SkipPast(text, length, at + 2, u"?>");
+        } else if (StartsWith(text, length, at, u"<!")) {
+            at = SkipDoctype(text, length, at + 2);
+        } else if (StartsWith(text, length, at, u"</")) {
+            at = SkipTag(text, length, at + 2);
+        } else {
+            offsets.push_back(at);
+            at = SkipTag(text, length, at + 1);
+        }
+    }
+    return offsets;
+}
+
+// Gives every element, comment and processing instruction of the document
+// the line and column of its "<". Nodes that came from an entity have no
+// text of their own in the document and are passed by (entity reference
+// nodes are not entered, nor is the document type), so the nodes met match
+// the offsets one to one. When they do not, no position is recorded and
+// lines come from libxml2.
+void RecordNodePositions(xmlDocPtr doc, const char16_t* text, qsizetype length)
+{
+    const std::vector<qsizetype> offsets = NodeOffsets(text, length);
+    std::vector<xmlNodePtr> elements;
+    elements.reserve(offsets.size());
+    for (xmlNodePtr node = doc->children; node != nullptr;) {
+        if (node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE)
+            elements.push_back(node);
+        if (node->type == XML_ELEMENT_NODE) {
+            elements.push_back(node);
+            if (node->children != nullptr) {
+                node = node->children;
+                continue;
+            }
+        }
+        while (node != nullptr && node->next == nullptr) {
+            node = node->parent;
+            if (node == nullptr || node->type == XML_DOCUMENT_NODE)
+                node = nullptr;
+        }
+        if (node != nullptr)
+            node = node->next;
+    }
+    if (elements.size() != offsets.size())
+        return;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const bool comment = StartsWith(text, length, offsets[i], u"<!--");
+        const bool instruction = StartsWith(text, length, offsets[i], u"<?");
+        if (comment != (elements[i]->type == XML_COMMENT_NODE) || instruction != (elements[i]->type == XML_PI_NODE))
+            return;
+    }
+
+    // Lines end at "\n", "\r\n" or a lone "\r", as the parser counts them.
+    quint64 line = 1;
+    quint64 column = 1;
+    qsizetype at = 0;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        for (; at < offsets[i]; ++at) {
+            const char16_t c = text[at];
+            if (c == u'\n' || (c == u'\r' && (at + 1 >= length || text[at + 1] != u'\n'))) {
+                ++line;
+                column = 1;
+            } else if (c != u'\r' && !QChar::isLowSurrogate(c)) {
+                ++column;
+            }
+        }
+        elements[i]->_private = reinterpret_cast<void*>(static_cast<quintptr>((line << 32) | column));
+    }
+}
+
+// Whether the service recorded where the node starts: only elements,
+// comments and processing instructions carry a position.
+bool HasPosition(const xmlNode* node)
+{
+    return node != nullptr && node->_private != nullptr
+        && (node->type == XML_ELEMENT_NODE || node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE);
+}
+
 const int kParseOptions = XML_PARSE_NONET | XML_PARSE_COMPACT;
 
 xmlDocPtr ParseText(const char16_t* text, qsizetype length, const QString& sourcePath)
@@ -415,7 +589,16 @@ bool CXmlNode::HasAttribute(const char* qualifiedName) const
 
 int CXmlNode::Line() const
 {
+    if (HasPosition(m_node))
+        return int(reinterpret_cast<quintptr>(m_node->_private) >> 32);
     return m_node != nullptr ? int(xmlGetLineNo(m_node)) : 0;
+}
+
+int CXmlNode::Column() const
+{
+    if (HasPosition(m_node))
+        return int(reinterpret_cast<quintptr>(m_node->_private) & 0xFFFFFFFFu);
+    return 0;
 }
 
 CXmlDocument::CXmlDocument()
@@ -467,6 +650,7 @@ bool CXmlDocument::LoadFromText(const char16_t* text, qsizetype length, const CX
         Free();
         return false;
     }
+    RecordNodePositions(m_doc, text, length);
     if (options.ValidateOnParse && !ValidateDtd(options, text, length)) {
         Free();
         return false;

@@ -60,8 +60,15 @@ public:
     bool Attribute(const char* qualifiedName, QString& value) const;
     bool HasAttribute(const char* qualifiedName) const;
 
-    // The line of the node in the source text (1-based), or 0.
+    // The line of the node in the source text (1-based), or 0. For an
+    // element, a comment or a processing instruction it is the line of its
+    // "<" (a start tag's, for an element), counted by the service itself,
+    // so that it stays right past line 65535.
     int Line() const;
+    // The column of that "<" in its line (1-based, in characters: a tab and
+    // a character outside the basic plane count one each), or 0 when
+    // unknown: for text, and for nodes that came from an entity.
+    int Column() const;
 
 private:
     _xmlNode* m_node = nullptr;

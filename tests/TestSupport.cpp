@@ -224,6 +224,20 @@ QString SampleSettingsFolder()
     return folder.path();
 }
 
+std::string FirstDifference(const QByteArray& expected, const QByteArray& actual)
+{
+    const QList<QByteArray> a = expected.split('\n');
+    const QList<QByteArray> b = actual.split('\n');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QByteArray left = i < a.size() ? a[i] : QByteArray("<end>");
+        const QByteArray right = i < b.size() ? b[i] : QByteArray("<end>");
+        if (left != right)
+            return "line " + std::to_string(i + 1) + ":\n  expected: " + left.toStdString() + "\n  actual:   "
+                + right.toStdString();
+    }
+    return {};
+}
+
 CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory,
                   const std::map<QString, QString>& environment)
 {

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 class CInterfaceWindow;
 
@@ -146,6 +147,10 @@ double DifferingShare(const QImage& expected, const QImage& actual);
 // build folder's golden-actual folder, with `fileName` in place of the
 // expected file's name. The folder is made; the source tree stays clean.
 QString GoldenActualPath(const QString& expectedPath, const QString& fileName);
+
+// The first line where two texts differ, quoted from both, for a readable
+// failure of a golden text; empty when they are equal.
+std::string FirstDifference(const QByteArray& expected, const QByteArray& actual);
 
 // A window definition with the id "Main", the window template and no
 // border, of a size in dialog units (in pixels when `absolute`).

@@ -111,6 +111,11 @@ bool CInterfaceWindow::LoadDefinition(const CInterfaceWindowInfoPtr& definition)
         CInterfaceControlPtr made = ControlKind(control->Kind).MakeLive();
         if (made && made->SetDefinition(*control))
             RegisterControl(made);
+        else if (made)
+            AddDiagnostic(control->Source, EDiagnosticSeverity::Error,
+                          QStringLiteral("The control \"%1\" was left out of the window: its kind cannot show its "
+                                         "definition")
+                              .arg(control->Id));
     }
     m_loaded = true;
     return true;
@@ -181,15 +186,16 @@ bool CInterfaceWindow::Initialise()
 
     for (const CInterfaceElementPtr& element : m_elements) {
         if (!element->Attach(*this)) {
-            m_diagnostics << QStringLiteral("The element \"%1\" could not be attached: %2")
-                                 .arg(element->GetInfo().Id, element->FailureReason());
+            AddDiagnostic(element->GetInfo().Source, EDiagnosticSeverity::Error,
+                          QStringLiteral("The element \"%1\" could not be attached: %2")
+                              .arg(element->GetInfo().Id, element->FailureReason()));
             return false;
         }
     }
     for (const CInterfaceElementGroupPtr& group : m_groups) {
         if (!group->Attach(*this, *this)) {
-            m_diagnostics
-                << QStringLiteral("The element group \"%1\" could not be attached").arg(group->GetInfo().Id);
+            AddDiagnostic(group->GetInfo().Source, EDiagnosticSeverity::Error,
+                          QStringLiteral("The element group \"%1\" could not be attached").arg(group->GetInfo().Id));
             return false;
         }
     }
@@ -743,14 +749,27 @@ void CInterfaceWindow::OnControlChangedSize(CInterfaceControl& control)
                                                        placement.VerticalAnchor);
 }
 
-void CInterfaceWindow::DiagnoseLayout(const QString& message)
+void CInterfaceWindow::AddDiagnostic(const CSourcePlace& place, EDiagnosticSeverity severity,
+                                     const QString& message)
 {
+    const CSourcePlace& at = place.IsKnown() ? place : m_definition.Source;
+    CDiagnostic diagnostic;
+    diagnostic.Line = at.Line;
+    diagnostic.Column = at.Column;
+    diagnostic.Severity = severity;
+    diagnostic.Message = message;
+    m_buildDiagnostics << diagnostic;
     m_diagnostics << message;
+}
+
+void CInterfaceWindow::DiagnoseLayout(const CInterfaceControl& control, const QString& message)
+{
+    AddDiagnostic(control.GetInfo().Source, EDiagnosticSeverity::Warning, message);
 }
 
 void CInterfaceWindow::ReportControlNotice(CInterfaceControl& control, const QString& notice)
 {
-    m_diagnostics << notice;
+    AddDiagnostic(control.GetInfo().Source, EDiagnosticSeverity::Warning, notice);
     emit NoticeReported(control.GetInfo().Id, notice);
 }
 
@@ -898,8 +917,9 @@ bool CInterfaceWindow::CreateControls()
     QWidget* previous = nullptr;
     for (const CInterfaceControlPtr& control : m_controls) {
         if (!control->Create(*this, &m_dialogFont)) {
-            m_diagnostics << QStringLiteral("The control \"%1\" could not be created: %2")
-                                 .arg(control->GetInfo().Id, control->FailureReason());
+            AddDiagnostic(control->GetInfo().Source, EDiagnosticSeverity::Error,
+                          QStringLiteral("The control \"%1\" could not be created: %2")
+                              .arg(control->GetInfo().Id, control->FailureReason()));
             return false;
         }
         // The Tab key visits the controls in creation order.

@@ -115,7 +115,7 @@ public:
     void OnMenuCommand(CInterfaceControl& control, const QString& itemId, int commandId) override;
     void SetMenuOpen(bool open) override;
     void OnControlChangedSize(CInterfaceControl& control) override;
-    void DiagnoseLayout(const QString& message) override;
+    void DiagnoseLayout(const CInterfaceControl& control, const QString& message) override;
     void ReportControlNotice(CInterfaceControl& control, const QString& notice) override;
     // Passes the message on to the owner (MessageReported) and answers 0:
     // the engine acts on no private message of a control.
@@ -149,6 +149,11 @@ public:
     // created, what its controls had to correct in their layout and what
     // they refused to do, one sentence each.
     const QStringList& Diagnostics() const { return m_diagnostics; }
+    // The same diagnostics, and the controls that their kind refused, each
+    // with its severity and at the line and column of the definition it is
+    // about (the window's own when the item has none, as for the system
+    // buttons). The file is left empty: the window does not know it.
+    const CDiagnosticList& BuildDiagnostics() const { return m_buildDiagnostics; }
     // Counts of what painting did, for tests of the caching rules.
     int BackgroundBuilds() const { return m_backgroundBuilds; }
     int Compositions() const { return m_compositions; }
@@ -179,6 +184,9 @@ protected:
 
 private:
     void OnCancel();
+    // Keeps a diagnostic of the build in both lists; `place` falls back to
+    // the window's own place when it is unknown.
+    void AddDiagnostic(const CSourcePlace& place, EDiagnosticSeverity severity, const QString& message);
     // False, with a diagnostic, when an item cannot be attached or created.
     bool Initialise();
     void ChooseDefaultButton();
@@ -254,6 +262,7 @@ private:
     bool m_closeAfterMenu = false;
     std::shared_ptr<CInterfaceTooltip> m_tooltip;
     QStringList m_diagnostics;
+    CDiagnosticList m_buildDiagnostics;
     bool m_lastActive = true;
     QSize m_anchoredSize;
     int m_backgroundBuilds = 0;

@@ -26,21 +26,6 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The first line where the two texts differ, for a readable failure.
-std::string FirstDifference(const QByteArray& expected, const QByteArray& actual)
-{
-    const QList<QByteArray> a = expected.split('\n');
-    const QList<QByteArray> b = actual.split('\n');
-    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const QByteArray left = i < a.size() ? a[i] : QByteArray("<end>");
-        const QByteArray right = i < b.size() ? b[i] : QByteArray("<end>");
-        if (left != right)
-            return "line " + std::to_string(i + 1) + ":\n  expected: " + left.toStdString() + "\n  actual:   "
-                + right.toStdString();
-    }
-    return {};
-}
-
 class GoldenDump : public ::testing::TestWithParam<QString>
 {
 };
@@ -72,7 +57,7 @@ TEST_P(GoldenDump, MatchesTheExpectedJson)
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             out.write(actual);
         FAIL() << "the dump differs from " << expectedPath.toStdString() << " (kept as " << actualPath.toStdString() << ") at "
-               << FirstDifference(expected, actual);
+               << TestSupport::FirstDifference(expected, actual);
     }
 }
 

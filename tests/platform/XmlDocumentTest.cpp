@@ -35,6 +35,44 @@ TEST(XmlDocument, ParseErrorsGiveReasonSourceLineAndPosition)
     EXPECT_FALSE(doc.LastError().Reason.isEmpty());
 }
 
+// Elements know the line and column of their start tag's "<". Declarations,
+// comments, sections and instructions may hold "<" and ">" that open
+// nothing, and the element that an entity holds has no start tag in the
+// document, so it must not shift the places of the elements after it.
+TEST(XmlDocument, ElementsKnowTheLineAndColumnOfTheirStartTag)
+{
+    CXmlLoadOptions options;
+    options.ValidateOnParse = false;
+    CXmlDocument doc;
+    ASSERT_TRUE(Parse(doc,
+                      QStringLiteral("<?xml version=\"1.0\"?>\n"
+                                     "<!DOCTYPE r [ <!ENTITY e \"<b/>\"> <!-- <c> --> <!ATTLIST r a CDATA \"x>y\"> ]>\n"
+                                     "<r>&e;<!-- <d/> --><![CDATA[<e/>]]><?pi <f/>?><s a='>'/>\n"
+                                     "  <t/></r>"),
+                      options));
+    const CXmlNode root = doc.Root();
+    EXPECT_EQ(root.Line(), 3);
+    EXPECT_EQ(root.Column(), 1);
+    EXPECT_EQ(root.FirstChildElement("s").Line(), 3);
+    EXPECT_EQ(root.FirstChildElement("s").Column(), 47);
+    EXPECT_EQ(root.FirstChildElement("t").Line(), 4);
+    EXPECT_EQ(root.FirstChildElement("t").Column(), 3);
+
+    // "\r\n" and a lone "\r" end one line each, as the parser counts them.
+    ASSERT_TRUE(Parse(doc, QStringLiteral("<a>\r\n<b/>\r<c/>\n\t<d/></a>"), options));
+    const struct
+    {
+        const char* Name;
+        int Line;
+        int Column;
+    } expected[] = {{"b", 2, 1}, {"c", 3, 1}, {"d", 4, 2}};
+    for (const auto& place : expected) {
+        SCOPED_TRACE(place.Name);
+        EXPECT_EQ(doc.Root().FirstChildElement(place.Name).Line(), place.Line);
+        EXPECT_EQ(doc.Root().FirstChildElement(place.Name).Column(), place.Column);
+    }
+}
+
 TEST(XmlDocument, NodesTextAndAttributes)
 {
     CXmlDocument doc;

@@ -1,0 +1,240 @@
+// `tessary-cli check`: every diagnostic of a file and of the windows built
+// from it, one per line as FILE:LINE:COL: severity: message, and the exit
+// code that editors and CI act on.
+//
+// Golden outputs: each folder of tests/data/golden holds check.txt beside
+// its input.xml, the output of `tessary-cli check input.xml` run in that
+// folder. On a mismatch the actual output is kept as check-actual.txt in the
+// build folder; TESSARY_UPDATE_GOLDEN=1 rewrites check.txt instead.
+
+#include "tests/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TestSupport::RunCli;
+
+QStringList GoldenCases()
+{
+    return QDir(QStringLiteral(TESSARY_TEST_DATA "/golden")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class GoldenCheck : public ::testing::TestWithParam<QString>
+{
+};
+
+TEST_P(GoldenCheck, MatchesTheExpectedOutput)
+{
+    const QDir folder(QStringLiteral(TESSARY_TEST_DATA "/golden/") + GetParam());
+    const TestSupport::CCliResult result = RunCli({QStringLiteral("check"), QStringLiteral("input.xml")}, folder.path());
+    const QByteArray actual = result.Out.toUtf8();
+    // The exit code follows the lines: 1 exactly when one of them is an error.
+    EXPECT_EQ(result.ExitCode, result.Out.contains(QStringLiteral(": error: ")) ? 1 : 0) << result.Err.toStdString();
+
+    const QString expectedPath = folder.filePath(QStringLiteral("check.txt"));
+    if (qEnvironmentVariableIntValue("TESSARY_UPDATE_GOLDEN") == 1) {
+        QFile out(expectedPath);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(actual);
+        return;
+    }
+    QFile expectedFile(expectedPath);
+    const QByteArray expected = expectedFile.open(QIODevice::ReadOnly) ? expectedFile.readAll() : QByteArray();
+    if (expected != actual) {
+        const QString actualPath = TestSupport::GoldenActualPath(expectedPath, QStringLiteral("check-actual.txt"));
+        QFile out(actualPath);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(actual);
+        FAIL() << "the check output differs from " << expectedPath.toStdString() << " (kept as "
+               << actualPath.toStdString() << ") at " << TestSupport::FirstDifference(expected, actual);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenCheck, ::testing::ValuesIn(GoldenCases()),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+// An interface file whose one window holds `elements` in its "Elements"
+// list, which starts on line 6, and `controls` in its "Controls" list.
+QString InterfaceText(const QString& elements, const QString& controls = {})
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
+                          "<Interfaces Name=\"Check\" Version=\"1\" "
+                          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+                          "  <Window Id=\"Main\">\n"
+                          "    <Position Width=\"100\" Height=\"60\"/>\n"
+                          "    <Elements>\n")
+        + elements
+        + QStringLiteral("\n    </Elements>\n"
+                         "    <Controls>\n")
+        + controls
+        + QStringLiteral("\n    </Controls>\n"
+                         "  </Window>\n"
+                         "</Interfaces>\n");
+}
+
+// Runs the check on the text written as input.xml in a fresh folder, with
+// the file named relative to that folder.
+TestSupport::CCliResult CheckText(const QString& text, bool validate = false)
+{
+    QTemporaryDir dir;
+    EXPECT_TRUE(TestSupport::WriteUtf16File(dir.filePath(QStringLiteral("input.xml")), text));
+    QStringList arguments{QStringLiteral("check"), QStringLiteral("input.xml")};
+    if (validate)
+        arguments << QStringLiteral("--validate");
+    return RunCli(arguments, dir.path());
+}
+
+const QString kNoId = QStringLiteral("error: An element without \"Id\" was dropped");
+const QString kLine = QStringLiteral("<Element xsi:type=\"LineElement\"/>");
+
+struct CColumnCase
+{
+    const char* Name;
+    QString Elements;
+    QStringList Expected;
+};
+
+// Columns count characters from 1 at the start tag's "<": a tab is one
+// character, and so is each character of other scripts, whatever its size
+// in UTF-16 or UTF-8. Lines count on past 65535.
+TEST(CheckCommand, PlacesEachDiagnosticAtItsStartTag)
+{
+    const CColumnCase cases[] = {
+        {"tabs", QStringLiteral("\t\t") + kLine, {QStringLiteral("input.xml:6:3: ") + kNoId}},
+        {"multi-byte characters",
+         QStringLiteral("<!-- \u00e4\u20ac\U0001D11E --><Element xsi:type=\"LineElement\"/>"),
+         {QStringLiteral("input.xml:6:13: ") + kNoId}},
+        {"two elements on one line",
+         QStringLiteral("      ") + kLine + QStringLiteral("  ") + kLine,
+         {QStringLiteral("input.xml:6:7: ") + kNoId, QStringLiteral("input.xml:6:42: ") + kNoId}},
+        // A diagnostic about an attribute is at its element, also when the
+        // attribute stands on a later line.
+        {"attribute on a later line",
+         QStringLiteral("\n  <Element\n      xsi:type=\"Nope\" Id=\"A\"/>"),
+         {QStringLiteral("input.xml:7:3: error: An element of the unknown type \"Nope\" was dropped")}},
+        {"line past 65535", QString(70000, u'\n') + QStringLiteral("   ") + kLine,
+         {QStringLiteral("input.xml:70006:4: ") + kNoId}},
+    };
+    for (const CColumnCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const TestSupport::CCliResult result = CheckText(InterfaceText(test.Elements));
+        EXPECT_EQ(result.ExitCode, 1);
+        EXPECT_EQ(result.Out.toStdString(), (test.Expected.join(u'\n') + u'\n').toStdString()) << result.Err.toStdString();
+    }
+}
+
+TEST(CheckCommand, ExitsWithOneExactlyWhenThereIsAnError)
+{
+    const QString radio = QStringLiteral(
+        "      <Control xsi:type=\"RadioControl\" Id=\"Choice\"><Position Left=\"2\" Top=\"2\" Width=\"40\" "
+        "Height=\"10\"/>\n"
+        "        <Attributes><Has3States>true</Has3States></Attributes></Control>");
+    const QString figure = QStringLiteral("      <Element xsi:type=\"FigureElement\" Id=\"Box\"><Position Left=\"2\" "
+                                          "Top=\"2\" Width=\"20\" Height=\"10\"/><Figure><Rectangle/></Figure>"
+                                          "<Fill><PlainColor><Red>1</Red><Green>2</Green><Blue>3</Blue></PlainColor>"
+                                          "</Fill></Element>");
+    struct CCase
+    {
+        const char* Name;
+        QString Text;
+        int ExitCode;
+        QString Out;
+    };
+    const CCase cases[] = {
+        {"clean", InterfaceText(figure), 0, QString()},
+        {"warnings only", InterfaceText(figure, radio), 0,
+         QStringLiteral("input.xml:10:21: warning: A radio has no third state; \"Has3States\" is ignored\n")},
+        {"an error among warnings", InterfaceText(kLine, radio), 1,
+         QStringLiteral("input.xml:6:1: ") + kNoId
+             + QStringLiteral("\ninput.xml:10:21: warning: A radio has no third state; \"Has3States\" is ignored\n")},
+    };
+    for (const CCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const TestSupport::CCliResult result = CheckText(test.Text);
+        EXPECT_EQ(result.ExitCode, test.ExitCode);
+        EXPECT_EQ(result.Out.toStdString(), test.Out.toStdString()) << result.Err.toStdString();
+    }
+}
+
+TEST(CheckCommand, ReportsAFileThatDoesNotLoadInCompilerForm)
+{
+    // A start tag that is never closed: the parser's reason at its place.
+    const TestSupport::CCliResult broken =
+        CheckText(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Interfaces>\n  <Window Id=\"W\">\n"
+                                 "</Interfaces>\n"));
+    EXPECT_EQ(broken.ExitCode, 1);
+    EXPECT_TRUE(broken.Out.startsWith(QStringLiteral("input.xml:4:"))) << broken.Out.toStdString();
+    EXPECT_TRUE(broken.Out.contains(QStringLiteral(": error: Opening and ending tag mismatch")))
+        << broken.Out.toStdString();
+    EXPECT_EQ(broken.Out.count(u'\n'), 1);
+
+    // A file that is not there has no place in it.
+    QTemporaryDir dir;
+    const TestSupport::CCliResult missing = RunCli({QStringLiteral("check"), QStringLiteral("gone.xml")}, dir.path());
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_EQ(missing.Out.toStdString(), "gone.xml: error: An error occured while loading the XML file.\n");
+
+    // The root element is not "Interfaces": the loader's own reason, once.
+    const TestSupport::CCliResult wrongRoot =
+        CheckText(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n\n  <Windows/>\n"));
+    EXPECT_EQ(wrongRoot.ExitCode, 1);
+    EXPECT_EQ(wrongRoot.Out.toStdString(), "input.xml:3:3: error: The root element is \"Windows\", not \"Interfaces\"\n");
+}
+
+// With --validate, the schema the file names is applied first, as in the
+// tester; a file that breaks it does not load.
+TEST(CheckCommand, ValidateReportsTheSchemaErrorAtItsLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(TestSupport::WriteBytes(
+        dir.filePath(QStringLiteral("i.xsd")),
+        "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='Interfaces'>"
+        "<xs:complexType><xs:sequence><xs:element name='Window' maxOccurs='unbounded'>"
+        "<xs:complexType><xs:sequence><xs:any processContents='skip' maxOccurs='unbounded'/>"
+        "</xs:sequence><xs:attribute name='Id' type='xs:int'/></xs:complexType></xs:element>"
+        "</xs:sequence><xs:attribute name='Name' type='xs:string'/></xs:complexType>"
+        "</xs:element></xs:schema>"));
+    ASSERT_TRUE(TestSupport::WriteUtf16File(dir.filePath(QStringLiteral("input.xml")),
+                                            QStringLiteral("<Interfaces xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'\n"
+                                                           " xsi:noNamespaceSchemaLocation='i.xsd' Name='S'>\n"
+                                                           "<Window Id='W'><Position Width='1' Height='1'/></Window>\n"
+                                                           "</Interfaces>")));
+    const TestSupport::CCliResult plain = RunCli({QStringLiteral("check"), QStringLiteral("input.xml")}, dir.path());
+    EXPECT_EQ(plain.ExitCode, 0);
+    EXPECT_EQ(plain.Out.toStdString(), "");
+    const TestSupport::CCliResult validated =
+        RunCli({QStringLiteral("check"), QStringLiteral("input.xml"), QStringLiteral("--validate")}, dir.path());
+    EXPECT_EQ(validated.ExitCode, 1);
+    EXPECT_TRUE(validated.Out.startsWith(QStringLiteral("input.xml:3:"))) << validated.Out.toStdString();
+    EXPECT_TRUE(validated.Out.contains(QStringLiteral(" error: "))) << validated.Out.toStdString();
+    EXPECT_EQ(validated.Out.count(u'\n'), 1) << validated.Out.toStdString();
+}
+
+// What happens while the window is built is reported at the definition of
+// the item it is about: a linear gradient only runs at multiples of 45
+// degrees, so a figure slanted at 30 degrees reads but cannot be attached.
+TEST(CheckCommand, ReportsWhatFailsWhileTheWindowIsBuiltAtTheItemsDefinition)
+{
+    const QString slanted = QStringLiteral(
+        "      <Element xsi:type=\"FigureElement\" Id=\"Box\"><Position Left=\"2\" Top=\"2\" Width=\"20\" "
+        "Height=\"10\"/><Figure><Rectangle/></Figure>\n"
+        "        <Fill><PlainColor><Red>1</Red><Green>2</Green><Blue>3</Blue></PlainColor></Fill></Element>\n"
+        "    \t<Element xsi:type=\"FigureElement\" Id=\"Slanted\">\n"
+        "        <Position Left=\"2\" Top=\"20\" Width=\"40\" Height=\"20\"/><Figure><Rectangle/></Figure>\n"
+        "        <Fill><LinearGradient Angle=\"30\"><Color1><Red>255</Red><Green>0</Green><Blue>0</Blue></Color1>"
+        "<Color2><Red>0</Red><Green>0</Green><Blue>255</Blue></Color2></LinearGradient></Fill>\n"
+        "      </Element>");
+    const TestSupport::CCliResult result = CheckText(InterfaceText(slanted));
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_TRUE(result.Out.startsWith(QStringLiteral("input.xml:8:6: error: The element \"Slanted\" could not be "
+                                                     "attached: ")))
+        << result.Out.toStdString();
+    EXPECT_EQ(result.Out.count(u'\n'), 1) << result.Out.toStdString();
+}
+
+} // namespace
