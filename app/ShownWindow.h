@@ -31,6 +31,7 @@ public:
     void ShowAt(const QRect& rect, bool withSize) override;
     void TakeFocus() override;
     QStringList Diagnostics() const override { return CInterfaceWindow::Diagnostics(); }
+    CDiagnosticList BuildDiagnostics() const override { return CInterfaceWindow::BuildDiagnostics(); }
     void SetCommandNotification(CommandNotification notification) override;
     void SetNoticeNotification(NoticeNotification notification) override;
     void SetMessageNotification(MessageNotification notification) override;

@@ -108,19 +108,13 @@ QPushButton* AddButton(QWidget* parent, const CDialogUnits& units, const char* i
     return button;
 }
 
-// A shown window's sentences as rows of the Problems pane: they are about
-// the loaded file, at no known place in it.
-CDiagnosticList WindowDiagnostics(const QStringList& sentences, const QString& file)
+// A shown window's build diagnostics as rows of the Problems pane: the
+// window knows the places in its definition, the dialog knows the file.
+CDiagnosticList WindowDiagnostics(CDiagnosticList diagnostics, const QString& file)
 {
-    CDiagnosticList rows;
-    for (const QString& sentence : sentences) {
-        CDiagnostic diagnostic;
+    for (CDiagnostic& diagnostic : diagnostics)
         diagnostic.File = file;
-        diagnostic.Severity = EDiagnosticSeverity::Warning;
-        diagnostic.Message = sentence;
-        rows << diagnostic;
-    }
-    return rows;
+    return diagnostics;
 }
 
 // An error about the whole file, on one line as the pane shows it.
@@ -396,7 +390,7 @@ void CTessaryDlg::UpdateProblems()
     if (rows.isEmpty() && m_loaderSink)
         rows = m_loaderSink->Diagnostics;
     if (m_shownWindow)
-        rows += WindowDiagnostics(m_shownWindow->Diagnostics(), m_currentFile);
+        rows += WindowDiagnostics(m_shownWindow->BuildDiagnostics(), m_currentFile);
     m_problems->SetDiagnostics(rows);
 }
 
@@ -665,7 +659,7 @@ void CTessaryDlg::OnLiveReload()
             CDiagnosticList problems{FileError(
                 m_currentFile, QStringLiteral("The window \"%1\" could not be made again").arg(shownId))};
             if (newWindow)
-                problems += WindowDiagnostics(newWindow->Diagnostics(), m_currentFile);
+                problems += WindowDiagnostics(newWindow->BuildDiagnostics(), m_currentFile);
             newWindow.reset();
             std::swap(m_locator, locator);
             fail(problems);

@@ -104,6 +104,9 @@ public:
     // Why the window left something out or could not be created, one
     // sentence each.
     virtual QStringList Diagnostics() const { return {}; }
+    // The same, each with its severity and at the line and column of the
+    // definition it is about; the file is left empty.
+    virtual CDiagnosticList BuildDiagnostics() const { return {}; }
     virtual void SetCommandNotification(CommandNotification /*notification*/) {}
     // A control of the window told of something it did or refused to do by
     // itself (a link that would not open its address), in a sentence.

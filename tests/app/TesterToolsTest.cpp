@@ -257,6 +257,11 @@ TEST_F(TesterToolsTest, ProblemsPaneCollapsesWhenEmptyAndListsTheLoadAndTheShown
     EXPECT_EQ(Header(), QStringLiteral("Problems (2)"));
     EXPECT_TRUE(window->Diagnostics().contains(Messages().at(1)));
     EXPECT_TRUE(Messages().at(1).contains(QStringLiteral("minimum 10 above its maximum 5")));
+    // It is placed at the progress bar's definition, like the loader's rows.
+    const CDiagnostic corrected = Pane()->Diagnostics().at(1);
+    EXPECT_EQ(corrected.File, File);
+    EXPECT_EQ(corrected.Line, 3);
+    EXPECT_GT(corrected.Column, dropped.Column);
 
     // Closing it takes them away again.
     Dialog->OnShow();
