@@ -2,27 +2,17 @@
 
 #include "app/AddOnInstallation.h"
 #include "app/InterfaceSession.h"
+#include "app/OffscreenWindow.h"
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/FontMetrics.h"
 #include "resources/DefaultFont.h"
 #include "resources/ResourceLibrary.h"
 #include "resources/ResourceLocator.h"
-#include "window/InterfaceWindow.h"
 
 #include <algorithm>
 
 namespace {
-
-class CCollectingDiagnostics : public ILoaderDiagnostics
-{
-public:
-    explicit CCollectingDiagnostics(CDiagnosticList& list) : m_list(list) {}
-    void Report(const CDiagnostic& diagnostic) override { m_list << diagnostic; }
-
-private:
-    CDiagnosticList& m_list;
-};
 
 CDiagnostic MakeDiagnostic(const CSourcePlace& place, EDiagnosticSeverity severity, const QString& message)
 {
@@ -40,19 +30,17 @@ CDiagnostic MakeDiagnostic(const CSourcePlace& place, EDiagnosticSeverity severi
 void BuildWindow(const CInterfaceWindowInfoPtr& definition, const CResourceLocator* locator,
                  CDiagnosticList& diagnostics)
 {
-    definition->LockOnClick = true;
-    CInterfaceWindow window(locator, true, std::nullopt);
-    if (!window.LoadDefinition(definition)) {
+    COffscreenWindow window(definition, locator, CRenderOptions{});
+    if (window.DefinitionRefused()) {
         diagnostics << MakeDiagnostic(definition->Source, EDiagnosticSeverity::Error,
                                       QStringLiteral("The window \"%1\" could not be loaded: a neutral title "
                                                      "carries no text")
                                           .arg(definition->Id));
         return;
     }
-    const bool created =
-        window.Create(nullptr, CInterfaceWindow::kOptionStandAlone | CInterfaceWindow::kOptionHidden, false);
+    const bool created = window.Error().isEmpty();
     if (created)
-        window.RenderToImage(true);
+        window.Render(true);
     const CDiagnosticList& built = window.BuildDiagnostics();
     diagnostics << built;
     const bool explained = std::any_of(built.begin(), built.end(), [](const CDiagnostic& diagnostic) {
@@ -76,7 +64,7 @@ CFileCheckResult CheckInterfaceFile(const QString& path, bool validate)
 {
     CFileCheckResult result;
     CDiagnosticList& diagnostics = result.Diagnostics;
-    CCollectingDiagnostics sink(diagnostics);
+    CCollectingDiagnostics sink;
 
     const CFileResources resources = MakeResourcesForFile(path);
     CInterfaceLoader loader(resources.Locator.get(), validate);
@@ -84,6 +72,7 @@ CFileCheckResult CheckInterfaceFile(const QString& path, bool validate)
     CWindowIndex index;
     const CLoadOutcome outcome = LoadInterfaceFile(loader, path, index);
     result.Loaded = outcome.Loaded;
+    diagnostics = sink.Diagnostics;
 
     if (!outcome.Loaded) {
         // The parse error at its place; else, when the loader said nothing

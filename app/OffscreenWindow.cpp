@@ -12,6 +12,7 @@ COffscreenWindow::COffscreenWindow(const CInterfaceWindowInfoPtr& definition, co
     definition->LockOnClick = true;
     m_window = std::make_unique<CInterfaceWindow>(locator, true, options.BaseColor);
     if (!m_window->LoadDefinition(definition)) {
+        m_definitionRefused = true;
         m_error = QStringLiteral("An error occured while loading the template.");
         return;
     }
@@ -40,6 +41,11 @@ QImage COffscreenWindow::Render(bool active)
 QStringList COffscreenWindow::Diagnostics() const
 {
     return m_window->Diagnostics();
+}
+
+const CDiagnosticList& COffscreenWindow::BuildDiagnostics() const
+{
+    return m_window->BuildDiagnostics();
 }
 
 void COffscreenWindow::PrintDiagnostics() const

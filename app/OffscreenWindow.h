@@ -4,6 +4,7 @@
 // Show builds it, for the pictures tessary-cli draws (render, contact
 // sheets, visual diffs).
 
+#include "definitions/Diagnostic.h"
 #include "definitions/InterfaceWindowInfo.h"
 #include "platform/ColorMath.h"
 
@@ -39,6 +40,9 @@ public:
 
     // Why the window could not be built; empty when it was.
     const QString& Error() const { return m_error; }
+    // Whether the window refused its definition (a neutral title that
+    // carries a text), before anything was built.
+    bool DefinitionRefused() const { return m_definitionRefused; }
     // The whole window with its title as in an active or inactive window.
     // Null, with Error() saying why, when the window has no area to draw
     // or was not built.
@@ -48,6 +52,8 @@ public:
     // (a label that fits its text at its first paint), so it is complete
     // once the pictures are made.
     QStringList Diagnostics() const;
+    // The same with severities and places in the file (the file left empty).
+    const CDiagnosticList& BuildDiagnostics() const;
     // Prints Diagnostics() on standard error, one line each naming the window.
     void PrintDiagnostics() const;
 
@@ -55,6 +61,7 @@ private:
     QString m_id;
     std::unique_ptr<CInterfaceWindow> m_window;
     QString m_error;
+    bool m_definitionRefused = false;
 };
 
 // A file name for a window id: characters that could leave the output

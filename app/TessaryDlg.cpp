@@ -143,13 +143,6 @@ QString ColorName(CArgb color)
 } // namespace
 
 // Keeps what a loader reports for the Problems pane.
-class CCollectingDiagnostics : public ILoaderDiagnostics
-{
-public:
-    void Report(const CDiagnostic& diagnostic) override { Diagnostics << diagnostic; }
-    CDiagnosticList Diagnostics;
-};
-
 void CQtTesterUi::ShowMessage(QWidget* parent, const CMessageText& message)
 {
     QMessageBox box(ToMessageBoxIcon(message.Icon), message.Title, message.Text, QMessageBox::Ok, parent);

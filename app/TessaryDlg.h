@@ -11,6 +11,7 @@
 
 #include "app/InterfaceSession.h"
 #include "definitions/Diagnostic.h"
+#include "definitions/LoaderDiagnostics.h"
 #include "definitions/InterfaceWindowInfo.h"
 #include "platform/ColorMath.h"
 
@@ -26,7 +27,6 @@
 class CInterfaceLoader;
 class CResourceLibrary;
 class CResourceLocator;
-class CCollectingDiagnostics;
 class CDialogUnits;
 class CProblemsPane;
 class QCheckBox;

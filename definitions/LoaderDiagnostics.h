@@ -11,3 +11,11 @@ public:
     virtual ~ILoaderDiagnostics() = default;
     virtual void Report(const CDiagnostic& diagnostic) = 0;
 };
+
+// A sink that keeps every diagnostic in the order it came.
+class CCollectingDiagnostics : public ILoaderDiagnostics
+{
+public:
+    void Report(const CDiagnostic& diagnostic) override { Diagnostics << diagnostic; }
+    CDiagnosticList Diagnostics;
+};
