@@ -99,11 +99,36 @@ void CProblemsPane::SetDiagnostics(const CDiagnosticList& diagnostics)
 
 void CProblemsPane::OpenRow(int row)
 {
-    if (row < 0 || row >= m_diagnostics.size() || !m_launcher)
+    if (row < 0 || row >= m_diagnostics.size())
         return;
     const CDiagnostic& diagnostic = m_diagnostics.at(row);
-    if (diagnostic.File.isEmpty())
+    OpenFile(diagnostic.File, diagnostic.Line);
+}
+
+void CProblemsPane::OpenFile(const QString& file, int line)
+{
+    if (file.isEmpty() || !m_launcher)
         return;
-    m_launcher(MakeEditorCommand(qEnvironmentVariable("VISUAL"), qEnvironmentVariable("EDITOR"), diagnostic.File,
-                                 diagnostic.Line));
+    m_launcher(MakeEditorCommand(qEnvironmentVariable("VISUAL"), qEnvironmentVariable("EDITOR"), file, line));
+}
+
+bool CProblemsPane::SelectLine(int line)
+{
+    if (line <= 0)
+        return false;
+    for (int row = 0; row < m_diagnostics.size(); ++row) {
+        if (m_diagnostics.at(row).Line != line)
+            continue;
+        QTreeWidgetItem* item = m_list->topLevelItem(row);
+        m_list->setCurrentItem(item);
+        m_list->scrollToItem(item);
+        return true;
+    }
+    return false;
+}
+
+int CProblemsPane::SelectedRow() const
+{
+    const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? -1 : m_list->indexOfTopLevelItem(selected.front());
 }

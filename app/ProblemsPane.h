@@ -58,6 +58,13 @@ public:
     void SetLauncher(Launcher launcher) { m_launcher = std::move(launcher); }
     // Opens the file of a row at its line, as a double-click does.
     void OpenRow(int row);
+    // Opens a file at a line in the author's editor, as a row does.
+    void OpenFile(const QString& file, int line);
+    // Selects the first row at the line (and shows it); false when no row
+    // is about that line.
+    bool SelectLine(int line);
+    // The row selected now, -1 for none.
+    int SelectedRow() const;
 
     // Whether the list is shown; it is collapsed while there are no rows.
     bool IsExpanded() const;

@@ -1,8 +1,22 @@
 #include "app/ShownWindow.h"
 
+#include "app/WindowInspector.h"
+
 CShownWindow::CShownWindow(const CResourceLocator* locator, std::optional<CArgb> baseColor)
-    : CInterfaceWindow(locator, true, baseColor)
+    : CInterfaceWindow(locator, true, baseColor), m_inspector(std::make_unique<CWindowInspector>(*this))
 {
+}
+
+CShownWindow::~CShownWindow() = default;
+
+void CShownWindow::SetInspectNotification(InspectNotification notification)
+{
+    if (!notification) {
+        m_inspector->SetClickNotification(nullptr);
+        return;
+    }
+    m_inspector->SetClickNotification(
+        [notification = std::move(notification)](const CInspectedItem& item) { notification(item.Source); });
 }
 
 QString CShownWindow::WindowId() const

@@ -8,8 +8,10 @@
 #include "window/InterfaceWindow.h"
 
 #include <functional>
+#include <memory>
 
 class CResourceLocator;
+class CWindowInspector;
 
 // A shown window is the interface window itself, so that the object the
 // dialog holds and the one that deletes itself when closed are the same.
@@ -21,6 +23,7 @@ public:
     // before it replaces the locator).
     // Without a colour the window takes the messenger's setting.
     explicit CShownWindow(const CResourceLocator* locator, std::optional<CArgb> baseColor = std::nullopt);
+    ~CShownWindow() override;
 
     QString WindowId() const override;
     // Creates the window so that it deletes itself when it closes.
@@ -36,6 +39,13 @@ public:
     void SetNoticeNotification(NoticeNotification notification) override;
     void SetMessageNotification(MessageNotification notification) override;
     void SetBaseColor(CArgb color) override { CInterfaceWindow::SetBaseColor(color); }
+    void SetInspectNotification(InspectNotification notification) override;
+
+    CWindowInspector& Inspector() const { return *m_inspector; }
+
+private:
+    // Destroyed before the interface window itself, which it watches.
+    std::unique_ptr<CWindowInspector> m_inspector;
 };
 
 class CShownWindowFactory : public IShownWindowFactory

@@ -226,6 +226,7 @@ CTessaryDlg::~CTessaryDlg()
             window->SetClosedNotification(nullptr);
             window->SetCommandNotification(nullptr);
             window->SetNoticeNotification(nullptr);
+            window->SetInspectNotification(nullptr);
             window->CloseNow(kCloseResultCode);
         }
     }
@@ -478,6 +479,13 @@ CStartupResult CTessaryDlg::ProcessCommandLine(const QStringList& arguments)
                     m_directWindow = nullptr;
                     emit DirectWindowClosed();
                 });
+                // Without the dialog there is no Problems pane: the
+                // inspector's click opens the editor at the definition.
+                const QString file = QFileInfo(commandLine.InterfaceFile).absoluteFilePath();
+                m_directWindow->SetInspectNotification([this, file](const CSourcePlace& place) {
+                    if (place.IsKnown())
+                        m_problems->OpenFile(file, place.Line);
+                });
                 return {EStartupOutcome::RunShownWindow, kExitSuccess};
             }
         }
@@ -670,6 +678,7 @@ void CTessaryDlg::OnLiveReload()
         oldWindow->SetCommandNotification(nullptr);
         oldWindow->SetNoticeNotification(nullptr);
         oldWindow->SetMessageNotification(nullptr);
+        oldWindow->SetInspectNotification(nullptr);
         oldWindow->CloseNow(kCloseResultCode);
     }
     m_retiredLoader = std::move(m_loader);
@@ -797,9 +806,17 @@ void CTessaryDlg::AdoptShownWindow(IShownWindow* window)
                                                  const QVariant& first, const QVariant& second) {
         m_eventsText->setText(MessageEventText(controlId, kind, message, first, second));
     });
+    m_shownWindow->SetInspectNotification([this](const CSourcePlace& place) { ShowDefinition(place); });
     SetShowButton(QString::fromLatin1(kCloseText), true);
     m_refreshButton->setEnabled(true);
     UpdateProblems();
+}
+
+void CTessaryDlg::ShowDefinition(const CSourcePlace& place)
+{
+    if (!place.IsKnown() || m_problems->SelectLine(place.Line))
+        return;
+    m_problems->OpenFile(m_currentFile, place.Line);
 }
 
 void CTessaryDlg::OnRefresh()

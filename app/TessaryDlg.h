@@ -118,6 +118,10 @@ public:
     virtual void SetMessageNotification(MessageNotification /*notification*/) {}
     // Re-tints the live window in another messenger colour.
     virtual void SetBaseColor(CArgb /*color*/) {}
+    // The author clicked an item of the window with Ctrl+Shift held (the
+    // inspector): where the item is defined in the file.
+    using InspectNotification = std::function<void(const CSourcePlace& place)>;
+    virtual void SetInspectNotification(InspectNotification /*notification*/) {}
 };
 
 // Makes live windows. The factory constructs a window and loads the
@@ -250,6 +254,9 @@ private:
     // Takes over a window that was just created: its closed notification,
     // its command reports and the buttons that act on it.
     void AdoptShownWindow(IShownWindow* window);
+    // Where the inspector's click leads: the Problems pane's row about the
+    // item's line when there is one, else the editor at the definition.
+    void ShowDefinition(const CSourcePlace& place);
     // The options a shown window is created with: standing alone, and with
     // sample items when the author asked for them.
     unsigned ShownWindowOptions() const;

@@ -20,6 +20,8 @@ struct CArrowStroke
 
 // The outer chevron with its tip at mid-height, then the inner one a pixel
 // inside it, so that the mark is two pixels thick and 6 x 9 pixels large.
+constexpr int kArrowWidth = 6;
+constexpr int kArrowHeight = 9;
 constexpr CArrowStroke kLeftArrow[] = {
     {{5, 0}, {0, 4}}, {{0, 4}, {5, 8}}, {{5, 1}, {1, 4}}, {{1, 4}, {5, 7}}};
 constexpr CArrowStroke kRightArrow[] = {
@@ -57,6 +59,11 @@ bool CInterfaceArrowElmt::ReadDefinition(const IDefinitionReader& reader, const 
         }
     }
     return orientationRead && colorRead;
+}
+
+QRect CInterfaceArrowElmt::Bounds() const
+{
+    return QRect(m_info.Placement.Left, m_info.Placement.Top, kArrowWidth, kArrowHeight);
 }
 
 bool CInterfaceArrowElmt::Draw(CGraphics& graphics)

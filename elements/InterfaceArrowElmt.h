@@ -37,6 +37,8 @@ public:
 
     // Two nested one-pixel chevrons from the element's top-left corner.
     bool Draw(CGraphics& graphics) override;
+    // The 6 x 9 pixels of the mark, whatever the placement says.
+    QRect Bounds() const override;
 
 private:
     CArrowInfo m_info;

@@ -1,5 +1,7 @@
 #include "elements/InterfaceElement.h"
 
+#include <algorithm>
+
 bool CInterfaceElement::Attach(IElementHost& window)
 {
     m_window = &window;
@@ -8,6 +10,14 @@ bool CInterfaceElement::Attach(IElementHost& window)
     m_heightNotGiven = info.Placement.Bottom == -1;
     ResolvePendingColors(window);
     return true;
+}
+
+QRect CInterfaceElement::Bounds() const
+{
+    const CPlacement& p = GetInfo().Placement;
+    const int width = p.Right == -1 ? 0 : std::max(p.Right - p.Left, 0);
+    const int height = p.Bottom == -1 ? 0 : std::max(p.Bottom - p.Top, 0);
+    return QRect(p.Left, p.Top, width, height);
 }
 
 bool CInterfaceElement::Fail(QString reason)

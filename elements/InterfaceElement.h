@@ -7,6 +7,7 @@
 #include "elements/ElementHost.h"
 
 #include <QJsonObject>
+#include <QRect>
 #include <QString>
 #include <memory>
 
@@ -32,6 +33,11 @@ public:
     // resolves its pending colours. Kinds extend it and call it first.
     virtual bool Attach(IElementHost& window);
     virtual bool UpdateLayout() { return true; }
+    // The area the element covers once attached, in the coordinates it
+    // draws in (its group's for a member of a group). A side that was not
+    // given covers nothing. Kinds whose drawing is not the rectangle of
+    // their placement say where they draw.
+    virtual QRect Bounds() const;
     virtual void OnBaseColorChanged() {}
 
     void SetWindow(IElementHost* window) { m_window = window; }

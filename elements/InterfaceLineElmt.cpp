@@ -5,6 +5,8 @@
 #include "elements/KindDescription.h"
 #include "platform/Graphics.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr CEnumWord kCapWords[] = {
@@ -67,6 +69,16 @@ bool CInterfaceLineElmt::ReadDefinition(const IDefinitionReader& reader, const C
         }
     }
     return colorRead;
+}
+
+QRect CInterfaceLineElmt::Bounds() const
+{
+    const CPlacement& p = m_info.Placement;
+    // A window's side is at most 4096 pixels; a wider pen covers all of it.
+    const int half = int(std::min<quint32>(m_info.PenWidth, 8192) / 2);
+    const QRect ends(QPoint(std::min(p.Left, p.Right), std::min(p.Top, p.Bottom)),
+                     QPoint(std::max(p.Left, p.Right), std::max(p.Top, p.Bottom)));
+    return ends.adjusted(-half, -half, half, half);
 }
 
 bool CInterfaceLineElmt::Draw(CGraphics& graphics)

@@ -45,6 +45,8 @@ public:
 
     // The line from the rectangle's top-left to its bottom-right corner.
     bool Draw(CGraphics& graphics) override;
+    // The pixels between the two ends, widened by half the pen.
+    QRect Bounds() const override;
 
 private:
     CLineInfo m_info;

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -90,6 +92,29 @@ QString WithPicture()
                           "<Position Left=\"4\" Top=\"4\"><Units>AllPixels</Units></Position>"
                           "<Image><Name>Logo</Name></Image></Element></Elements>")
         .arg(QLatin1String(kControls));
+}
+
+// Items for the inspector, one per line (the window "Main" starts on line
+// 3): a figure at line 5, a group at line 7 with a member at line 8, and a
+// button at line 10 in dialog units, anchored to the right and the bottom,
+// whose `StaticCtrlIDLeft` names itself (a warning at that line).
+QString WithInspectedItems()
+{
+    const QString red = QStringLiteral("<Fill><PlainColor><Red>200</Red><Green>30</Green><Blue>30</Blue></PlainColor></Fill>");
+    return QStringLiteral("\n<Elements %1>\n"
+                          "<Element xsi:type=\"FigureElement\" Id=\"Panel\"><Position Left=\"20\" Top=\"30\" Width=\"60\" "
+                          "Height=\"40\"><Units>AllPixels</Units></Position><Figure><Rectangle/></Figure>%2</Element>\n"
+                          "</Elements><ElementGroups>\n"
+                          "<ElementGroup Id=\"Badge\"><Position Left=\"120\" Top=\"30\" Width=\"40\" Height=\"40\">"
+                          "<Units>AllPixels</Units></Position><Elements>\n"
+                          "<Element xsi:type=\"FigureElement\" Id=\"Dot\"><Position Left=\"10\" Top=\"10\" Width=\"10\" "
+                          "Height=\"10\"><Units>AllPixels</Units></Position><Figure><Rectangle/></Figure>%2</Element>\n"
+                          "</Elements></ElementGroup></ElementGroups><Controls %1>\n"
+                          "<Control xsi:type=\"ButtonControl\" Id=\"Apply\"><Position Left=\"10\" Top=\"50\" Width=\"40\" "
+                          "Height=\"14\"><Anchor Horizontal=\"RightFixed\" Vertical=\"BottomFixed\"/><TranslationAdjust>"
+                          "<StaticCtrlIDLeft>Apply</StaticCtrlIDLeft></TranslationAdjust></Position></Control>\n"
+                          "</Controls>")
+        .arg(QLatin1String(kControls), red);
 }
 
 class TesterToolsTest : public ::testing::Test
@@ -492,6 +517,167 @@ TEST_F(TesterToolsTest, TheChosenColourStaysForLaterWindowsUntilReset)
     Dialog->OnShow();
     ASSERT_NE(Show(QStringLiteral("Main")), nullptr);
     EXPECT_EQ(Shown()->BaseColor(), ReadHostBaseColor());
+}
+
+// The inspector, driven as an author drives it: pointer moves and clicks
+// through the window system with Ctrl and Shift held, the tooltip read back.
+class InspectorTest : public TesterToolsTest
+{
+protected:
+    void SetUp() override
+    {
+        TesterToolsTest::SetUp();
+        SaveInPlace(InterfaceText(QStringLiteral("Inspected"), WithInspectedItems()));
+        Dialog->OnLoad();
+        Window = Show(QStringLiteral("Main"));
+        ASSERT_NE(Window, nullptr) << qPrintable(Ui.Messages.join(u'\n'));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+    }
+
+    // Moves the pointer to a point of the window, with the keys given held.
+    void MoveTo(QPoint clientPoint, Qt::KeyboardModifiers keys) const
+    {
+        QTest::mouseEvent(QTest::MouseMove, Window->windowHandle(), Qt::NoButton, keys, clientPoint);
+    }
+    // The centre of an element, a group's member or a control, in client coordinates.
+    QPoint CentreOf(const QString& id) const
+    {
+        if (const CInterfaceControlPtr control = Window->FindControl(id))
+            return control->Widget()->geometry().center();
+        if (const CInterfaceElementPtr element = Window->FindElement(id))
+            return element->Bounds().center();
+        const CInterfaceElementGroupPtr group = Window->FindGroup(QStringLiteral("Badge"));
+        return group->GetInfo().Elements.front()->Bounds().translated(group->Rect().topLeft()).center();
+    }
+    QWidget* Outline() const { return Window->findChild<QWidget*>(QStringLiteral("inspectorOutline")); }
+    bool Outlined() const { return Outline() != nullptr && Outline()->isVisible(); }
+    QString RectLine(const QRect& pixels, const QRect& units) const
+    {
+        return QStringLiteral("Rect: %1, %2, %3 x %4 px; %5, %6, %7 x %8 DLU")
+            .arg(pixels.left()).arg(pixels.top()).arg(pixels.width()).arg(pixels.height())
+            .arg(units.left()).arg(units.top()).arg(units.width()).arg(units.height());
+    }
+
+    CInterfaceWindow* Window = nullptr;
+};
+
+TEST_F(InspectorTest, HoveringWithCtrlShiftDescribesTheElementGroupMemberAndControl)
+{
+    const Qt::KeyboardModifiers keys = Qt::ControlModifier | Qt::ShiftModifier;
+    const QPoint origin = Window->ContentOrigin();
+
+    MoveTo(CentreOf(QStringLiteral("Panel")), keys);
+    EXPECT_TRUE(Outlined());
+    EXPECT_EQ(QToolTip::text(),
+              QStringLiteral("Id: Panel\nKind: FigureElement\n") +
+                  RectLine(QRect(20, 30, 60, 40),
+                           QRect(qRound(20 / Window->DialogUnits().ScaleX()), qRound(30 / Window->DialogUnits().ScaleY()),
+                                 qRound(60 / Window->DialogUnits().ScaleX()), qRound(40 / Window->DialogUnits().ScaleY()))) +
+                  QStringLiteral("\nAnchors: left, top\nDefined at line 5, column 1"));
+
+    MoveTo(CentreOf(QStringLiteral("Dot")), keys);
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Id: Dot\nKind: FigureElement in group Badge\n")))
+        << qPrintable(QToolTip::text());
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Rect: 130, 40, 10 x 10 px"))) << qPrintable(QToolTip::text());
+
+    // Over the group but beside its member, the group itself.
+    const CInterfaceElementGroupPtr badge = Window->FindGroup(QStringLiteral("Badge"));
+    MoveTo(badge->Rect().topLeft() + QPoint(2, 2), keys);
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Id: Badge\nKind: ElementGroup\nRect: 120, 30, 40 x 40 px")))
+        << qPrintable(QToolTip::text());
+
+    // The button is placed in dialog units: the rectangle reads back as
+    // the definition gives it, and its pixels are where the widget is.
+    const CInterfaceControlPtr apply = Window->FindControl(QStringLiteral("Apply"));
+    MoveTo(CentreOf(QStringLiteral("Apply")), keys);
+    const QRect pixels = apply->Widget()->geometry().translated(-origin);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Id: Apply\nKind: ButtonControl\n") +
+                                    RectLine(pixels, QRect(10, 50, 40, 14)) +
+                                    QStringLiteral("\nAnchors: right, bottom\nDefined at line 10, column 1"));
+    EXPECT_EQ(Outline()->geometry(), Window->rect()) << "the outline lies over the whole window";
+
+    // Moving on without the keys takes the outline and the tooltip away.
+    MoveTo(CentreOf(QStringLiteral("Apply")) + QPoint(1, 0), Qt::NoModifier);
+    EXPECT_FALSE(Outlined());
+    // A tooltip fades out over a moment.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+TEST_F(InspectorTest, WithoutTheKeysTheWindowDrawsAndBehavesAsBefore)
+{
+    const QImage before = Window->grab().toImage();
+    MoveTo(CentreOf(QStringLiteral("Panel")), Qt::ControlModifier);
+    MoveTo(CentreOf(QStringLiteral("Panel")) + QPoint(1, 1), Qt::ShiftModifier);
+    EXPECT_FALSE(Outlined());
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(Window->grab().toImage(), before);
+
+    // With both keys the window shows the outline; let go, it looks as before.
+    MoveTo(CentreOf(QStringLiteral("Panel")), Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(Window->grab().toImage(), before);
+    QTest::keyRelease(Window, Qt::Key_Shift, Qt::ControlModifier);
+    EXPECT_FALSE(Outlined());
+    EXPECT_EQ(Window->grab().toImage(), before);
+
+    // Pressing the keys while the pointer rests over an item inspects it.
+    QTest::keyPress(Window, Qt::Key_Shift, Qt::ControlModifier);
+    EXPECT_TRUE(Outlined());
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Id: Panel\n"))) << qPrintable(QToolTip::text());
+    QTest::keyRelease(Window, Qt::Key_Shift, Qt::ControlModifier);
+}
+
+TEST_F(InspectorTest, ClickingWithCtrlShiftLeadsToTheDefinitionAndPressesNothing)
+{
+    const TestSupport::CScopedEnvironmentVariable visual("VISUAL", "edit");
+    const auto* eventsLine = Dialog->findChild<QLabel*>(QStringLiteral("events"));
+    ASSERT_NE(eventsLine, nullptr);
+    const Qt::KeyboardModifiers keys = Qt::ControlModifier | Qt::ShiftModifier;
+
+    // The button has a warning at its line: its row is selected, no editor opens.
+    ASSERT_EQ(Pane()->SelectedRow(), -1);
+    QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, keys, CentreOf(QStringLiteral("Apply")));
+    ASSERT_GE(Pane()->SelectedRow(), 0);
+    EXPECT_EQ(Pane()->Diagnostics().at(Pane()->SelectedRow()).Line, 10);
+    EXPECT_TRUE(Launched.empty());
+    EXPECT_EQ(eventsLine->text(), QString()) << "the click must not reach the button";
+
+    // The figure has none: the editor opens at its definition.
+    QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, keys, CentreOf(QStringLiteral("Panel")));
+    ASSERT_EQ(Launched.size(), 1u);
+    EXPECT_EQ(Launched[0].Program, QStringLiteral("edit"));
+    EXPECT_EQ(Launched[0].Arguments, (QStringList{QStringLiteral("+5"), File}));
+
+    // A plain click still presses the button.
+    QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, Qt::NoModifier, CentreOf(QStringLiteral("Apply")));
+    EXPECT_TRUE(eventsLine->text().startsWith(QStringLiteral("Command"))) << qPrintable(eventsLine->text());
+    EXPECT_EQ(Launched.size(), 1u);
+}
+
+TEST_F(InspectorTest, AWindowShownFromTheCommandLineOpensTheEditorAtTheDefinition)
+{
+    const TestSupport::CScopedEnvironmentVariable visual("VISUAL", "edit");
+    CTessaryDlg direct(Ui, &Factory);
+    std::vector<CEditorCommand> launched;
+    direct.findChild<CProblemsPane*>(QStringLiteral("problems"))->SetLauncher([&](const CEditorCommand& command) {
+        launched.push_back(command);
+    });
+    ASSERT_EQ(direct.Initialise({QStringLiteral("tessary"), QStringLiteral("/InterfaceFile=") + File,
+                                 QStringLiteral("/WindowId=Main")})
+                  .Outcome,
+              EStartupOutcome::RunShownWindow);
+    CInterfaceWindow* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* candidate = dynamic_cast<CInterfaceWindow*>(widget);
+        if (candidate != nullptr && candidate != Window && candidate->isVisible())
+            shown = candidate;
+    }
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+
+    const QPoint panel = shown->FindElement(QStringLiteral("Panel"))->Bounds().center();
+    QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, panel);
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0].Arguments, (QStringList{QStringLiteral("+5"), QFileInfo(File).absoluteFilePath()}));
 }
 
 } // namespace
