@@ -62,6 +62,29 @@ QString FileNameForId(const QString& id)
     return name.isEmpty() ? QStringLiteral("_") : name;
 }
 
+std::map<QString, QString> FileNamesForIds(const std::set<QString>& ids)
+{
+    std::map<QString, QString> names;
+    std::set<QString> taken;
+    for (const QString& id : ids) {
+        if (FileNameForId(id) == id) {
+            names[id] = id;
+            taken.insert(id);
+        }
+    }
+    for (const QString& id : ids) {
+        if (names.count(id) != 0)
+            continue;
+        const QString base = FileNameForId(id);
+        QString name = base;
+        for (int n = 2; taken.count(name) != 0; ++n)
+            name = QStringLiteral("%1-%2").arg(base).arg(n);
+        names[id] = name;
+        taken.insert(name);
+    }
+    return names;
+}
+
 QString ColorHex(CArgb color)
 {
     return QStringLiteral("%1").arg(color.Value & 0x00FFFFFFu, 6, 16, QChar(u'0')).toUpper();

@@ -11,8 +11,10 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 class CInterfaceWindow;
 class CResourceLocator;
@@ -67,6 +69,11 @@ private:
 // A file name for a window id: characters that could leave the output
 // folder or confuse a shell become underscores.
 QString FileNameForId(const QString& id);
+// One file name per id, none used twice: two ids that give the same name
+// ("a b" and "a_b") would otherwise overwrite each other's pictures. An
+// id that is its own file name keeps it; the others take the next free
+// name with "-2", "-3" and so on. The same ids always give the same names.
+std::map<QString, QString> FileNamesForIds(const std::set<QString>& ids);
 
 // The colour as the six hexadecimal digits RRGGBB, in capitals.
 QString ColorHex(CArgb color);

@@ -48,7 +48,9 @@ CSidePicture RenderSide(const CInterfaceWindowInfoPtr& definition, const CDiffSi
 class COutput
 {
 public:
-    explicit COutput(QString folder) : m_folder(std::move(folder)) {}
+    COutput(QString folder, const std::set<QString>& ids) : m_folder(std::move(folder)), m_names(FileNamesForIds(ids))
+    {
+    }
 
     // False, with a line on standard output, when the picture could not be written.
     bool Write(const QString& id, const char* suffix, const QImage& image)
@@ -58,7 +60,7 @@ public:
             return false;
         }
         m_made = true;
-        const QString path = QDir(m_folder).filePath(FileNameForId(id) + QLatin1String(suffix));
+        const QString path = QDir(m_folder).filePath(m_names.at(id) + QLatin1String(suffix));
         if (image.save(path, "PNG"))
             return true;
         PrintLine(QStringLiteral("The picture could not be written to \"%1\".").arg(path));
@@ -67,6 +69,7 @@ public:
 
 private:
     QString m_folder;
+    std::map<QString, QString> m_names;
     bool m_made = false;
 };
 
@@ -81,7 +84,7 @@ bool RunVisualDiff(const CDiffSide& oldSide, const CDiffSide& newSide, const CRe
     for (const auto& entry : newSide.Index)
         ids.insert(entry.first);
 
-    COutput output(outDir);
+    COutput output(outDir, ids);
     // The table's rows: window, changed pixels (or what happened), size.
     std::vector<std::array<QString, 3>> table;
     int changed = 0;

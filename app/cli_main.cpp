@@ -243,8 +243,12 @@ int RunRender(const QString& path, const QString& windowId, const QString& out, 
             PrintLine(QStringLiteral("The folder \"%1\" could not be made.").arg(out));
             return kExitFailure;
         }
+        std::set<QString> ids;
+        for (const auto& entry : index)
+            ids.insert(entry.first);
+        const std::map<QString, QString> names = FileNamesForIds(ids);
         for (const auto& [id, definition] : index)
-            jobs.emplace_back(definition, QDir(out).filePath(FileNameForId(id) + QStringLiteral(".png")));
+            jobs.emplace_back(definition, QDir(out).filePath(names.at(id) + QStringLiteral(".png")));
     } else {
         const auto it = index.find(windowId);
         if (it == index.end()) {

@@ -161,4 +161,32 @@ TEST_F(VisualDiffTest, AFileThatDoesNotLoadIsReportedWithoutPictures)
     }
 }
 
+TEST_F(VisualDiffTest, IdsThatShareAFileNameKeepTheirOwnPictures)
+{
+    // Three ids that all give the file name "a_b", told apart by their widths.
+    const auto windows = [](const QString& rgb) {
+        return WindowXml(QStringLiteral("a b"), 60, 40, BoxXml(rgb)) + WindowXml(QStringLiteral("a_b"), 70, 40, BoxXml(rgb))
+               + WindowXml(QStringLiteral("a/b"), 80, 40, BoxXml(rgb));
+    };
+    const QString before = WriteFile(QStringLiteral("old.xml"), windows(kRed));
+    const QString after = WriteFile(QStringLiteral("new.xml"), windows(kBlue));
+    const CCliResult result = Diff(before, after);
+    EXPECT_EQ(result.ExitCode, 1) << result.Err.toStdString();
+    QStringList expected;
+    for (const char* name : {"a_b-2", "a_b-3", "a_b"})
+        for (const char* suffix : {".diff.png", ".new.png", ".old.png"})
+            expected << QLatin1String(name) + QLatin1String(suffix);
+    expected.sort();
+    EXPECT_EQ(Written(), expected);
+
+    const QString all = m_dir.filePath(QStringLiteral("all"));
+    ASSERT_EQ(RunCli({QStringLiteral("render"), after, all, QStringLiteral("--all")}).ExitCode, 0);
+    // The id that is a file name keeps it; the others follow in the order of their ids.
+    for (const auto& [name, width] : {std::pair{"a_b", 70}, std::pair{"a_b-2", 60}, std::pair{"a_b-3", 80}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(QImage(QDir(all).filePath(QLatin1String(name) + QStringLiteral(".png"))).width(), width);
+        EXPECT_EQ(QImage(QDir(OutDir()).filePath(QLatin1String(name) + QStringLiteral(".new.png"))).width(), width);
+    }
+}
+
 } // namespace
