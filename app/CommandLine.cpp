@@ -41,7 +41,8 @@ bool LooksLikeOption(const QString& argument)
         return true;
     if (!argument.startsWith(u'/'))
         return false;
-    const QString name = argument.mid(1, argument.indexOf(u'=') < 0 ? -1 : argument.indexOf(u'=') - 1);
+    const qsizetype equals = argument.indexOf(u'=');
+    const QString name = equals < 0 ? argument.mid(1) : argument.mid(1, equals - 1);
     return !name.contains(u'/') && !name.contains(u'.');
 }
 
