@@ -35,6 +35,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
     AddText(this, units, QStringLiteral("Quillmate - Tessary"), 40, 8);
     AddText(this, units, QStringLiteral("Created by Brannock"), 40, 23);
+    // The build's version, the one tessary-cli --version and the package
+    // show, stands above the OK button where the texts leave room.
+    QLabel* version = AddText(this, units, QStringLiteral("Version " TESSARY_VERSION), 178, 8);
+    version->setObjectName(QStringLiteral("version"));
+    version->setGeometry(DialogRectToPixels(units, 178, 8, 50, 8));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("1"));

@@ -35,6 +35,28 @@ CAddOnInstallation CAddOnInstallation::Read()
     return installation;
 }
 
+CAddOnInstallation CAddOnInstallation::ReadOrBundled(const QString& bundledFolder)
+{
+    // Settings that exist but are incomplete describe a broken installation
+    // of the add-on, which must be reported rather than papered over.
+    if (CSettingsKey().Open(ESettingsScope::LocalMachine, QString::fromLatin1(kInstallationKey)))
+        return Read();
+    CAddOnInstallation installation;
+    if (bundledFolder.isEmpty() || !QFileInfo(bundledFolder).isDir())
+        return installation;
+    const QDir folder(bundledFolder);
+    installation.InterfacesDir = folder.filePath(QStringLiteral("interfaces"));
+    installation.ScriptsDir = folder.filePath(QStringLiteral("scripts"));
+    installation.SkinsDir = folder.filePath(QStringLiteral("skins"));
+    installation.ResourceLibraryPath = folder.filePath(QStringLiteral("resources.rcc"));
+    return installation;
+}
+
+QString BundledInstallationFolder(const QString& applicationDir)
+{
+    return QDir::cleanPath(applicationDir + QStringLiteral("/../share/tessary/samples"));
+}
+
 bool CAddOnInstallation::FoldersExist() const
 {
     return IsExistingFolder(InterfacesDir) && IsExistingFolder(ScriptsDir);

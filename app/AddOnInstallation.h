@@ -18,6 +18,11 @@ struct CAddOnInstallation
 
     // Reads the installation's settings; the result may be incomplete.
     static CAddOnInstallation Read();
+    // Reads the installation's settings; when there are none at all, the
+    // sample installation in `bundledFolder` stands in for the add-on (its
+    // interfaces, scripts and skins folders and its resources.rcc), so that
+    // an installed tester runs on a machine without the add-on.
+    static CAddOnInstallation ReadOrBundled(const QString& bundledFolder);
     // The interfaces and scripts folders exist.
     bool FoldersExist() const;
 };
@@ -32,3 +37,9 @@ struct CFileResources
     std::unique_ptr<CResourceLocator> Locator;
 };
 CFileResources MakeResourcesForFile(const QString& filePath);
+
+// The sample installation that is installed with the programs, found from
+// the folder of the running program: "<prefix>/bin" gives
+// "<prefix>/share/tessary/samples". A program run from its build folder has
+// none there, and then only the add-on's own settings count.
+QString BundledInstallationFolder(const QString& applicationDir);

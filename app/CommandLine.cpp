@@ -32,6 +32,20 @@ bool SplitOption(const QString& argument, QString& name, QString& value)
     return true;
 }
 
+// Whether the argument has the form of an option ("-anything", "/Name" or
+// "/Name=value"). A path such as "/home/me/a.xml" is not one: an option's
+// name never holds a '/' or a '.'.
+bool LooksLikeOption(const QString& argument)
+{
+    if (argument.startsWith(u'-'))
+        return true;
+    if (!argument.startsWith(u'/'))
+        return false;
+    const qsizetype equals = argument.indexOf(u'=');
+    const QString name = equals < 0 ? argument.mid(1) : argument.mid(1, equals - 1);
+    return !name.contains(u'/') && !name.contains(u'.');
+}
+
 } // namespace
 
 CCommandLine ParseCommandLine(const QStringList& arguments)
@@ -41,6 +55,12 @@ CCommandLine ParseCommandLine(const QStringList& arguments)
         return result;
     if (IsHelpRequest(arguments)) {
         result.Action = ECommandLineAction::ShowHelp;
+        return result;
+    }
+
+    // A file manager opens a file with its path as the only argument.
+    if (arguments.size() == 2 && !arguments.at(1).isEmpty() && !LooksLikeOption(arguments.at(1))) {
+        result.FileToOpen = arguments.at(1);
         return result;
     }
 

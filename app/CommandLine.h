@@ -25,6 +25,9 @@ struct CCommandLine
     // wins when an option is given twice).
     QString InterfaceFile;
     QString WindowId;
+    // A file given on its own, as a file manager passes the file it opens
+    // with the tester: the dialog opens with that file loaded.
+    QString FileToOpen;
 };
 
 // The text of the help box; its title is "Quillmate" with an information icon.

@@ -416,7 +416,7 @@ CStartupResult CTessaryDlg::Initialise(const QStringList& arguments)
         return {EStartupOutcome::Exit, kExitStartupFailed};
     m_initialised = true;
 
-    const CAddOnInstallation installation = CAddOnInstallation::Read();
+    const CAddOnInstallation installation = CAddOnInstallation::ReadOrBundled(m_bundledInstallation);
     m_interfacesDir = installation.InterfacesDir;
     m_scriptsDir = installation.ScriptsDir;
     m_skinsDir = installation.SkinsDir;
@@ -456,6 +456,12 @@ CStartupResult CTessaryDlg::ProcessCommandLine(const QStringList& arguments)
     const CCommandLine commandLine = ParseCommandLine(arguments);
     switch (commandLine.Action) {
     case ECommandLineAction::OpenDialog:
+        // A file opened from the file manager is loaded as if chosen with
+        // Load; a file that does not load gets Load's message box.
+        if (!commandLine.FileToOpen.isEmpty()) {
+            m_currentFile = QFileInfo(commandLine.FileToOpen).absoluteFilePath();
+            LoadCurrentFile();
+        }
         return {EStartupOutcome::OpenDialog, kExitSuccess};
     case ECommandLineAction::ShowHelp:
         ShowMessage(Message(kCommandLineHelpText, "Quillmate", EMessageIcon::Information));

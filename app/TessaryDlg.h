@@ -9,12 +9,14 @@
 // plugs in the real ones; tests plug in their own, so that nothing modal
 // ever opens while they run.
 
+#include "app/AddOnInstallation.h"
 #include "app/InterfaceSession.h"
 #include "definitions/Diagnostic.h"
 #include "definitions/LoaderDiagnostics.h"
 #include "definitions/InterfaceWindowInfo.h"
 #include "platform/ColorMath.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QRect>
 #include <QString>
@@ -178,6 +180,9 @@ public:
 
     // Replaces the probe for the validating parser (tests use it).
     void SetSchemaProbe(std::function<bool()> probe) { m_schemaProbe = std::move(probe); }
+    // The sample installation that stands in for the add-on when it has no
+    // settings at all; by default the one installed beside the program.
+    void SetBundledInstallation(const QString& folder) { m_bundledInstallation = folder; }
 
     // Finds the installation, prepares the first loader and acts on the
     // command line (`arguments` with the program name first). Call once,
@@ -275,6 +280,7 @@ private:
     QString m_interfacesDir;
     QString m_scriptsDir;
     QString m_skinsDir;
+    QString m_bundledInstallation = BundledInstallationFolder(QCoreApplication::applicationDirPath());
     // The resource library outlives every locator; the locator outlives the
     // loader that uses it.
     std::unique_ptr<CResourceLibrary> m_resourceLibrary;

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Tessary needs to build, test and run,
-# and any further packages named as arguments (the sanitizer build names its
-# compiler). Packages that are already installed are not fetched again.
+# Installs the Debian packages that Tessary needs to build, test, run and
+# package (dpkg-dev reads the package's dependencies; the package test runs
+# desktop-file-validate, lintian and update-mime-database), and any further
+# packages named as arguments (the sanitizer build names its compiler).
+# Packages that are already installed are not fetched again.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libxml2-dev libgtest-dev
-          libbenchmark-dev fonts-wine fonts-dejavu-core libqscintilla2-qt6-dev "$@")
+          libbenchmark-dev fonts-wine fonts-dejavu-core libqscintilla2-qt6-dev
+          dpkg-dev desktop-file-utils lintian shared-mime-info "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -11,6 +11,7 @@ struct CCommandLineRow
     ECommandLineAction Action = ECommandLineAction::OpenDialog;
     QString InterfaceFile;
     QString WindowId;
+    QString FileToOpen;
 };
 
 void PrintTo(const CCommandLineRow& row, std::ostream* out)
@@ -29,6 +30,7 @@ TEST_P(CommandLineTest, DecidesActionAndOptions)
     EXPECT_EQ(result.Action, row.Action);
     EXPECT_EQ(result.InterfaceFile, row.InterfaceFile);
     EXPECT_EQ(result.WindowId, row.WindowId);
+    EXPECT_EQ(result.FileToOpen, row.FileToOpen);
     EXPECT_EQ(IsHelpRequest(QStringList{QStringLiteral("tessary")} + row.Arguments),
               row.Action == ECommandLineAction::ShowHelp);
 }
@@ -59,6 +61,18 @@ const CCommandLineRow kRows[] = {
     {"EmptyValueOpensDialog", {"/InterfaceFile=", "/WindowId=Main"}, A::OpenDialog, {}, "Main"},
     {"NoLeadingMarkIgnored", {"InterfaceFile=a.xml", "/WindowId=Main"}, A::OpenDialog, {}, "Main"},
     {"OtherNamesIgnored", {"/InterfaceFileX=a.xml", "/Window=Main", "/WindowId"}, A::OpenDialog},
+    // A file manager passes the file it opens as the only argument.
+    {"AbsolutePathAlone", {"/home/me/ui/skin.xml"}, A::OpenDialog, {}, {}, "/home/me/ui/skin.xml"},
+    {"RelativePathAlone", {"skin.xml"}, A::OpenDialog, {}, {}, "skin.xml"},
+    {"PathWithEqualsSign", {"/home/me/a=b.xml"}, A::OpenDialog, {}, {}, "/home/me/a=b.xml"},
+    {"PathWithSpaces", {"/home/me/my ui/skin 2.xml"}, A::OpenDialog, {}, {}, "/home/me/my ui/skin 2.xml"},
+    // Anything shaped like an option is not a file, and a path is only
+    // taken when it is the one argument.
+    {"UnknownOptionAloneIsNoFile", {"/Foo=bar"}, A::OpenDialog},
+    {"DashWordAloneIsNoFile", {"-x"}, A::OpenDialog},
+    {"EmptyArgumentIsNoFile", {""}, A::OpenDialog},
+    {"PathWithOptionIsNoFile", {"/home/me/a.xml", "/WindowId=Main"}, A::OpenDialog, {}, "Main"},
+    {"OptionAloneStaysOption", {"/InterfaceFile=a.xml"}, A::OpenDialog, "a.xml"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineTest, ::testing::ValuesIn(kRows),

@@ -291,6 +291,11 @@ TEST_F(TessaryDlgTest, AboutBoxLayoutAndHowItIsReached)
         texts << label->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("Quillmate - Tessary")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Created by Brannock")));
+    // The About box names the version tessary-cli reports.
+    const TestSupport::CCliResult cliVersion = TestSupport::RunCli({QStringLiteral("--version")});
+    ASSERT_TRUE(cliVersion.Out.startsWith(QStringLiteral("tessary-cli "))) << cliVersion.Out.toStdString();
+    EXPECT_EQ(about.findChild<QLabel*>("version")->text(),
+              QStringLiteral("Version ") + cliVersion.Out.mid(12).trimmed());
     Button(about, "1")->click();
     EXPECT_EQ(about.result(), QDialog::Accepted);
 
@@ -698,6 +703,91 @@ const CInstallationRow kInstallationRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Installations, TessaryStartupTest, ::testing::ValuesIn(kInstallationRows),
                          [](const ::testing::TestParamInfo<CInstallationRow>& info) { return info.param.Name; });
+
+// Without any settings of the add-on the tester runs on the sample
+// installation installed beside it; settings that exist always win, also
+// when they describe a broken installation.
+TEST(TessaryBundledInstallation, StandsInOnlyWhenTheAddOnHasNoSettings)
+{
+    struct CRow
+    {
+        const char* Name;
+        bool KeepSettings;
+        const char* DeletedPath; // inside the bundled folder
+        bool Installed;
+    };
+    const CRow rows[] = {
+        {"NoSettingsBundledComplete", false, nullptr, true},
+        {"NoSettingsNoBundledFolder", false, "", false},
+        {"NoSettingsBundledWithoutLibrary", false, "resources.rcc", false},
+        {"NoSettingsBundledWithoutScripts", false, "scripts", false},
+        {"BrokenSettingsWin", true, nullptr, false},
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        CTestInstallation installation;
+        ASSERT_TRUE(installation.IsValid());
+        const QString bundled = installation.Root() + QStringLiteral("/share/tessary/samples");
+        for (const char* folder : {"interfaces", "scripts", "skins"})
+            ASSERT_TRUE(QDir().mkpath(bundled + u'/' + QString::fromLatin1(folder)));
+        ASSERT_TRUE(TestSupport::MakeRccBundle(bundled + QStringLiteral("/resources.rcc"),
+                                               {{QStringLiteral("PNG/IMG_X"), TestSupport::MakePngBytes(2, 2, 0xFF0000FFu)}}));
+        if (row.KeepSettings) {
+            std::map<QString, QString> values = installation.DefaultSettings();
+            values.erase(QStringLiteral("ScriptsDir"));
+            ASSERT_TRUE(installation.WriteSettings(values));
+        } else {
+            ASSERT_TRUE(QDir(installation.SettingsDir()).removeRecursively());
+        }
+        if (row.DeletedPath != nullptr) {
+            const QString path = bundled + u'/' + QString::fromLatin1(row.DeletedPath);
+            ASSERT_TRUE(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path)) << path.toStdString();
+        }
+
+        CFakeUi ui;
+        CTessaryDlg dialog(ui);
+        // The folder as the installed program finds it from its own "bin".
+        dialog.SetBundledInstallation(BundledInstallationFolder(installation.Root() + QStringLiteral("/bin")));
+        const CStartupResult startup = dialog.Initialise({QStringLiteral("tessary")});
+        if (row.Installed) {
+            EXPECT_EQ(startup.Outcome, EStartupOutcome::OpenDialog);
+            EXPECT_TRUE(ui.Messages.empty());
+            EXPECT_EQ(dialog.InterfacesDir(), bundled + QStringLiteral("/interfaces"));
+            ASSERT_NE(dialog.Locator(), nullptr);
+            EXPECT_EQ(dialog.Locator()->BaseFolder(), bundled + QStringLiteral("/interfaces"));
+        } else {
+            EXPECT_EQ(startup.Outcome, EStartupOutcome::Exit);
+            EXPECT_EQ(startup.ExitCode, kExitStartupFailed);
+            EXPECT_EQ(ui.Messages.size(), 1u);
+        }
+    }
+}
+
+// A file manager starts the tester with the file as the only argument: the
+// dialog opens with that file loaded, as if it had been chosen with Load.
+TEST_F(TessaryDlgTest, CommandLineFileAloneOpensTheDialogWithTheFileLoaded)
+{
+    const QString path = WriteInterface(m_installation.SkinsDir() + QStringLiteral("/opened file.xml"),
+                                        InterfaceText("Name=\"Opened\"", WindowText("Main") + WindowText("Other")));
+    CTessaryDlg dialog(m_ui, &m_windows);
+    const CStartupResult startup = dialog.Initialise({QStringLiteral("tessary"), path});
+    EXPECT_EQ(startup.Outcome, EStartupOutcome::OpenDialog);
+    EXPECT_EQ(dialog.CurrentFile(), path);
+    EXPECT_EQ(Status(dialog), QStringLiteral("Loaded: Opened"));
+    EXPECT_EQ(Items(dialog), (QStringList{QStringLiteral("ID: Main"), QStringLiteral("ID: Other")}));
+    // Like Load, a file in the skins folder takes its pictures from its own folder.
+    EXPECT_EQ(dialog.Locator()->BaseFolder(), m_installation.SkinsDir());
+    EXPECT_TRUE(m_ui.Messages.empty());
+    EXPECT_TRUE(m_windows.Loaded.empty());
+
+    // A file that does not load opens the dialog with Load's message box.
+    CFakeUi ui;
+    CTessaryDlg missing(ui, &m_windows);
+    const CStartupResult failed = missing.Initialise({QStringLiteral("tessary"), InterfacePath("none.xml")});
+    EXPECT_EQ(failed.Outcome, EStartupOutcome::OpenDialog);
+    EXPECT_EQ(ui.Messages.size(), 1u);
+    EXPECT_TRUE(Items(missing).isEmpty());
+}
 
 TEST_F(TessaryDlgTest, CommandLineHelpBox)
 {

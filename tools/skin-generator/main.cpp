@@ -18,6 +18,12 @@
 // and pushed pictures. Every picture is 32-bit ARGB, because the colourisation
 // refuses other formats.
 //
+// With --icons it writes instead the application icon, the title logo's
+// speech bubble at the sizes of the desktop's icon theme (the build does this
+// for the installed programs; those icons are not committed):
+//
+//     tessary-skin-generator --icons <icon folder>
+//
 // It also writes an animated picture, Spinner.gif, into the interface
 // folder's Images only: interfaces use it to show animation, the engine never
 // asks for it.
@@ -78,13 +84,12 @@ void FillHorizontalLine(QPainter& painter, int y, int width, const QColor& colou
 // ---------------------------------------------------------------------------
 // Title bar
 
-QImage TitleLogo()
+// The product's picture: a speech bubble with a quill in it, drawn in a
+// square of 18 units from the painter's origin. The title logo draws it at
+// one pixel per unit, the application icons at their own sizes.
+void DrawSpeechBubble(QPainter& painter)
 {
-    QImage picture = NewPicture(18, 18);
-    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-
-    // A speech bubble with a quill in it.
     QPainterPath bubble;
     bubble.addRoundedRect(QRectF(1.0, 1.0, 16.0, 12.5), 4.0, 4.0);
     QPainterPath tail;
@@ -110,6 +115,23 @@ QImage TitleLogo()
     painter.drawPath(feather);
     painter.setPen(QPen(QColor(255, 255, 255, 240), 1.0, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(5.0, 10.5), QPointF(3.8, 12.0));
+}
+
+QImage TitleLogo()
+{
+    QImage picture = NewPicture(18, 18);
+    QPainter painter(&picture);
+    DrawSpeechBubble(painter);
+    return picture;
+}
+
+// The application icon at one size: the speech bubble scaled to the side.
+QImage AppIcon(int side)
+{
+    QImage picture = NewPicture(side, side);
+    QPainter painter(&picture);
+    painter.scale(side / 18.0, side / 18.0);
+    DrawSpeechBubble(painter);
     return picture;
 }
 
@@ -459,12 +481,31 @@ bool WriteSpinner(const QString& folder)
     return true;
 }
 
+// Writes the application icon in the sizes desktops ask for, as the icon
+// theme's tree <folder>/hicolor/<side>x<side>/apps/tessary.png.
+int WriteIcons(const QString& folder)
+{
+    for (const int side : {16, 32, 48, 64, 128, 256}) {
+        const QString size = QStringLiteral("%1x%1").arg(side);
+        const QString target = QDir(folder).filePath(QStringLiteral("hicolor/") + size + QStringLiteral("/apps"));
+        if (!QDir().mkpath(target) || !WritePicture(AppIcon(side), QDir(target).filePath(QStringLiteral("tessary.png")))) {
+            std::fprintf(stderr, "Cannot write the icon of %s into %s\n", qPrintable(size),
+                         qPrintable(QDir::toNativeSeparators(target)));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--icons") == 0)
+        return WriteIcons(QString::fromLocal8Bit(argv[2]));
     if (argc != 2) {
-        std::fprintf(stderr, "Usage: tessary-skin-generator <samples folder>\n");
+        std::fprintf(stderr, "Usage: tessary-skin-generator <samples folder>\n"
+                             "       tessary-skin-generator --icons <icon folder>\n");
         return 2;
     }
     const QDir samples(QString::fromLocal8Bit(argv[1]));
