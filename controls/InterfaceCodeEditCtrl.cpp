@@ -119,9 +119,10 @@ int CInterfaceCodeEditCtrl::Initialize()
     editor->SendScintilla(QsciScintillaBase::SCI_FOLDDISPLAYTEXTSETSTYLE,
                           static_cast<unsigned long>(QsciScintillaBase::SC_FOLDDISPLAYTEXT_BOXED));
     // A click on a fold mark folds with the text of its kind of block,
-    // which the engine's own handling does not give.
-    QObject::disconnect(editor, SIGNAL(SCN_MARGINCLICK(int, int, int)), editor,
-                        SLOT(handleMarginClick(int, int, int)));
+    // which the engine's own handling does not give. That handling is a
+    // private slot of the editor, the signal's only receiver on the editor
+    // itself.
+    QObject::disconnect(editor, &QsciScintillaBase::SCN_MARGINCLICK, editor, nullptr);
     connect(editor, &QsciScintillaBase::SCN_MARGINCLICK, this, &CInterfaceCodeEditCtrl::OnMarginClicked);
     UpdateFoldMarginColor();
 
