@@ -221,10 +221,12 @@ int main(int argc, char** argv)
             std::printf("%s: wall %.2f, CPU %.2f%s\n", label, time(name) / copyWall, cpu(name) / copyCpu, goal);
     };
     const double plain = time("BM_PlainLibxml2Parse");
-    if (plain > 0.0) {
-        std::printf("(b)/(a) LoadFile / plain parse: %.2f\n", time("BM_LoadFile") / plain);
-        std::printf("(c)/(a) LoadFile + ReadAllWindows / plain parse: %.2f (goal <= 2.0)\n",
-                    time("BM_LoadFileAndReadAllWindows") / plain);
+    const double plainCpu = cpu("BM_PlainLibxml2Parse");
+    if (plain > 0.0 && plainCpu > 0.0) {
+        std::printf("(b)/(a) LoadFile / plain parse: wall %.2f, CPU %.2f\n", time("BM_LoadFile") / plain,
+                    cpu("BM_LoadFile") / plainCpu);
+        std::printf("(c)/(a) LoadFile + ReadAllWindows / plain parse: wall %.2f, CPU %.2f (goal <= 1.3)\n",
+                    time("BM_LoadFileAndReadAllWindows") / plain, cpu("BM_LoadFileAndReadAllWindows") / plainCpu);
     }
     paintRatio("(a)/(c) cached repaint / plain copy", "BM_CachedRepaint", " (goal <= 1.5)");
     paintRatio("      the same, clipped to the round-corner mask", "BM_CachedRepaintMaskClipped", "");
