@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -152,6 +153,44 @@ public:
     std::map<std::string, double> CpuSeconds;
 };
 
+// A line of /proc/self/status in bytes ("VmRSS", "VmHWM"), or -1.
+double StatusBytes(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').front().toDouble() * 1024.0;
+    }
+    return -1.0;
+}
+
+// How far one LoadFile + ReadAllWindows of the benchmark file raises the
+// process's resident memory above what it held before, in bytes; 0 where
+// the system cannot reset its peak. Freed memory is handed back first, and
+// the peak is reset to the current size, so the figure is the load's own.
+double MeasureLoadPeak()
+{
+    const QString& path = Fixture().Path;
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        return 0.0;
+    clear.close();
+    const double before = StatusBytes("VmRSS");
+    {
+        CInterfaceLoader loader(nullptr);
+        CWindowIndex index;
+        if (!loader.LoadFile(path) || !loader.ReadAllWindows(index) || index.size() != 4000)
+            return 0.0;
+        benchmark::DoNotOptimize(index);
+    }
+    const double peak = StatusBytes("VmHWM");
+    return before > 0.0 && peak > before ? peak - before : 0.0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,6 +200,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     std::printf("Interface text: %.1f MB of UTF-16\n", Fixture().Text.size() * 2 / 1e6);
+    // Measured first, while nothing else has grown the heap.
+    const double loadPeak = MeasureLoadPeak();
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -180,10 +221,12 @@ int main(int argc, char** argv)
             std::printf("%s: wall %.2f, CPU %.2f%s\n", label, time(name) / copyWall, cpu(name) / copyCpu, goal);
     };
     const double plain = time("BM_PlainLibxml2Parse");
-    if (plain > 0.0) {
-        std::printf("(b)/(a) LoadFile / plain parse: %.2f\n", time("BM_LoadFile") / plain);
-        std::printf("(c)/(a) LoadFile + ReadAllWindows / plain parse: %.2f (goal <= 2.0)\n",
-                    time("BM_LoadFileAndReadAllWindows") / plain);
+    const double plainCpu = cpu("BM_PlainLibxml2Parse");
+    if (plain > 0.0 && plainCpu > 0.0) {
+        std::printf("(b)/(a) LoadFile / plain parse: wall %.2f, CPU %.2f\n", time("BM_LoadFile") / plain,
+                    cpu("BM_LoadFile") / plainCpu);
+        std::printf("(c)/(a) LoadFile + ReadAllWindows / plain parse: wall %.2f, CPU %.2f (goal <= 1.3)\n",
+                    time("BM_LoadFileAndReadAllWindows") / plain, cpu("BM_LoadFileAndReadAllWindows") / plainCpu);
     }
     paintRatio("(a)/(c) cached repaint / plain copy", "BM_CachedRepaint", " (goal <= 1.5)");
     paintRatio("      the same, clipped to the round-corner mask", "BM_CachedRepaintMaskClipped", "");
@@ -194,6 +237,21 @@ int main(int argc, char** argv)
     if (time("BM_AnchoredRelayout") > 0.0)
         std::printf("Relayout of 200 anchored buttons: wall %.1f us, CPU %.1f us per resize\n",
                     time("BM_AnchoredRelayout") / 2.0, cpu("BM_AnchoredRelayout") / 2.0);
+    paintRatio("(d)/(c) figures and texts, live-resize step / plain copy", "BM_FigureTextLiveResizeStep", "");
+    // The rebuild and the resize step in milliseconds: half a frame at 60 Hz
+    // is about 8 ms.
+    for (const char* name : {"BM_FigureTextFullRebuild", "BM_FigureTextLiveResizeStep"}) {
+        if (time(name) > 0.0)
+            std::printf("%s: wall %.1f ms, CPU %.1f ms (goal <= 8)\n", name, time(name) / 1000.0, cpu(name) / 1000.0);
+    }
+    if (time("BM_ShowLoadCreateFirstPaint") > 0.0 && time("BM_ShowQUiLoaderFirstPaint") > 0.0)
+        std::printf("Show of 200 controls + 300 elements / QUiLoader with the same 200 widgets: wall %.2f, CPU %.2f "
+                    "(goal <= 1.0)\n",
+                    time("BM_ShowLoadCreateFirstPaint") / time("BM_ShowQUiLoaderFirstPaint"),
+                    cpu("BM_ShowLoadCreateFirstPaint") / cpu("BM_ShowQUiLoaderFirstPaint"));
+    if (loadPeak > 0.0)
+        std::printf("Peak memory of LoadFile + ReadAllWindows: %.1f MB, %.2f x the file (goal <= 6)\n", loadPeak / 1e6,
+                    loadPeak / (Fixture().Text.size() * 2.0 + 2.0));
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("Peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);

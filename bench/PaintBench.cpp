@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -29,7 +30,12 @@
 #include <QResizeEvent>
 #include <QTemporaryDir>
 
+#ifdef TESSARY_BENCH_UI_LOADER
+#include <QtUiTools/QUiLoader>
+#endif
+
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -196,12 +202,13 @@ QString TextElement(int i, int left, int top)
         .arg(font, text);
 }
 
-// 300 cells of 80 x 18 pixels in ten columns, each with a figure and a text
-// over it, as a window of labelled panels would have them.
-QString FigureTextElements()
+// 300 cells (or as many as asked) of 80 x 18 pixels in ten columns, each
+// with a figure and a text over it, as a window of labelled panels would
+// have them.
+QString FigureTextElements(int cells = 300)
 {
     QString text = QStringLiteral("  <Elements>\n");
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < cells; ++i) {
         const int left = 2 + (i % 10) * 80;
         const int top = 36 + (i / 10) * 18;
         const QString size = i % 4 == 3 ? QString() : QStringLiteral(" Width='76' Height='16'");
@@ -339,6 +346,89 @@ QString ListsAndCombos()
     return text + QStringLiteral("  </Controls>\n");
 }
 
+// The kinds of the show window's controls, in turn: each as this system's
+// interface file defines it and as a Qt Designer form holds the same widget.
+struct CShowKind
+{
+    const char* Type;
+    const char* Body;
+    const char* UiClass;
+    const char* UiProperties;
+};
+
+const CShowKind kShowKinds[] = {
+    {"ButtonControl", "<Caption>Button %1</Caption>", "QPushButton",
+     "<property name='text'><string>Button %1</string></property>"},
+    {"StaticControl", "<Caption>Label %1</Caption>", "QLabel",
+     "<property name='text'><string>Label %1</string></property>"},
+    {"CheckBoxControl", "<Caption>Check %1</Caption>", "QCheckBox",
+     "<property name='text'><string>Check %1</string></property>"},
+    {"RadioControl", "<Caption>Radio %1</Caption>", "QRadioButton",
+     "<property name='text'><string>Radio %1</string></property>"},
+    {"EditControl", "<DefaultText>Edit %1</DefaultText>", "QLineEdit",
+     "<property name='text'><string>Edit %1</string></property>"},
+    {"ComboBoxControl", "<Items><Item Id='1'>One</Item><Item Id='2'>Two</Item><Item Id='3'>Three</Item></Items>",
+     "QComboBox",
+     "<item><property name='text'><string>One</string></property></item>"
+     "<item><property name='text'><string>Two</string></property></item>"
+     "<item><property name='text'><string>Three</string></property></item>"},
+    {"ProgressControl", "<Range><Minimum>0</Minimum><Maximum>100</Maximum></Range>", "QProgressBar",
+     "<property name='value'><number>0</number></property>"},
+    {"SliderControl", "", "QSlider", "<property name='orientation'><enum>Qt::Horizontal</enum></property>"},
+};
+constexpr int kShowControls = 200;
+
+// The place of the show window's i-th control: ten columns of 74 x 22 pixels.
+QRect ShowControlPlace(int i)
+{
+    return QRect(5 + (i % 10) * 79, 36 + (i / 10) * 27, 74, 22);
+}
+
+// 200 controls of the live kinds above in turn, in ten columns.
+QString ShowControls()
+{
+    QString text = QStringLiteral("  <Controls>\n");
+    for (int i = 0; i < kShowControls; ++i) {
+        const CShowKind& kind = kShowKinds[i % std::size(kShowKinds)];
+        const QRect place = ShowControlPlace(i);
+        text += QStringLiteral("    <Control xsi:type='%1' Id='K%2'><Position Left='%3' Top='%4' Width='%5' Height='%6'>"
+                               "<Units>AllPixels</Units></Position>%7</Control>\n")
+                    .arg(QLatin1String(kind.Type))
+                    .arg(i)
+                    .arg(place.left())
+                    .arg(place.top())
+                    .arg(place.width())
+                    .arg(place.height())
+                    .arg(QString::fromLatin1(kind.Body).replace(QStringLiteral("%1"), QString::number(i)));
+    }
+    return text + QStringLiteral("  </Controls>\n");
+}
+
+// The same 200 widgets as a Qt Designer form of the window's size.
+QByteArray ShowForm()
+{
+    QString form = QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>\n<ui version='4.0'><class>Form</class>"
+                                  "<widget class='QWidget' name='Form'><property name='geometry'><rect><x>0</x><y>0</y>"
+                                  "<width>%1</width><height>%2</height></rect></property>\n")
+                       .arg(kWidth)
+                       .arg(kHeight);
+    for (int i = 0; i < kShowControls; ++i) {
+        const CShowKind& kind = kShowKinds[i % std::size(kShowKinds)];
+        const QRect place = ShowControlPlace(i);
+        form += QStringLiteral("<widget class='%1' name='K%2'><property name='geometry'><rect><x>%3</x><y>%4</y>"
+                               "<width>%5</width><height>%6</height></rect></property>%7</widget>\n")
+                    .arg(QLatin1String(kind.UiClass))
+                    .arg(i)
+                    .arg(place.left())
+                    .arg(place.top())
+                    .arg(place.width())
+                    .arg(place.height())
+                    .arg(QString::fromLatin1(kind.UiProperties).replace(QStringLiteral("%1"), QString::number(i)));
+    }
+    form += QStringLiteral("</widget></ui>\n");
+    return form.toUtf8();
+}
+
 // A window definition and what a window made from it must hold, so that a
 // figure measured on a window that lost some of its items is not reported.
 struct CBenchWindow
@@ -377,6 +467,12 @@ struct CPaintFixture
     CBenchWindow Toggles;
     CBenchWindow EditsAndRichLabels;
     CBenchWindow ListsAndCombos;
+    // The figures and texts window, resizable.
+    CBenchWindow LiveResize;
+    // The show window's interface text, read anew in every iteration, and
+    // the same controls as a Qt Designer form.
+    QString ShowText;
+    QByteArray ShowUi;
     QImage PlainSource;
 
     CPaintFixture()
@@ -431,6 +527,15 @@ struct CPaintFixture
                                                          QStringLiteral("List view and combo box benchmark"), QString(),
                                                          ::ListsAndCombos()),
                                          0, 40);
+
+        LiveResize = ReadBenchWindow(*Locator, QStringLiteral("LiveResize"),
+                                     WindowInterface(QStringLiteral("LiveResize"), QStringLiteral("Live resize benchmark"),
+                                                     QStringLiteral("<Resizeable Allowed='BothSides'/>"),
+                                                     FigureTextElements()),
+                                     600, 0);
+        ShowText = WindowInterface(QStringLiteral("Show"), QStringLiteral("Show benchmark"), QString(),
+                                   FigureTextElements(150) + ShowControls());
+        ShowUi = ShowForm();
 
         PlainSource = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
         PlainSource.fill(QColor(131, 192, 217));
@@ -624,6 +729,89 @@ void BM_ListsCombosLoadCreateFirstPaint(benchmark::State& state)
     }
 }
 
+// Load + Create + first paint of a shown window of 200 controls of the live
+// kinds above and 300 elements (150 figures and 150 texts): the interface
+// text is read, the window made and shown, and drawn with its controls.
+void BM_ShowLoadCreateFirstPaint(benchmark::State& state)
+{
+    QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    const QString& text = Fixture().ShowText;
+    for (auto _ : state) {
+        CInterfaceLoader loader(Fixture().Locator.get());
+        CWindowIndex index;
+        if (!loader.LoadText(reinterpret_cast<const char16_t*>(text.utf16()), text.size())
+            || !loader.ReadAllWindows(index) || index.count(QStringLiteral("Show")) == 0) {
+            state.SkipWithError("the show window could not be read");
+            break;
+        }
+        const CInterfaceWindowInfoPtr definition = index.at(QStringLiteral("Show"));
+        auto window = std::make_unique<CInterfaceWindow>(Fixture().Locator.get(), true, kBaseColor);
+        if (!window->LoadDefinition(definition)
+            || !window->Create(nullptr, CInterfaceWindow::kOptionStandAlone, false) || !window->isVisible()) {
+            state.SkipWithError("the show window could not be made");
+            break;
+        }
+        PaintOnce(*window, target, QWidget::RenderFlags(QWidget::IgnoreMask | QWidget::DrawChildren));
+        benchmark::DoNotOptimize(target.constBits());
+        // A window that lost some of its items would measure something else.
+        const std::vector<QWidget*> widgets = DefinedControlWidgets(*window, *definition);
+        if (window->Elements().size() != 300
+            || std::count(widgets.begin(), widgets.end(), nullptr) != 0 || widgets.size() != kShowControls) {
+            state.SkipWithError("the show window did not make all its elements and controls");
+            break;
+        }
+    }
+}
+
+#ifdef TESSARY_BENCH_UI_LOADER
+// Qt's own way of building the same 200 widgets: QUiLoader reads the
+// Designer form, the form is shown and drawn with its children.
+void BM_ShowQUiLoaderFirstPaint(benchmark::State& state)
+{
+    QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    const QByteArray& form = Fixture().ShowUi;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.setData(form);
+        buffer.open(QIODevice::ReadOnly);
+        QUiLoader loader;
+        const std::unique_ptr<QWidget> widget(loader.load(&buffer));
+        if (!widget || widget->children().size() < kShowControls) {
+            state.SkipWithError("QUiLoader could not build the form");
+            break;
+        }
+        widget->show();
+        widget->render(&target, QPoint(), QRegion(),
+                       QWidget::RenderFlags(QWidget::DrawWindowBackground | QWidget::DrawChildren));
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_ShowQUiLoaderFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+#endif
+
+void ResizeHidden(CInterfaceWindow& window, QSize size);
+
+// A step of a live resize of the figures and texts window: it grows by one
+// pixel (or shrinks back) and paints, which rebuilds the background.
+void BM_FigureTextLiveResizeStep(benchmark::State& state)
+{
+    const std::unique_ptr<CInterfaceWindow> window = MakeWindow(state, Fixture().LiveResize);
+    if (!window)
+        return;
+    QImage target(kWidth + 1, kHeight, QImage::Format_ARGB32_Premultiplied);
+    PaintOnce(*window, target);
+    const int before = window->BackgroundBuilds();
+    bool grown = false;
+    for (auto _ : state) {
+        grown = !grown;
+        ResizeHidden(*window, QSize(kWidth + (grown ? 1 : 0), kHeight));
+        PaintOnce(*window, target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    if (window->BackgroundBuilds() - before != int(state.iterations()))
+        state.SkipWithError("a resize step did not rebuild the background layer");
+}
+
 // The places of the definition's buttons, in definition order.
 std::vector<QRect> ButtonPlaces(const CInterfaceWindow& window, const CInterfaceWindowInfo& definition)
 {
@@ -698,5 +886,7 @@ BENCHMARK(BM_TogglesLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTim
 BENCHMARK(BM_EditsRichLabelsLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_ListsCombosLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_AnchoredRelayout)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_ShowLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_FigureTextLiveResizeStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 } // namespace

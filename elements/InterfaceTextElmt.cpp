@@ -140,7 +140,7 @@ bool CInterfaceTextElmt::Draw(CGraphics& graphics)
         const CArgb color = m_info.GdipColor ? m_info.GdipColor->Argb : defaults.TextColor;
         const QRectF layout(placement.Left, placement.Top, placement.Right - placement.Left,
                             placement.Bottom - placement.Top);
-        return DrawString(graphics, m_info.Text, font, layout, *m_stringFormat, color);
+        return DrawString(graphics, m_info.Text, font, layout, *m_stringFormat, color, &m_layoutCache);
     }
 
     const std::optional<QFont> windowFont = window != nullptr ? window->DialogFont() : std::nullopt;
@@ -148,9 +148,10 @@ bool CInterfaceTextElmt::Draw(CGraphics& graphics)
     const CArgb color = m_info.GdiColor == kDefaultColorRef ? defaults.TextColor : ColorRefToArgb(m_info.GdiColor);
     quint32 flags = m_drawTextFlags != 0 ? m_drawTextFlags : BuildDrawTextFlags(m_info);
     QRect rect(placement.Left, placement.Top, placement.Right - placement.Left, placement.Bottom - placement.Top);
-    rect = AlignClassicTextRect(graphics, m_info.Text, font, rect, flags, StringAlignmentFor(m_info.VerticalAlign));
+    rect = AlignClassicTextRect(graphics, m_info.Text, font, rect, flags, StringAlignmentFor(m_info.VerticalAlign),
+                                &m_layoutCache);
     if (m_info.ProcessHotkey && cuesHidden)
         flags |= kDrawTextHidePrefix;
-    DrawClassicText(graphics, m_info.Text, font, rect, flags, color);
+    DrawClassicText(graphics, m_info.Text, font, rect, flags, color, &m_layoutCache);
     return true;
 }

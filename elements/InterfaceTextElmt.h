@@ -101,4 +101,8 @@ private:
     // Shared with clones, like the fonts and colour objects.
     CSharedStringFormat m_stringFormat;
     quint32 m_drawTextFlags = 0;
+    // The text's last layout: a window rebuilds its background at every
+    // resize and repaint request, mostly with the text, font and rectangle
+    // unchanged.
+    CTextLayoutCache m_layoutCache;
 };

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QSet>
 #include <QtEndian>
 
@@ -163,24 +164,23 @@ bool CInterfaceLoader::LoadFile(const QString& path)
     const qint64 size = file.size();
     if (size <= 0 || size > qint64(std::numeric_limits<qint32>::max()))
         return false;
-    const QByteArray bytes = file.read(size);
-    if (bytes.size() != size)
+    // The file is read straight into 16-bit code units, so that a large
+    // file is held once instead of as bytes and as text. The buffer starts
+    // zeroed: an odd trailing byte becomes a code unit with a zero high byte,
+    // as it would in a buffer that ends with a 16-bit zero.
+    std::u16string buffer(size_t((size + 1) / 2), u'\0');
+    if (file.read(reinterpret_cast<char*>(buffer.data()), size) != size)
         return false;
-    if (size < 2 || quint8(bytes[0]) != 0xFF || quint8(bytes[1]) != 0xFE)
-        return false;
-
-    // The text after the byte-order mark, as little-endian code units. An odd
-    // trailing byte becomes a code unit with a zero high byte, as it would in
-    // a buffer that ends with a 16-bit zero.
-    const qsizetype units = (bytes.size() - 1) / 2;
-    std::u16string text(size_t(units), u'\0');
-    const auto* raw = reinterpret_cast<const uchar*>(bytes.constData()) + 2;
-    for (qsizetype i = 0; i < units; ++i) {
-        const qsizetype at = 2 * i;
-        const uchar high = at + 1 < bytes.size() - 2 ? raw[at + 1] : 0;
-        text[size_t(i)] = char16_t(raw[at] | (high << 8));
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
+        for (char16_t& unit : buffer)
+            unit = char16_t((unit >> 8) | (unit << 8));
     }
-    return LoadText(text.data(), units, path);
+    if (size < 2 || buffer[0] != u'\xFEFF')
+        return false;
+    // The text after the byte-order mark.
+    const qsizetype units = (size - 1) / 2;
+    const char16_t* text = buffer.data() + 1;
+    return LoadText(text, units, path);
 }
 
 bool CInterfaceLoader::LoadText(const char16_t* text, qsizetype length, const QString& sourcePath)

@@ -22,11 +22,14 @@ double Cross(const QPointF& a, const QPointF& b)
     return a.x() * b.y() - a.y() * b.x();
 }
 
-// Distances along the ray origin + s * direction (s > 0) at which it meets
-// the polygons' edges, each polygon taken as closed.
-std::vector<double> RayHits(const std::vector<QPolygonF>& polygons, const QPointF& origin, const QPointF& direction)
+// Calls `visit` with each distance along the ray origin + s * direction
+// (s > 0) at which it meets the polygons' edges, each polygon taken as
+// closed. The raster visits every pixel, so the distances are handed over
+// as they are found instead of being collected.
+template <typename TVisit>
+void ForEachRayHit(const std::vector<QPolygonF>& polygons, const QPointF& origin, const QPointF& direction,
+                   const TVisit& visit)
 {
-    std::vector<double> hits;
     for (const QPolygonF& polygon : polygons)
     {
         const qsizetype count = polygon.size();
@@ -41,10 +44,9 @@ std::vector<double> RayHits(const std::vector<QPolygonF>& polygons, const QPoint
             const double s = Cross(toStart, edge) / denominator;
             const double u = Cross(toStart, direction) / denominator;
             if (s > 1e-9 && u >= -1e-9 && u <= 1.0 + 1e-9)
-                hits.push_back(s);
+                visit(s);
         }
     }
-    return hits;
 }
 
 CArgb Blend(CArgb from, CArgb to, double fraction)
@@ -58,6 +60,65 @@ CArgb Blend(CArgb from, CArgb to, double fraction)
         result |= std::min<quint32>(channel, 255u) << shift;
     }
     return CArgb(result);
+}
+
+// The focus outline: the outline scaled about the centre by the focus
+// scales; empty without them.
+std::vector<QPolygonF> FocusOutline(const std::vector<QPolygonF>& outline, const QPointF& center, float focusX,
+                                    float focusY)
+{
+    std::vector<QPolygonF> focus;
+    if (focusX > 0.0f && focusY > 0.0f)
+    {
+        focus = outline;
+        for (QPolygonF& polygon : focus)
+        {
+            for (QPointF& vertex : polygon)
+            {
+                vertex = center + QPointF((vertex.x() - center.x()) * focusX, (vertex.y() - center.y()) * focusY);
+            }
+        }
+    }
+    return focus;
+}
+
+// The colour of a path gradient at a point, with the focus outline made
+// once for all the points of a raster.
+CArgb PathGradientColor(const QPointF& point, const QPointF& center, const std::vector<QPolygonF>& outline,
+                        const std::vector<QPolygonF>& focus, CArgb centerColor, CArgb surroundColor)
+{
+    const QPointF direction = point - center;
+    if (std::abs(direction.x()) < 1e-9 && std::abs(direction.y()) < 1e-9)
+        return centerColor;
+
+    // Along the ray from the centre through the point, the point sits at
+    // distance 1 (in units of the direction); the outline that bounds it is
+    // the nearest crossing at or beyond it. A point outside the path has no
+    // such crossing and takes the surround colour.
+    double outer = std::numeric_limits<double>::infinity();
+    ForEachRayHit(outline, center, direction, [&outer](double s) {
+        if (s >= 1.0 - 1e-9)
+            outer = std::min(outer, s);
+    });
+    if (!std::isfinite(outer))
+        return surroundColor;
+
+    // The centre colour is plain inside the focus outline.
+    double inner = 0.0;
+    if (!focus.empty())
+    {
+        double nearest = std::numeric_limits<double>::infinity();
+        ForEachRayHit(focus, center, direction, [&nearest, outer](double s) {
+            if (s <= outer)
+                nearest = std::min(nearest, s);
+        });
+        if (std::isfinite(nearest))
+            inner = nearest;
+    }
+    if (1.0 <= inner)
+        return centerColor;
+    const double fraction = std::clamp((1.0 - inner) / (outer - inner), 0.0, 1.0);
+    return Blend(centerColor, surroundColor, fraction);
 }
 
 } // namespace
@@ -165,51 +226,8 @@ void CPathGradientBrush::SetFocusScales(float scaleX, float scaleY)
 
 CArgb CPathGradientBrush::ColorAt(const QPointF& point) const
 {
-    const QPointF direction = point - m_center;
-    if (std::abs(direction.x()) < 1e-9 && std::abs(direction.y()) < 1e-9)
-        return m_centerColor;
-
-    // Along the ray from the centre through the point, the point sits at
-    // distance 1 (in units of the direction); the outline that bounds it is
-    // the nearest crossing at or beyond it. A point outside the path has no
-    // such crossing and takes the surround colour.
-    const std::vector<double> outerHits = RayHits(m_outline, m_center, direction);
-    double outer = std::numeric_limits<double>::infinity();
-    for (double s : outerHits)
-    {
-        if (s >= 1.0 - 1e-9)
-            outer = std::min(outer, s);
-    }
-    if (!std::isfinite(outer))
-        return m_surroundColor;
-
-    // The focus outline is the outline scaled about the centre; the centre
-    // colour is plain inside it.
-    double inner = 0.0;
-    if (m_focusX > 0.0f && m_focusY > 0.0f)
-    {
-        std::vector<QPolygonF> focus = m_outline;
-        for (QPolygonF& polygon : focus)
-        {
-            for (QPointF& vertex : polygon)
-            {
-                vertex = m_center + QPointF((vertex.x() - m_center.x()) * m_focusX,
-                                            (vertex.y() - m_center.y()) * m_focusY);
-            }
-        }
-        double nearest = std::numeric_limits<double>::infinity();
-        for (double s : RayHits(focus, m_center, direction))
-        {
-            if (s <= outer)
-                nearest = std::min(nearest, s);
-        }
-        if (std::isfinite(nearest))
-            inner = nearest;
-    }
-    if (1.0 <= inner)
-        return m_centerColor;
-    const double fraction = std::clamp((1.0 - inner) / (outer - inner), 0.0, 1.0);
-    return Blend(m_centerColor, m_surroundColor, fraction);
+    return PathGradientColor(point, m_center, m_outline, FocusOutline(m_outline, m_center, m_focusX, m_focusY),
+                             m_centerColor, m_surroundColor);
 }
 
 void CPathGradientBrush::Rasterise() const
@@ -226,6 +244,7 @@ void CPathGradientBrush::Rasterise() const
     QImage raster(width, height, QImage::Format_ARGB32);
     if (raster.isNull())
         return;
+    const std::vector<QPolygonF> focus = FocusOutline(m_outline, m_center, m_focusX, m_focusY);
     for (int j = 0; j < height; ++j)
     {
         auto* line = reinterpret_cast<QRgb*>(raster.scanLine(j));
@@ -234,7 +253,7 @@ void CPathGradientBrush::Rasterise() const
             // Pixel centres sit on integer coordinates in this service, so
             // pixel (x, y) takes the colour at the point (x, y).
             const QPointF at(left + (i + 0.5) * step - 0.5, top + (j + 0.5) * step - 0.5);
-            line[i] = ColorAt(at).Value;
+            line[i] = PathGradientColor(at, m_center, m_outline, focus, m_centerColor, m_surroundColor).Value;
         }
     }
     raster.convertTo(QImage::Format_ARGB32_Premultiplied);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRawFont>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -178,9 +180,38 @@ QFont MakeDialogFont(const QString& faceName, float points)
 
 CDialogUnits DialogUnitsForFont(const QFont& font)
 {
+    // Every text layout asks for the units of its font, and a window uses
+    // only a few fonts, so the last ones are kept. The font the request
+    // resolves to is part of the key: a font registered later, or another
+    // screen resolution for a size in points, gives other units.
+    // Fonts are kept by their description only: a kept QFont would hold its
+    // font engine past the application's end.
+    struct CKept
+    {
+        QString Request;
+        QString Family;
+        int PixelSize = 0;
+        CDialogUnits Units;
+    };
+    constexpr size_t kMaxKept = 32;
+    thread_local std::vector<CKept> kept;
+    const QFontInfo resolved(font);
+    const QString family = resolved.family();
+    const int pixelSize = resolved.pixelSize();
+    const QString request = font.toString() + u'|' + font.families().join(u',') + u'|'
+        + QString::number(int(font.hintingPreference())) + u'|' + QString::number(int(font.kerning()));
+    for (const CKept& entry : kept) {
+        if (entry.PixelSize == pixelSize && entry.Family == family && entry.Request == request)
+            return entry.Units;
+    }
+
     static const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const QFontMetrics metrics(font);
     const int width = (metrics.horizontalAdvance(kAlphabet) / 26 + 1) / 2;
     const int height = WindowsCharacterHeight(font).value_or(metrics.ascent() + metrics.descent());
-    return CDialogUnits(width, height);
+    const CDialogUnits units(width, height);
+    if (kept.size() >= kMaxKept)
+        kept.clear();
+    kept.push_back(CKept{request, family, pixelSize, units});
+    return units;
 }

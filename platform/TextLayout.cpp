@@ -354,6 +354,31 @@ CTrimCut ChooseTrimCut(const QString& line, double width, EStringTrimming trimmi
     return EndCut(line, width, atWords, suffix, measure);
 }
 
+// Whether the entry holds the layout of these inputs. When it does not, it
+// is emptied and takes the inputs, and the caller lays the text out into it.
+bool Reuse(CTextLayoutCache::CEntry& entry, const QString& text, const QFont& font, const QSizeF& area, int flags,
+           int trimming, int prefix, double sideMargin, const QPaintDevice* device)
+{
+    const int dpiX = device != nullptr ? device->logicalDpiX() : 0;
+    const int dpiY = device != nullptr ? device->logicalDpiY() : 0;
+    if (entry.Valid && entry.Area == area && entry.Flags == flags && entry.Trimming == trimming
+        && entry.Prefix == prefix && entry.SideMargin == sideMargin && entry.DpiX == dpiX && entry.DpiY == dpiY
+        && entry.Text == text && entry.Font == font)
+        return true;
+    entry = CTextLayoutCache::CEntry();
+    entry.Valid = true;
+    entry.Text = text;
+    entry.Font = font;
+    entry.Area = area;
+    entry.Flags = flags;
+    entry.Trimming = trimming;
+    entry.Prefix = prefix;
+    entry.SideMargin = sideMargin;
+    entry.DpiX = dpiX;
+    entry.DpiY = dpiY;
+    return false;
+}
+
 } // namespace
 
 CFont::CFont(const QString& family, float points, int style)
@@ -523,12 +548,35 @@ CTextLayoutResult LayoutString(const QString& text, const CFont& font, const QSi
 bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, const QRectF& layout,
                 const CStringFormat& format, CArgb argb)
 {
+    return DrawString(graphics, text, font, layout, format, argb, nullptr);
+}
+
+bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, const QRectF& layout,
+                const CStringFormat& format, CArgb argb, CTextLayoutCache* cache)
+{
     if (!graphics.IsValid() || !font.IsValid())
         return false;
     if (text.isEmpty())
         return true;
-    const CTextLayoutResult laid = LayoutString(text, font, layout.size(), format, &graphics.Target());
+    CTextLayoutCache uncached;
+    CTextLayoutCache::CEntry& entry = cache != nullptr ? cache->String : uncached.String;
+    if (!Reuse(entry, text, font.QtFont(), layout.size(), format.Flags, int(format.Trimming), int(format.HotkeyPrefix),
+               format.SideMargin, &graphics.Target()))
+        entry.Result = LayoutString(text, font, layout.size(), format, &graphics.Target());
+    const CTextLayoutResult& laid = entry.Result;
     const QFontMetricsF metrics(font.QtFont(), &graphics.Target());
+    if (entry.LineWidths.size() != static_cast<size_t>(laid.Lines.size()))
+    {
+        // Sub-pixel rendering blends each colour channel against what is
+        // under it as if that were opaque, which darkens text on transparent
+        // pictures; grey-level anti-aliasing keeps the colour on any
+        // background.
+        entry.Drawn = font.QtFont();
+        entry.Drawn.setStyleStrategy(QFont::StyleStrategy(entry.Drawn.styleStrategy() | QFont::NoSubpixelAntialias));
+        entry.LineWidths.clear();
+        for (const QString& line : laid.Lines)
+            entry.LineWidths.push_back(metrics.horizontalAdvance(line));
+    }
 
     double y = layout.top();
     if (layout.height() > 0.0)
@@ -541,13 +589,8 @@ bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, con
 
     QPainter& painter = graphics.Painter();
     painter.save();
-    // Sub-pixel rendering blends each colour channel against what is under
-    // it as if that were opaque, which darkens text on transparent pictures;
-    // grey-level anti-aliasing keeps the colour on any background.
-    QFont drawn = font.QtFont();
-    drawn.setStyleStrategy(QFont::StyleStrategy(drawn.styleStrategy() | QFont::NoSubpixelAntialias));
     const QColor color = ToQColor(argb);
-    painter.setFont(drawn);
+    painter.setFont(entry.Drawn);
     painter.setPen(color);
     painter.setBrush(Qt::NoBrush);
     if (layout.width() > 0.0 && layout.height() > 0.0)
@@ -560,7 +603,7 @@ bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, con
         double x = left;
         if (layout.width() > 0.0)
         {
-            const double lineWidth = metrics.horizontalAdvance(line);
+            const double lineWidth = entry.LineWidths[static_cast<size_t>(i)];
             if (format.Alignment == EStringAlignment::Center)
                 x += (room - lineWidth) / 2.0;
             else if (format.Alignment == EStringAlignment::Far)
@@ -620,6 +663,12 @@ CTextLayoutResult LayoutClassicText(const QString& text, const CFont& font, int 
 int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font, QRect& rect, quint32 flags,
                     CArgb argb)
 {
+    return DrawClassicText(graphics, text, font, rect, flags, argb, nullptr);
+}
+
+int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font, QRect& rect, quint32 flags,
+                    CArgb argb, CTextLayoutCache* cache)
+{
     if (!graphics.IsValid() || !font.IsValid() || text.isEmpty())
         return 0;
     // The width limits the lines only when they are broken or trimmed; a
@@ -627,7 +676,14 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
     const bool limited = (flags & (kDrawTextWordBreak | kDrawTextEndEllipsis | kDrawTextWordEllipsis
                                    | kDrawTextPathEllipsis)) != 0;
     const int width = limited ? std::max(rect.width(), 1) : 0;
-    const CTextLayoutResult laid = LayoutClassicText(text, font, width, flags, &graphics.Target());
+    CTextLayoutCache uncached;
+    CTextLayoutCache::CEntry& entry = cache != nullptr ? cache->Classic : uncached.Classic;
+    // Only these flags shape the lines; measuring and drawing share a layout.
+    const quint32 shaping = flags & (kDrawTextNoPrefix | kDrawTextHidePrefix | kDrawTextSingleLine | kDrawTextWordBreak
+                                     | kDrawTextPathEllipsis | kDrawTextEndEllipsis | kDrawTextWordEllipsis);
+    if (!Reuse(entry, text, font.QtFont(), QSizeF(width, 0), int(shaping), 0, 0, 0.0, &graphics.Target()))
+        entry.Result = LayoutClassicText(text, font, width, flags, &graphics.Target());
+    const CTextLayoutResult& laid = entry.Result;
     const int lineHeight = static_cast<int>(laid.LineHeight);
     const int height = lineHeight * static_cast<int>(laid.Lines.size());
     if ((flags & kDrawTextCalcRect) != 0)
@@ -646,12 +702,19 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
             y = rect.top() + (rect.height() - lineHeight) / 2;
     }
 
-    const QFont drawn = ClassicFont(font);
-    const QFontMetricsF metrics(drawn, &graphics.Target());
+    if (entry.LineWidths.size() != static_cast<size_t>(laid.Lines.size()))
+    {
+        entry.Drawn = ClassicFont(font);
+        const QFontMetricsF drawnMetrics(entry.Drawn, &graphics.Target());
+        entry.LineWidths.clear();
+        for (const QString& line : laid.Lines)
+            entry.LineWidths.push_back(std::ceil(drawnMetrics.horizontalAdvance(line)));
+    }
+    const QFontMetricsF metrics(entry.Drawn, &graphics.Target());
     const QColor color = ToQColor(argb);
     QPainter& painter = graphics.Painter();
     painter.save();
-    painter.setFont(drawn);
+    painter.setFont(entry.Drawn);
     painter.setPen(color);
     painter.setBrush(Qt::NoBrush);
     const bool clip = (flags & kDrawTextNoClip) == 0;
@@ -665,7 +728,7 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
         if ((flags & kDrawTextEditControl) != 0 && y + lineHeight > rect.top() + rect.height())
             continue;
         const QString& line = laid.Lines[i];
-        const int lineWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(line)));
+        const int lineWidth = static_cast<int>(entry.LineWidths[static_cast<size_t>(i)]);
         int x = rect.left();
         if ((flags & kDrawTextRight) != 0)
             x = rect.left() + rect.width() - lineWidth;
@@ -680,12 +743,12 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
 }
 
 QRect AlignClassicTextRect(CGraphics& graphics, const QString& text, const CFont& font, const QRect& rect,
-                           quint32 flags, EStringAlignment lineAlignment)
+                           quint32 flags, EStringAlignment lineAlignment, CTextLayoutCache* cache)
 {
     if (lineAlignment == EStringAlignment::Near)
         return rect;
     QRect measured = rect;
-    if (DrawClassicText(graphics, text, font, measured, flags | kDrawTextCalcRect, CArgb()) == 0)
+    if (DrawClassicText(graphics, text, font, measured, flags | kDrawTextCalcRect, CArgb(), cache) == 0)
         return rect;
     QRect aligned = rect;
     if (lineAlignment == EStringAlignment::Center)

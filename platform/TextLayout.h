@@ -175,6 +175,41 @@ struct CTextLayoutResult
     double Margin = 0.0;
 };
 
+// The last layout of one text in each behaviour, kept by an owner that draws
+// the same text at every rebuild of its window. Breaking and trimming lines
+// measures the text piece by piece, which costs several times what drawing
+// it does, and a rebuild mostly draws the texts as they were. An entry is
+// used only when every input of the layout is the same (text, font, area,
+// the flags and trimming that shape the lines, and the device's
+// resolution), so any change lays the text out anew.
+class CTextLayoutCache
+{
+public:
+    struct CEntry
+    {
+        bool Valid = false;
+        QString Text;
+        QFont Font;
+        QSizeF Area;
+        int Flags = 0;
+        int Trimming = 0;
+        int Prefix = 0;
+        double SideMargin = 0.0;
+        int DpiX = 0;
+        int DpiY = 0;
+        CTextLayoutResult Result;
+        // The font the lines are drawn in, and each line's advance width
+        // in it, filled by the first draw.
+        QFont Drawn;
+        std::vector<double> LineWidths;
+    };
+
+    void Clear() { *this = CTextLayoutCache(); }
+
+    CEntry String;
+    CEntry Classic;
+};
+
 // ---------------------------------------------------------------------------
 // The anti-aliased behaviour: string formats.
 
@@ -225,6 +260,13 @@ using CSharedStringFormat = std::shared_ptr<CStringFormat>;
 // kept (and clipped when drawn).
 CTextLayoutResult LayoutString(const QString& text, const CFont& font, const QSizeF& area,
                                const CStringFormat& format, const QPaintDevice* device);
+
+// Draws the string in the rectangle with a solid colour, clipped to the
+// rectangle when it has a size. False for an unusable graphics or font.
+// With a cache, a layout of the same inputs is taken from it, and a new one
+// is kept in it.
+bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, const QRectF& layout,
+                const CStringFormat& format, CArgb argb, CTextLayoutCache* cache);
 
 // Draws the string in the rectangle with a solid colour, clipped to the
 // rectangle when it has a size. False for an unusable graphics or font.
@@ -282,6 +324,10 @@ CTextLayoutResult LayoutClassicText(const QString& text, const CFont& font, int 
 // than the rectangle when a word is) by the height of the lines.
 int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font, QRect& rect, quint32 flags,
                     CArgb argb);
+// The same with a layout cache (see CTextLayoutCache); measuring and drawing
+// with the same flags share one layout.
+int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font, QRect& rect, quint32 flags,
+                    CArgb argb, CTextLayoutCache* cache);
 
 // The rectangle to draw a multi-line classic text in so that it sits in the
 // middle (Center) or on the bottom edge (Far) of `rect`: the text is measured
@@ -289,4 +335,4 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
 // integer division) or set to the bottom less the text's height. Near, or a
 // text that cannot be measured, keeps the rectangle.
 QRect AlignClassicTextRect(CGraphics& graphics, const QString& text, const CFont& font, const QRect& rect,
-                           quint32 flags, EStringAlignment lineAlignment);
+                           quint32 flags, EStringAlignment lineAlignment, CTextLayoutCache* cache = nullptr);

@@ -378,82 +378,111 @@ qsizetype SkipDoctype(const char16_t* text, qsizetype length, qsizetype at)
 }
 
 // The offsets of the "<" of every start tag, comment and processing
-// instruction outside the document type declaration, in document order.
-// Text never holds a bare "<", so outside comments, sections, instructions
-// and declarations every "<" that is not "</" opens an element. The XML
-// declaration at the very start is no node and is passed by.
-std::vector<qsizetype> NodeOffsets(const char16_t* text, qsizetype length)
+// instruction outside the document type declaration, one after the other in
+// document order. Text never holds a bare "<", so outside comments,
+// sections, instructions and declarations every "<" that is not "</" opens
+// an element. The XML declaration at the very start is no node and is
+// passed by.
+class CNodeOffsets
 {
-    std::vector<qsizetype> offsets;
-    qsizetype at = 0;
-    while (at < length) {
-        if (text[at] != u'<') {
-            ++at;
-        } else if (StartsWith(text, length, at, u"<!--")) {
-            offsets.push_back(at);
-            at = SkipPast(text, length, at + 4, u"-->");
-        } else if (StartsWith(text, length, at, u"<![CDATA[")) {
-            at = SkipPast(text, length, at + 9, u"]]>");
-        } else if (StartsWith(text, length, at, u"<?")) {
-            if (at != 0 || !StartsWith(text, length, at, u"<?xml"))
-                offsets.push_back(at);
-            at = SkipPast(text, length, at + 2, u"?>");
-        } else if (StartsWith(text, length, at, u"<!")) {
-            at = SkipDoctype(text, length, at + 2);
-        } else if (StartsWith(text, length, at, u"</")) {
-            at = SkipTag(text, length, at + 2);
-        } else {
-            offsets.push_back(at);
-            at = SkipTag(text, length, at + 1);
+public:
+    CNodeOffsets(const char16_t* text, qsizetype length) : m_text(text), m_length(length) {}
+
+    // The next offset, or -1 after the last.
+    qsizetype Next()
+    {
+        const char16_t* text = m_text;
+        const qsizetype length = m_length;
+        qsizetype& at = m_at;
+        while (at < length) {
+            if (text[at] != u'<') {
+                ++at;
+            } else if (StartsWith(text, length, at, u"<!--")) {
+                const qsizetype found = at;
+                at = SkipPast(text, length, at + 4, u"-->");
+                return found;
+            } else if (StartsWith(text, length, at, u"<![CDATA[")) {
+                at = SkipPast(text, length, at + 9, u"]]>");
+            } else if (StartsWith(text, length, at, u"<?")) {
+                const qsizetype found = at;
+                at = SkipPast(text, length, at + 2, u"?>");
+                if (found != 0 || !StartsWith(text, length, found, u"<?xml"))
+                    return found;
+            } else if (StartsWith(text, length, at, u"<!")) {
+                at = SkipDoctype(text, length, at + 2);
+            } else if (StartsWith(text, length, at, u"</")) {
+                at = SkipTag(text, length, at + 2);
+            } else {
+                const qsizetype found = at;
+                at = SkipTag(text, length, at + 1);
+                return found;
+            }
         }
+        return -1;
     }
-    return offsets;
+
+private:
+    const char16_t* m_text;
+    qsizetype m_length;
+    qsizetype m_at = 0;
+};
+
+// The element, comment or processing instruction after `node` in document
+// order, or null; the first one with a null `node`. Entity reference nodes
+// are not entered, nor is the document type.
+xmlNodePtr NextPositionedNode(xmlDocPtr doc, xmlNodePtr node)
+{
+    if (node == nullptr) {
+        node = doc->children;
+    } else if (node->type == XML_ELEMENT_NODE && node->children != nullptr) {
+        node = node->children;
+    } else {
+        while (node != nullptr && node->next == nullptr) {
+            node = node->parent;
+            if (node == nullptr || node->type == XML_DOCUMENT_NODE)
+                return nullptr;
+        }
+        node = node != nullptr ? node->next : nullptr;
+    }
+    while (node != nullptr && node->type != XML_ELEMENT_NODE && node->type != XML_COMMENT_NODE
+           && node->type != XML_PI_NODE) {
+        while (node != nullptr && node->next == nullptr) {
+            node = node->parent;
+            if (node == nullptr || node->type == XML_DOCUMENT_NODE)
+                return nullptr;
+        }
+        node = node != nullptr ? node->next : nullptr;
+    }
+    return node;
 }
 
 // Gives every element, comment and processing instruction of the document
 // the line and column of its "<". Nodes that came from an entity have no
-// text of their own in the document and are passed by (entity reference
-// nodes are not entered, nor is the document type), so the nodes met match
-// the offsets one to one. When they do not, no position is recorded and
-// lines come from libxml2.
+// text of their own in the document and are passed by, so the nodes met
+// match the offsets one to one. When they do not, no position is recorded
+// and lines come from libxml2. The text and the tree are walked side by
+// side, so that a large document needs no list of its nodes.
 void RecordNodePositions(xmlDocPtr doc, const char16_t* text, qsizetype length)
 {
-    const std::vector<qsizetype> offsets = NodeOffsets(text, length);
-    std::vector<xmlNodePtr> elements;
-    elements.reserve(offsets.size());
-    for (xmlNodePtr node = doc->children; node != nullptr;) {
-        if (node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE)
-            elements.push_back(node);
-        if (node->type == XML_ELEMENT_NODE) {
-            elements.push_back(node);
-            if (node->children != nullptr) {
-                node = node->children;
-                continue;
-            }
-        }
-        while (node != nullptr && node->next == nullptr) {
-            node = node->parent;
-            if (node == nullptr || node->type == XML_DOCUMENT_NODE)
-                node = nullptr;
-        }
-        if (node != nullptr)
-            node = node->next;
-    }
-    if (elements.size() != offsets.size())
-        return;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const bool comment = StartsWith(text, length, offsets[i], u"<!--");
-        const bool instruction = StartsWith(text, length, offsets[i], u"<?");
-        if (comment != (elements[i]->type == XML_COMMENT_NODE) || instruction != (elements[i]->type == XML_PI_NODE))
-            return;
-    }
-
+    CNodeOffsets offsets(text, length);
     // Lines end at "\n", "\r\n" or a lone "\r", as the parser counts them.
     quint64 line = 1;
     quint64 column = 1;
     qsizetype at = 0;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        for (; at < offsets[i]; ++at) {
+    bool matched = true;
+    for (xmlNodePtr node = NextPositionedNode(doc, nullptr); node != nullptr; node = NextPositionedNode(doc, node)) {
+        const qsizetype offset = offsets.Next();
+        if (offset < 0) {
+            matched = false;
+            break;
+        }
+        const bool comment = StartsWith(text, length, offset, u"<!--");
+        const bool instruction = StartsWith(text, length, offset, u"<?");
+        if (comment != (node->type == XML_COMMENT_NODE) || instruction != (node->type == XML_PI_NODE)) {
+            matched = false;
+            break;
+        }
+        for (; at < offset; ++at) {
             const char16_t c = text[at];
             if (c == u'\n' || (c == u'\r' && (at + 1 >= length || text[at + 1] != u'\n'))) {
                 ++line;
@@ -462,8 +491,12 @@ void RecordNodePositions(xmlDocPtr doc, const char16_t* text, qsizetype length)
                 ++column;
             }
         }
-        elements[i]->_private = reinterpret_cast<void*>(static_cast<quintptr>((line << 32) | column));
+        node->_private = reinterpret_cast<void*>(static_cast<quintptr>((line << 32) | column));
     }
+    if (matched && offsets.Next() < 0)
+        return;
+    for (xmlNodePtr node = NextPositionedNode(doc, nullptr); node != nullptr; node = NextPositionedNode(doc, node))
+        node->_private = nullptr;
 }
 
 // Whether the service recorded where the node starts: only elements,
@@ -476,6 +509,23 @@ bool HasPosition(const xmlNode* node)
 
 const int kParseOptions = XML_PARSE_NONET | XML_PARSE_COMPACT;
 
+// The parser's input: the bytes of the text, read from the start on.
+struct CTextReader
+{
+    const char* Bytes = nullptr;
+    qsizetype Size = 0;
+    qsizetype At = 0;
+
+    static int Read(void* context, char* buffer, int length)
+    {
+        auto* self = static_cast<CTextReader*>(context);
+        const qsizetype count = std::min<qsizetype>(std::max(length, 0), self->Size - self->At);
+        std::memcpy(buffer, self->Bytes + self->At, size_t(count));
+        self->At += count;
+        return int(count);
+    }
+};
+
 xmlDocPtr ParseText(const char16_t* text, qsizetype length, const QString& sourcePath)
 {
     // The document's URI is the base that libxml2 resolves the DTD's name
@@ -485,8 +535,18 @@ xmlDocPtr ParseText(const char16_t* text, qsizetype length, const QString& sourc
     const QByteArray url = sourcePath.isEmpty()
         ? QByteArray()
         : QUrl::fromLocalFile(QFileInfo(sourcePath).absoluteFilePath()).toEncoded();
-    return xmlReadMemory(reinterpret_cast<const char*>(text), int(length * 2),
-                         url.isEmpty() ? nullptr : url.constData(), "UTF-16LE", kParseOptions);
+    // An empty text has nothing to copy; the memory parse reports it as it
+    // always did.
+    if (length == 0)
+        return xmlReadMemory(reinterpret_cast<const char*>(text), 0, url.isEmpty() ? nullptr : url.constData(),
+                             "UTF-16LE", kParseOptions);
+    // The text is handed to the parser piece by piece: a memory parse first
+    // copies the whole text into the parser's own buffer, which for a large
+    // file costs as much memory again as the text itself while the tree is
+    // being built.
+    CTextReader reader{reinterpret_cast<const char*>(text), qsizetype(length) * 2, 0};
+    return xmlReadIO(&CTextReader::Read, nullptr, &reader, url.isEmpty() ? nullptr : url.constData(), "UTF-16LE",
+                     kParseOptions);
 }
 
 } // namespace

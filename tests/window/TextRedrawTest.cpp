@@ -1,0 +1,114 @@
+// A window keeps its texts' layouts from one background rebuild to the next.
+// These tests check that a kept layout is never drawn where the text's
+// rectangle has changed: a window resized live must look exactly like a
+// window made at that size.
+
+#include "tests/TestSupport.h"
+#include "window/InterfaceWindow.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A resizable window of the given width with texts stretched between its
+// sides: classic (opaque colour) and anti-aliased (not quite opaque), each
+// cut with an ellipsis on one line and wrapped and centred in a taller box.
+// `stretch` widens the texts, as a live resize of that much does.
+QString StretchedTexts(int width, int stretch)
+{
+    struct CText
+    {
+        int Top;
+        int Height;
+        int Alpha;
+        const char* Wrap;
+        const char* Trimming;
+        const char* Vertical;
+    };
+    const CText texts[] = {
+        {30, 16, 255, "false", "EllipsisWord", "Top"},
+        {50, 40, 255, "true", "EllipsisChar", "Center"},
+        {95, 16, 254, "false", "EllipsisWord", "Top"},
+        {115, 40, 254, "true", "EllipsisChar", "Bottom"},
+    };
+    QString elements;
+    int i = 0;
+    for (const CText& text : texts) {
+        elements += QStringLiteral("<Element xsi:type='TextElement' Id='T%1'><Position Left='10' Top='%2' Width='%3' "
+                                   "Height='%4'><Units>AllPixels</Units><Anchor Horizontal='LeftRightFixed'/>"
+                                   "</Position><Color><Red>20</Red><Green>30</Green><Blue>40</Blue><Alpha>%5</Alpha>"
+                                   "</Color><Align><Vertical>%6</Vertical></Align><Attributes><WrapText>%7</WrapText>"
+                                   "<Trimming>%8</Trimming></Attributes><Text>The quick brown fox jumps over the lazy "
+                                   "dog, and then over the sleeping cat</Text></Element>")
+                        .arg(i++)
+                        .arg(text.Top)
+                        .arg(140 + stretch)
+                        .arg(text.Height)
+                        .arg(text.Alpha)
+                        .arg(QLatin1String(text.Vertical), QLatin1String(text.Wrap), QLatin1String(text.Trimming));
+    }
+    return QStringLiteral("<Interfaces Name='Texts' Version='1' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>"
+                          "<Window Id='W'><TitleBar><Title><Prefix>Full</Prefix><Text>Texts</Text></Title></TitleBar>"
+                          "<Position Width='%1' Height='170'><IsAbsolute>true</IsAbsolute><Resizeable "
+                          "Allowed='BothSides'/></Position><Elements>%2</Elements></Window></Interfaces>")
+        .arg(width)
+        .arg(elements);
+}
+
+// The live window of the file written from `text`, shown.
+std::unique_ptr<CInterfaceWindow> OpenTexts(QTemporaryDir& folder, const QString& name, const QString& text)
+{
+    const QString file = folder.filePath(name);
+    std::unique_ptr<CInterfaceWindow> window;
+    if (!TestSupport::WriteUtf16File(file, text)) {
+        ADD_FAILURE() << "could not write " << name.toStdString();
+        return nullptr;
+    }
+    const QString failure = TestSupport::OpenLiveWindow(file, QStringLiteral("W"), window);
+    if (!failure.isEmpty()) {
+        ADD_FAILURE() << failure.toStdString();
+        return nullptr;
+    }
+    QApplication::processEvents();
+    return window;
+}
+
+TEST(TextRedraw, ResizedWindowDrawsItsTextsAsAWindowMadeAtThatSize)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::unique_ptr<CInterfaceWindow> resized = OpenTexts(folder, QStringLiteral("narrow.xml"),
+                                                                StretchedTexts(160, 0));
+    ASSERT_NE(resized, nullptr);
+    const QSize first = resized->size();
+    const QImage before = resized->ComposedSurface().copy();
+
+    // Each width lays the texts out differently: the ellipses and the line
+    // breaks move.
+    for (const int stretch : {70, 25, 140}) {
+        SCOPED_TRACE(stretch);
+        const std::unique_ptr<CInterfaceWindow> made = OpenTexts(
+            folder, QStringLiteral("made%1.xml").arg(stretch), StretchedTexts(160 + stretch, stretch));
+        ASSERT_NE(made, nullptr);
+        resized->resize(first.width() + stretch, first.height());
+        QApplication::processEvents();
+        ASSERT_EQ(resized->size(), made->size());
+        const QImage live = resized->ComposedSurface().copy();
+        // Below the title and left of the first right border, only the
+        // texts can have changed.
+        const QRect texts(0, 30, first.width() - 20, 130);
+        EXPECT_NE(live.copy(texts), before.copy(texts)) << "the texts did not change with the width";
+        EXPECT_EQ(live, made->ComposedSurface()) << "the resized window draws other texts than a window of its size";
+    }
+
+    // Back at the first size, the first layouts come back.
+    resized->resize(first);
+    QApplication::processEvents();
+    EXPECT_EQ(resized->ComposedSurface(), before);
+}
+
+} // namespace
