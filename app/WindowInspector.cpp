@@ -148,9 +148,6 @@ bool CWindowInspector::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     case QEvent::Leave:
-        if (watched == &m_window)
-            Stop();
-        return false;
     case QEvent::WindowDeactivate:
     case QEvent::Hide:
         if (watched == &m_window)

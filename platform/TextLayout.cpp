@@ -546,12 +546,6 @@ CTextLayoutResult LayoutString(const QString& text, const CFont& font, const QSi
 }
 
 bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, const QRectF& layout,
-                const CStringFormat& format, CArgb argb)
-{
-    return DrawString(graphics, text, font, layout, format, argb, nullptr);
-}
-
-bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, const QRectF& layout,
                 const CStringFormat& format, CArgb argb, CTextLayoutCache* cache)
 {
     if (!graphics.IsValid() || !font.IsValid())
@@ -658,12 +652,6 @@ CTextLayoutResult LayoutClassicText(const QString& text, const CFont& font, int 
     AddTrimmedLines(prefixed, spans, width, trimming, kClassicEllipsis, false, measure, result);
     result.Size.setHeight(result.LineHeight * result.Lines.size());
     return result;
-}
-
-int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font, QRect& rect, quint32 flags,
-                    CArgb argb)
-{
-    return DrawClassicText(graphics, text, font, rect, flags, argb, nullptr);
 }
 
 int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font, QRect& rect, quint32 flags,

@@ -266,12 +266,7 @@ CTextLayoutResult LayoutString(const QString& text, const CFont& font, const QSi
 // With a cache, a layout of the same inputs is taken from it, and a new one
 // is kept in it.
 bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, const QRectF& layout,
-                const CStringFormat& format, CArgb argb, CTextLayoutCache* cache);
-
-// Draws the string in the rectangle with a solid colour, clipped to the
-// rectangle when it has a size. False for an unusable graphics or font.
-bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, const QRectF& layout,
-                const CStringFormat& format, CArgb argb);
+                const CStringFormat& format, CArgb argb, CTextLayoutCache* cache = nullptr);
 
 // The size the string takes when laid out in a rectangle of that size on the
 // graphics (side margins included); an empty size for an empty string or an
@@ -322,12 +317,10 @@ CTextLayoutResult LayoutClassicText(const QString& text, const CFont& font, int 
 // text. With kDrawTextCalcRect nothing is drawn and the rectangle keeps its
 // corner and takes the text's extent: the widest line (which may be wider
 // than the rectangle when a word is) by the height of the lines.
+// With a layout cache (see CTextLayoutCache), measuring and drawing with the
+// same flags share one layout.
 int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font, QRect& rect, quint32 flags,
-                    CArgb argb);
-// The same with a layout cache (see CTextLayoutCache); measuring and drawing
-// with the same flags share one layout.
-int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font, QRect& rect, quint32 flags,
-                    CArgb argb, CTextLayoutCache* cache);
+                    CArgb argb, CTextLayoutCache* cache = nullptr);
 
 // The rectangle to draw a multi-line classic text in so that it sits in the
 // middle (Center) or on the bottom edge (Far) of `rect`: the text is measured

@@ -9,17 +9,26 @@
 
 namespace {
 
+CInspectedItem MakeItem(const QString& id, QString kind, const QRect& rect, const CPlacement& placement,
+                        const CSourcePlace& source)
+{
+    CInspectedItem item;
+    item.Id = id;
+    item.Kind = std::move(kind);
+    item.Rect = rect;
+    item.HorizontalAnchor = placement.HorizontalAnchor;
+    item.VerticalAnchor = placement.VerticalAnchor;
+    item.Source = source;
+    return item;
+}
+
 CInspectedItem DescribeElement(const CInterfaceElement& element, QPoint offset, const QString& group)
 {
     const CElementInfo& info = element.GetInfo();
-    CInspectedItem item;
-    item.Id = info.Id;
-    item.Kind = info.Kind < EElementKind::Count ? QLatin1String(ElementKind(info.Kind).TypeName) : QString();
+    CInspectedItem item =
+        MakeItem(info.Id, info.Kind < EElementKind::Count ? QLatin1String(ElementKind(info.Kind).TypeName) : QString(),
+                 element.Bounds().translated(offset), info.Placement, info.Source);
     item.Group = group;
-    item.Rect = element.Bounds().translated(offset);
-    item.HorizontalAnchor = info.Placement.HorizontalAnchor;
-    item.VerticalAnchor = info.Placement.VerticalAnchor;
-    item.Source = info.Source;
     return item;
 }
 
@@ -40,15 +49,10 @@ std::optional<CInspectedItem> ControlAt(const CInterfaceWindow& window, QPoint c
         if (control == nullptr || control->Widget() == nullptr)
             continue;
         const CControlInfo& info = control->GetInfo();
-        CInspectedItem item;
-        item.Id = info.Id;
-        item.Kind = info.Kind < EControlKind::Count ? QLatin1String(ControlKind(info.Kind).TypeName) : QString();
         const QWidget* own = control->Widget();
-        item.Rect = QRect(own->mapTo(&window, QPoint(0, 0)), own->size());
-        item.HorizontalAnchor = info.Placement.HorizontalAnchor;
-        item.VerticalAnchor = info.Placement.VerticalAnchor;
-        item.Source = info.Source;
-        return item;
+        return MakeItem(info.Id,
+                        info.Kind < EControlKind::Count ? QLatin1String(ControlKind(info.Kind).TypeName) : QString(),
+                        QRect(own->mapTo(&window, QPoint(0, 0)), own->size()), info.Placement, info.Source);
     }
     return std::nullopt;
 }
@@ -96,25 +100,17 @@ std::optional<CInspectedItem> InspectItemAt(const CInterfaceWindow& window, QPoi
         if (!info.Placement.Visible)
             continue;
         const QRect rect = (*group)->Rect();
+        // A group draws its members only inside its own rectangle.
         const auto& members = info.Elements;
-        for (auto member = members.rbegin(); member != members.rend(); ++member) {
+        for (auto member = members.rbegin(); rect.contains(clientPoint) && member != members.rend(); ++member) {
             if (!(*member)->GetInfo().Placement.Visible)
                 continue;
             CInspectedItem item = DescribeElement(**member, rect.topLeft(), info.Id);
-            // A group draws only inside its own rectangle.
-            if (Covers(item.Rect, clientPoint) && rect.contains(clientPoint))
+            if (Covers(item.Rect, clientPoint))
                 return item;
         }
-        if (Covers(rect, clientPoint)) {
-            CInspectedItem item;
-            item.Id = info.Id;
-            item.Kind = QStringLiteral("ElementGroup");
-            item.Rect = rect;
-            item.HorizontalAnchor = info.Placement.HorizontalAnchor;
-            item.VerticalAnchor = info.Placement.VerticalAnchor;
-            item.Source = info.Source;
-            return item;
-        }
+        if (Covers(rect, clientPoint))
+            return MakeItem(info.Id, QStringLiteral("ElementGroup"), rect, info.Placement, info.Source);
     }
 
     const auto& elements = window.Elements();
