@@ -22,14 +22,20 @@ double Cross(const QPointF& a, const QPointF& b)
     return a.x() * b.y() - a.y() * b.x();
 }
 
-// Calls `visit` with each distance along the ray origin + s * direction
-// (s > 0) at which it meets the polygons' edges, each polygon taken as
-// closed. The raster visits every pixel, so the distances are handed over
-// as they are found instead of being collected.
-template <typename TVisit>
-void ForEachRayHit(const std::vector<QPolygonF>& polygons, const QPointF& origin, const QPointF& direction,
-                   const TVisit& visit)
+// An edge of the outline as seen from the gradient's centre. What depends
+// on the edge and the centre alone is worked out once, since the raster
+// casts a ray through every pixel against every edge.
+struct CRayEdge
 {
+    QPointF Edge;     // from the edge's start to its end
+    QPointF ToStart;  // from the centre to the edge's start
+    double Numerator; // Cross(ToStart, Edge)
+};
+
+// The edges of the polygons, each polygon taken as closed.
+std::vector<CRayEdge> RayEdges(const std::vector<QPolygonF>& polygons, const QPointF& origin)
+{
+    std::vector<CRayEdge> edges;
     for (const QPolygonF& polygon : polygons)
     {
         const qsizetype count = polygon.size();
@@ -37,15 +43,35 @@ void ForEachRayHit(const std::vector<QPolygonF>& polygons, const QPointF& origin
         {
             const QPointF a = polygon[i];
             const QPointF edge = polygon[(i + 1) % count] - a;
-            const double denominator = Cross(direction, edge);
-            if (std::abs(denominator) < 1e-12)
+            // An edge of no length (a closed polygon repeats its first
+            // point) is parallel to every ray and never met.
+            if (edge.x() == 0.0 && edge.y() == 0.0)
                 continue;
             const QPointF toStart = a - origin;
-            const double s = Cross(toStart, edge) / denominator;
-            const double u = Cross(toStart, direction) / denominator;
-            if (s > 1e-9 && u >= -1e-9 && u <= 1.0 + 1e-9)
-                visit(s);
+            edges.push_back({edge, toStart, Cross(toStart, edge)});
         }
+    }
+    return edges;
+}
+
+// Calls `visit` with each distance along the ray origin + s * direction
+// (s > 0) at which it meets the edges, the origin being the point the edges
+// were made for. The raster visits every pixel, so the distances are handed
+// over as they are found instead of being collected.
+template <typename TVisit>
+void ForEachRayHit(const std::vector<CRayEdge>& edges, const QPointF& direction, const TVisit& visit)
+{
+    for (const CRayEdge& edge : edges)
+    {
+        const double denominator = Cross(direction, edge.Edge);
+        if (std::abs(denominator) < 1e-12)
+            continue;
+        const double s = edge.Numerator / denominator;
+        if (!(s > 1e-9))
+            continue;
+        const double u = Cross(edge.ToStart, direction) / denominator;
+        if (u >= -1e-9 && u <= 1.0 + 1e-9)
+            visit(s);
     }
 }
 
@@ -82,10 +108,11 @@ std::vector<QPolygonF> FocusOutline(const std::vector<QPolygonF>& outline, const
     return focus;
 }
 
-// The colour of a path gradient at a point, with the focus outline made
-// once for all the points of a raster.
-CArgb PathGradientColor(const QPointF& point, const QPointF& center, const std::vector<QPolygonF>& outline,
-                        const std::vector<QPolygonF>& focus, CArgb centerColor, CArgb surroundColor)
+// The colour of a path gradient at a point, with the edges of the outline
+// and of the focus outline (empty without focus scales) made once for all
+// the points of a raster.
+CArgb PathGradientColor(const QPointF& point, const QPointF& center, const std::vector<CRayEdge>& outline,
+                        const std::vector<CRayEdge>& focus, CArgb centerColor, CArgb surroundColor)
 {
     const QPointF direction = point - center;
     if (std::abs(direction.x()) < 1e-9 && std::abs(direction.y()) < 1e-9)
@@ -96,7 +123,7 @@ CArgb PathGradientColor(const QPointF& point, const QPointF& center, const std::
     // the nearest crossing at or beyond it. A point outside the path has no
     // such crossing and takes the surround colour.
     double outer = std::numeric_limits<double>::infinity();
-    ForEachRayHit(outline, center, direction, [&outer](double s) {
+    ForEachRayHit(outline, direction, [&outer](double s) {
         if (s >= 1.0 - 1e-9)
             outer = std::min(outer, s);
     });
@@ -108,7 +135,7 @@ CArgb PathGradientColor(const QPointF& point, const QPointF& center, const std::
     if (!focus.empty())
     {
         double nearest = std::numeric_limits<double>::infinity();
-        ForEachRayHit(focus, center, direction, [&nearest, outer](double s) {
+        ForEachRayHit(focus, direction, [&nearest, outer](double s) {
             if (s <= outer)
                 nearest = std::min(nearest, s);
         });
@@ -226,8 +253,9 @@ void CPathGradientBrush::SetFocusScales(float scaleX, float scaleY)
 
 CArgb CPathGradientBrush::ColorAt(const QPointF& point) const
 {
-    return PathGradientColor(point, m_center, m_outline, FocusOutline(m_outline, m_center, m_focusX, m_focusY),
-                             m_centerColor, m_surroundColor);
+    return PathGradientColor(point, m_center, RayEdges(m_outline, m_center),
+                             RayEdges(FocusOutline(m_outline, m_center, m_focusX, m_focusY), m_center), m_centerColor,
+                             m_surroundColor);
 }
 
 void CPathGradientBrush::Rasterise() const
@@ -244,7 +272,8 @@ void CPathGradientBrush::Rasterise() const
     QImage raster(width, height, QImage::Format_ARGB32);
     if (raster.isNull())
         return;
-    const std::vector<QPolygonF> focus = FocusOutline(m_outline, m_center, m_focusX, m_focusY);
+    const std::vector<CRayEdge> outline = RayEdges(m_outline, m_center);
+    const std::vector<CRayEdge> focus = RayEdges(FocusOutline(m_outline, m_center, m_focusX, m_focusY), m_center);
     for (int j = 0; j < height; ++j)
     {
         auto* line = reinterpret_cast<QRgb*>(raster.scanLine(j));
@@ -253,7 +282,7 @@ void CPathGradientBrush::Rasterise() const
             // Pixel centres sit on integer coordinates in this service, so
             // pixel (x, y) takes the colour at the point (x, y).
             const QPointF at(left + (i + 0.5) * step - 0.5, top + (j + 0.5) * step - 0.5);
-            line[i] = PathGradientColor(at, m_center, m_outline, focus, m_centerColor, m_surroundColor).Value;
+            line[i] = PathGradientColor(at, m_center, outline, focus, m_centerColor, m_surroundColor).Value;
         }
     }
     raster.convertTo(QImage::Format_ARGB32_Premultiplied);

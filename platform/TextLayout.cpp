@@ -6,6 +6,8 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
@@ -177,6 +179,53 @@ void AddTrimmedLines(const CPrefixedText& prefixed, const std::vector<CLineSpan>
         result.Underlines.push_back(std::move(underlines));
     }
     result.Size.setWidth(widest);
+}
+
+// The glyphs of one line of text as the painter's own text call places
+// them: shaped as one run of text in the given direction, with positions
+// measured from the start of the baseline.
+QList<QGlyphRun> ShapeLine(const QString& line, const QFont& font, const QPaintDevice* device,
+                           Qt::LayoutDirection direction)
+{
+    QTextLayout layout(line, font, const_cast<QPaintDevice*>(device));
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine textLine = layout.createLine();
+    layout.endLayout();
+    if (!textLine.isValid())
+        return {};
+    textLine.setPosition(QPointF(0.0, 0.0));
+    QList<QGlyphRun> runs = textLine.glyphRuns();
+    const double ascent = textLine.ascent();
+    for (QGlyphRun& run : runs)
+    {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions)
+            position.ry() -= ascent;
+        run.setPositions(positions);
+    }
+    return runs;
+}
+
+// Draws the entry's lines' glyphs, shaping each line only the first time.
+void DrawLineGlyphs(QPainter& painter, CTextLayoutCache::CEntry& entry, qsizetype index, const QPointF& baseline)
+{
+    const QStringList& lines = entry.Result.Lines;
+    if (entry.LineGlyphs.size() != static_cast<size_t>(lines.size())
+        || entry.GlyphsDirection != painter.layoutDirection())
+    {
+        entry.LineGlyphs.assign(static_cast<size_t>(lines.size()), {});
+        entry.GlyphsDirection = painter.layoutDirection();
+    }
+    QList<QGlyphRun>& runs = entry.LineGlyphs[static_cast<size_t>(index)];
+    const QString& line = lines[index];
+    if (runs.isEmpty() && !line.isEmpty())
+        runs = ShapeLine(line, entry.Drawn, painter.device(), entry.GlyphsDirection);
+    for (const QGlyphRun& run : runs)
+        painter.drawGlyphRun(baseline, run);
 }
 
 // Underlines the mnemonics of a line drawn with its baseline at `baseline`.
@@ -604,7 +653,7 @@ bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, con
                 x += room - lineWidth;
         }
         const QPointF baseline(x, y + laid.Ascent);
-        painter.drawText(baseline, line);
+        DrawLineGlyphs(painter, entry, i, baseline);
         DrawUnderlines(painter, metrics, line, laid.Underlines[static_cast<size_t>(i)], baseline, color);
         y += laid.LineHeight;
     }
@@ -723,7 +772,7 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
         else if ((flags & kDrawTextCenter) != 0)
             x = rect.left() + (rect.width() - lineWidth) / 2;
         const QPointF baseline(x, y + laid.Ascent);
-        painter.drawText(baseline, line);
+        DrawLineGlyphs(painter, entry, i, baseline);
         DrawUnderlines(painter, metrics, line, laid.Underlines[static_cast<size_t>(i)], baseline, color);
     }
     painter.restore();

@@ -22,6 +22,8 @@
 #include "platform/ColorMath.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QRect>
 #include <QRectF>
 #include <QSizeF>
@@ -198,10 +200,14 @@ public:
         int DpiX = 0;
         int DpiY = 0;
         CTextLayoutResult Result;
-        // The font the lines are drawn in, and each line's advance width
-        // in it, filled by the first draw.
+        // The font the lines are drawn in, each line's advance width in
+        // it, and each line's glyphs placed from the start of its baseline,
+        // filled by the first draw. Shaping a line costs more than drawing
+        // its glyphs, so a redraw of the same layout only draws them.
         QFont Drawn;
         std::vector<double> LineWidths;
+        std::vector<QList<QGlyphRun>> LineGlyphs;
+        Qt::LayoutDirection GlyphsDirection = Qt::LeftToRight;
     };
 
     void Clear() { *this = CTextLayoutCache(); }
