@@ -563,14 +563,14 @@ bool CInterfaceFigureElmt::Draw(CGraphics& graphics)
         if (brush)
             ok = graphics.FillRectangle(*brush, rect) && ok;
         if (pen)
-            ok = graphics.DrawRectangle(*pen, rect) && ok;
+            ok = graphics.DrawRectangle(*pen, rect, &m_borderPicture) && ok;
         break;
     case kFigureEllipse:
         graphics.SetSmoothingMode(ESmoothingMode::AntiAlias);
         if (brush)
-            ok = graphics.FillEllipse(*brush, rect) && ok;
+            ok = graphics.FillEllipse(*brush, rect, &m_fillPicture) && ok;
         if (pen)
-            ok = graphics.DrawEllipse(*pen, rect) && ok;
+            ok = graphics.DrawEllipse(*pen, rect, &m_borderPicture) && ok;
         graphics.SetSmoothingMode(ESmoothingMode::Default);
         break;
     default:
@@ -578,9 +578,9 @@ bool CInterfaceFigureElmt::Draw(CGraphics& graphics)
             break;
         graphics.SetSmoothingMode(ESmoothingMode::AntiAlias);
         if (brush)
-            ok = graphics.FillPath(*brush, *m_figurePath) && ok;
+            ok = graphics.FillPath(*brush, *m_figurePath, &m_fillPicture) && ok;
         if (pen)
-            ok = graphics.DrawPath(*pen, *m_figurePath) && ok;
+            ok = graphics.DrawPath(*pen, *m_figurePath, &m_borderPicture) && ok;
         graphics.SetSmoothingMode(ESmoothingMode::Default);
         break;
     }

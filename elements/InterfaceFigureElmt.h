@@ -2,6 +2,7 @@
 
 #include "elements/InterfaceElement.h"
 #include "platform/Brushes.h"
+#include "platform/Graphics.h"
 #include "platform/GraphicsPath.h"
 #include "platform/Pen.h"
 
@@ -167,6 +168,10 @@ private:
     CFigureInfo m_info;
     std::shared_ptr<CLinearGradientBrush> m_linearBrush;
     std::shared_ptr<CPathGradientBrush> m_pathBrush;
+    // The fill and the border as last drawn: a rebuild of the window draws
+    // an unchanged figure again by copying them.
+    CShapePicture m_fillPicture;
+    CShapePicture m_borderPicture;
     CSharedGraphicsPath m_figurePath;
     // A window's copy has no pending colours left; these are the
     // definition's, kept so that a change of base colour can recompute them.

@@ -201,7 +201,7 @@ QPainterPath CGraphics::ToDevice(const QPainterPath& path) const
     return offset == 0.0 ? path : path.translated(offset, offset);
 }
 
-bool CGraphics::Fill(const CBrush& brush, const QPainterPath& shape)
+bool CGraphics::Fill(const CBrush& brush, const QPainterPath& shape, CShapePicture* picture)
 {
     if (!IsValid())
         return false;
@@ -210,7 +210,21 @@ bool CGraphics::Fill(const CBrush& brush, const QPainterPath& shape)
     // nothing outside it, whatever shape is filled.
     if (const std::optional<QPainterPath> painted = brush.PaintedArea())
         area = area.intersected(ToDevice(*painted));
-    m_painter.fillPath(area, brush.ToQBrush());
+    const QBrush qtBrush = brush.ToQBrush();
+    // Only a plain colour fills every pixel alike wherever the shape is
+    // drawn; gradients and pictures are placed by the painter's transform.
+    if (picture != nullptr && qtBrush.style() == Qt::SolidPattern)
+    {
+        // Anti-aliasing touches one pixel beyond the outline.
+        const QRect pixels =
+            m_painter.transform().mapRect(area.controlPointRect()).adjusted(-2.0, -2.0, 2.0, 2.0).toAlignedRect();
+        if (CanDrawThroughPicture(pixels))
+        {
+            DrawThroughPicture(*picture, area, QPen(Qt::NoPen), qtBrush, pixels);
+            return true;
+        }
+    }
+    m_painter.fillPath(area, qtBrush);
     return true;
 }
 
@@ -227,15 +241,99 @@ double EffectiveWidth(const CPen& pen, bool antiAliased)
     return antiAliased ? width : std::max(width, 1.0);
 }
 
+// A shape picture pays off for small shapes only: copying a picture costs
+// a blend of every pixel of its box, while drawing a large shape touches
+// only the pixels it covers, and every element keeps its pictures.
+constexpr qreal kMaxShapePictureArea = 128.0 * 128.0;
+
+// Exactly the same elements: QPainterPath's own comparison allows for
+// rounding, and a shape that moved by a rounding error could draw other
+// pixels.
+bool SamePath(const QPainterPath& a, const QPainterPath& b)
+{
+    if (a.fillRule() != b.fillRule() || a.elementCount() != b.elementCount())
+        return false;
+    for (int i = 0; i < a.elementCount(); ++i)
+    {
+        const QPainterPath::Element e = a.elementAt(i);
+        const QPainterPath::Element f = b.elementAt(i);
+        if (e.type != f.type || e.x != f.x || e.y != f.y)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-bool CGraphics::Stroke(const CPen& pen, const QPainterPath& shape)
+bool CGraphics::CanDrawThroughPicture(const QRectF& reach) const
+{
+    // Only a whole-pixel move keeps the rasterised coverage of each pixel;
+    // clipping, opacity and other blends would combine differently with a
+    // copied picture; a target of another format would convert the pixels.
+    const QTransform& transform = m_painter.transform();
+    return m_target->format() == QImage::Format_ARGB32_Premultiplied
+        && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver && m_painter.opacity() == 1.0
+        && !m_painter.hasClipping() && transform.type() <= QTransform::TxTranslate
+        && transform.dx() == std::floor(transform.dx()) && transform.dy() == std::floor(transform.dy())
+        && reach.width() * reach.height() <= kMaxShapePictureArea && QRectF(m_target->rect()).contains(reach);
+}
+
+void CGraphics::DrawThroughPicture(CShapePicture& picture, const QPainterPath& path, const QPen& pen,
+                                   const QBrush& brush, const QRect& area)
+{
+    const bool antiAliased = m_painter.testRenderHint(QPainter::Antialiasing);
+    const QTransform& transform = m_painter.transform();
+    if (picture.m_picture.isNull() || picture.m_antiAliased != antiAliased || picture.m_transform != transform
+        || picture.m_pen != pen || picture.m_brush != brush || !SamePath(picture.m_path, path))
+    {
+        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(m_painter.renderHints());
+        painter.setTransform(transform * QTransform::fromTranslate(-area.left(), -area.top()));
+        if (pen.style() != Qt::NoPen)
+            painter.strokePath(path, pen);
+        else
+            painter.fillPath(path, brush);
+        painter.end();
+        picture.m_path = path;
+        picture.m_pen = pen;
+        picture.m_brush = brush;
+        picture.m_antiAliased = antiAliased;
+        picture.m_transform = transform;
+        picture.m_picture = image;
+        picture.m_origin = area.topLeft();
+    }
+    // The painter's translation is whole pixels, so the picture lands on
+    // the pixels it was drawn for.
+    m_painter.drawImage(QPointF(picture.m_origin) - QPointF(transform.dx(), transform.dy()), picture.m_picture);
+}
+
+bool CGraphics::Stroke(const CPen& pen, const QPainterPath& shape, CShapePicture* picture)
 {
     if (!IsValid())
         return false;
     const QPen qtPen(ToQColor(pen.Color()), EffectiveWidth(pen, m_smoothing == ESmoothingMode::AntiAlias),
                      Qt::SolidLine, ToQtCap(pen.StartCap()), Qt::MiterJoin);
-    m_painter.strokePath(ToDevice(shape), qtPen);
+    const QPainterPath device = ToDevice(shape);
+    // Qt draws a pen of a pixel or less line by line, which can blend a
+    // pixel twice where lines meet; wider pens are filled as one outline.
+    if (picture != nullptr && qtPen.widthF() > 1.0)
+    {
+        // A miter reaches out at most the miter limit (2) times the half
+        // width from the outline; anti-aliasing touches one more pixel.
+        const double reach = qtPen.widthF() * 2.0 + 2.0;
+        const QRect area = m_painter.transform()
+                               .mapRect(device.controlPointRect())
+                               .adjusted(-reach, -reach, reach, reach)
+                               .toAlignedRect();
+        if (CanDrawThroughPicture(area))
+        {
+            DrawThroughPicture(*picture, device, qtPen, QBrush(), area);
+            return true;
+        }
+    }
+    m_painter.strokePath(device, qtPen);
     return true;
 }
 
@@ -246,35 +344,35 @@ bool CGraphics::FillRectangle(const CBrush& brush, const QRect& rect)
     return Fill(brush, shape);
 }
 
-bool CGraphics::DrawRectangle(const CPen& pen, const QRect& rect)
+bool CGraphics::DrawRectangle(const CPen& pen, const QRect& rect, CShapePicture* picture)
 {
     QPainterPath shape;
     shape.addRect(QRectF(rect.x(), rect.y(), rect.width(), rect.height()));
-    return Stroke(pen, shape);
+    return Stroke(pen, shape, picture);
 }
 
-bool CGraphics::FillEllipse(const CBrush& brush, const QRect& rect)
+bool CGraphics::FillEllipse(const CBrush& brush, const QRect& rect, CShapePicture* picture)
 {
     QPainterPath shape;
     shape.addEllipse(QRectF(rect.x(), rect.y(), rect.width(), rect.height()));
-    return Fill(brush, shape);
+    return Fill(brush, shape, picture);
 }
 
-bool CGraphics::DrawEllipse(const CPen& pen, const QRect& rect)
+bool CGraphics::DrawEllipse(const CPen& pen, const QRect& rect, CShapePicture* picture)
 {
     QPainterPath shape;
     shape.addEllipse(QRectF(rect.x(), rect.y(), rect.width(), rect.height()));
-    return Stroke(pen, shape);
+    return Stroke(pen, shape, picture);
 }
 
-bool CGraphics::FillPath(const CBrush& brush, const CGraphicsPath& path)
+bool CGraphics::FillPath(const CBrush& brush, const CGraphicsPath& path, CShapePicture* picture)
 {
-    return Fill(brush, path.Path());
+    return Fill(brush, path.Path(), picture);
 }
 
-bool CGraphics::DrawPath(const CPen& pen, const CGraphicsPath& path)
+bool CGraphics::DrawPath(const CPen& pen, const CGraphicsPath& path, CShapePicture* picture)
 {
-    return Stroke(pen, path.Path());
+    return Stroke(pen, path.Path(), picture);
 }
 
 bool CGraphics::DrawLine(const CPen& pen, const QPoint& from, const QPoint& to)

@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QTransform>
 
 class CBitmap;
 
@@ -39,6 +40,33 @@ enum class EClipMode
     Replace,
     Intersect,
     Exclude,
+};
+
+// A shape drawn once into a picture of its own, so that drawing the same
+// shape again (same path, pen or colour, smoothing and place) only copies
+// the picture. An element that is drawn at every rebuild keeps one per shape
+// it draws. The copy leaves exactly the pixels that drawing the shape would:
+// a single solid fill (a stroke wider than a pixel is filled as one outline)
+// blends each pixel once by its coverage, and copying the premultiplied
+// result blends it the same way. CGraphics therefore only uses the picture
+// where that holds (see CGraphics::CanDrawThroughPicture) and draws the
+// shape itself otherwise.
+class CShapePicture
+{
+public:
+    void Clear() { *this = CShapePicture(); }
+    // Whether a shape was drawn through the picture and is kept in it.
+    bool HoldsShape() const { return !m_picture.isNull(); }
+
+private:
+    friend class CGraphics;
+    QPainterPath m_path;
+    QPen m_pen{Qt::NoPen};
+    QBrush m_brush;
+    bool m_antiAliased = false;
+    QTransform m_transform;
+    QImage m_picture;
+    QPoint m_origin;
 };
 
 class CGraphics
@@ -87,12 +115,14 @@ public:
     // Filling covers the pixels inside (x, y, width, height); outlining
     // draws the pen centred on that outline, so a one-pixel outline of a
     // 10 x 10 rectangle covers 11 x 11 pixels.
+    // With a shape picture, a shape drawn the same way as the last time
+    // through that picture is copied from it instead of drawn again.
     bool FillRectangle(const CBrush& brush, const QRect& rect);
-    bool DrawRectangle(const CPen& pen, const QRect& rect);
-    bool FillEllipse(const CBrush& brush, const QRect& rect);
-    bool DrawEllipse(const CPen& pen, const QRect& rect);
-    bool FillPath(const CBrush& brush, const CGraphicsPath& path);
-    bool DrawPath(const CPen& pen, const CGraphicsPath& path);
+    bool DrawRectangle(const CPen& pen, const QRect& rect, CShapePicture* picture = nullptr);
+    bool FillEllipse(const CBrush& brush, const QRect& rect, CShapePicture* picture = nullptr);
+    bool DrawEllipse(const CPen& pen, const QRect& rect, CShapePicture* picture = nullptr);
+    bool FillPath(const CBrush& brush, const CGraphicsPath& path, CShapePicture* picture = nullptr);
+    bool DrawPath(const CPen& pen, const CGraphicsPath& path, CShapePicture* picture = nullptr);
     // A line with the pen's start and end caps; different caps at the two
     // ends and the triangular cap are drawn as one outline.
     bool DrawLine(const CPen& pen, const QPoint& from, const QPoint& to);
@@ -112,8 +142,16 @@ private:
     // The shape moved from the platform's pixel-centre coordinates into Qt's.
     QPainterPath ToDevice(const QPainterPath& path) const;
     double Offset() const;
-    bool Fill(const CBrush& brush, const QPainterPath& shape);
-    bool Stroke(const CPen& pen, const QPainterPath& shape);
+    bool Fill(const CBrush& brush, const QPainterPath& shape, CShapePicture* picture = nullptr);
+    bool Stroke(const CPen& pen, const QPainterPath& shape, CShapePicture* picture = nullptr);
+    // Whether a shape reaching over these device pixels, drawn as a single
+    // solid fill, comes out the same through a shape picture.
+    bool CanDrawThroughPicture(const QRectF& reach) const;
+    // Draws the device path with the pen (a stroke) or else the brush,
+    // through the picture, which is drawn again first when it holds
+    // another shape.
+    void DrawThroughPicture(CShapePicture& picture, const QPainterPath& path, const QPen& pen, const QBrush& brush,
+                            const QRect& area);
 
     QImage* m_target;
     QPainter m_painter;

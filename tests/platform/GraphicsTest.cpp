@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using DrawingTest::ColorNear;
@@ -271,3 +272,166 @@ TEST(GraphicsSurface, APictureQtCannotPaintOnGivesFailures)
 }
 
 } // namespace
+
+namespace
+{
+
+// A background that every blend shows: colour and transparency change from
+// pixel to pixel.
+QImage BusyCanvas(int width, int height)
+{
+    QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            canvas.setPixel(x, y, qPremultiply(qRgba((x * 7) % 256, (y * 11) % 256, (x * y) % 256, 40 + (x + y) % 216)));
+    return canvas;
+}
+
+// A figure of an arc, a line and a curve, as an interface file gives them.
+CGraphicsPath RoundedFigure(const QPoint& at)
+{
+    CGraphicsPath path;
+    path.AddArc(QRect(at, QSize(30, 16)), 90.0f, 180.0f);
+    path.AddLine(at + QPoint(15, 16), at + QPoint(76, 16));
+    path.AddBezier(at + QPoint(76, 16), at + QPoint(70, 4), at + QPoint(60, 0), at + QPoint(15, 0));
+    path.CloseFigure();
+    return path;
+}
+
+enum class EShape
+{
+    FillEllipse,
+    DrawEllipse,
+    DrawRectangle,
+    FillPath,
+    DrawPath,
+};
+
+struct ShapeRow
+{
+    const char* name;
+    EShape shape;
+    float penWidth;
+    quint32 argb;
+    ESmoothingMode smoothing;
+    bool kept; // whether the shape may be drawn through a picture at all
+};
+
+bool DrawShape(CGraphics& graphics, const ShapeRow& row, const QPoint& at, CShapePicture* picture)
+{
+    graphics.SetSmoothingMode(row.smoothing);
+    const CPen pen(CArgb{row.argb}, row.penWidth);
+    const CSolidBrush brush(CArgb{row.argb});
+    const QRect rect(at, QSize(37, 21));
+    const CGraphicsPath path = RoundedFigure(at);
+    switch (row.shape)
+    {
+    case EShape::FillEllipse:
+        return graphics.FillEllipse(brush, rect, picture);
+    case EShape::DrawEllipse:
+        return graphics.DrawEllipse(pen, rect, picture);
+    case EShape::DrawRectangle:
+        return graphics.DrawRectangle(pen, rect, picture);
+    case EShape::FillPath:
+        return graphics.FillPath(brush, path, picture);
+    case EShape::DrawPath:
+        return graphics.DrawPath(pen, path, picture);
+    }
+    return false;
+}
+
+const ShapeRow kShapeRows[] = {
+    {"AntiAliasedEllipseFill", EShape::FillEllipse, 1.0f, 0xFF3070C0u, ESmoothingMode::AntiAlias, true},
+    {"TranslucentEllipseFill", EShape::FillEllipse, 1.0f, 0x80C03070u, ESmoothingMode::AntiAlias, true},
+    {"AliasedEllipseFill", EShape::FillEllipse, 1.0f, 0xFF208040u, ESmoothingMode::Default, true},
+    {"EllipseBorder2", EShape::DrawEllipse, 2.0f, 0xFF1E1E1Eu, ESmoothingMode::AntiAlias, true},
+    {"TranslucentEllipseBorder3", EShape::DrawEllipse, 3.0f, 0x901E60A0u, ESmoothingMode::AntiAlias, true},
+    {"RectangleBorder3", EShape::DrawRectangle, 3.0f, 0xFF1E1E1Eu, ESmoothingMode::Default, true},
+    {"AntiAliasedRectangleBorder2", EShape::DrawRectangle, 2.0f, 0xC01E1E1Eu, ESmoothingMode::AntiAlias, true},
+    {"CurvedFill", EShape::FillPath, 1.0f, 0xFFE0A020u, ESmoothingMode::AntiAlias, true},
+    {"CurvedBorder2", EShape::DrawPath, 2.0f, 0xFF1E1E1Eu, ESmoothingMode::AntiAlias, true},
+    {"CurvedBorder5", EShape::DrawPath, 5.0f, 0xB0402080u, ESmoothingMode::AntiAlias, true},
+    // Qt draws pens of a pixel line by line, possibly blending a pixel twice.
+    {"CurvedBorder1", EShape::DrawPath, 1.0f, 0xFF1E1E1Eu, ESmoothingMode::AntiAlias, false},
+    {"ThinEllipseBorder", EShape::DrawEllipse, 0.5f, 0xFF1E1E1Eu, ESmoothingMode::AntiAlias, false},
+};
+
+} // namespace
+
+// A shape drawn through a picture, the first time and again from the kept
+// picture, leaves exactly the pixels of drawing it directly, on whole and
+// moved places; a shape that cannot be copied that exactly is drawn directly.
+TEST(GraphicsShapePictures, CopiesLeaveExactlyThePixelsOfDrawing)
+{
+    for (const ShapeRow& row : kShapeRows)
+    {
+        SCOPED_TRACE(row.name);
+        for (const QPoint at : {QPoint(20, 24), QPoint(63, 41)})
+        {
+            QImage direct = BusyCanvas(180, 100);
+            {
+                CGraphics graphics(direct);
+                ASSERT_TRUE(DrawShape(graphics, row, at, nullptr));
+            }
+            CShapePicture picture;
+            for (int round = 0; round < 2; ++round)
+            {
+                QImage copied = BusyCanvas(180, 100);
+                {
+                    CGraphics graphics(copied);
+                    ASSERT_TRUE(DrawShape(graphics, row, at, &picture));
+                }
+                EXPECT_EQ(picture.HoldsShape(), row.kept);
+                EXPECT_TRUE(copied == direct) << "round " << round << " at " << at.x() << ", " << at.y();
+            }
+        }
+    }
+}
+
+// The picture is only used where the copy is exact: not under clipping, a
+// painter opacity or a fractional move, not for a shape reaching past the
+// target, and not for shapes too large to be worth a picture.
+TEST(GraphicsShapePictures, DrawsDirectlyWhereACopyWouldDiffer)
+{
+    const CPen pen(CArgb{0xFF1E1E1Eu}, 3.0f);
+    const auto check = [&pen](const char* name, const QRect& rect, const std::function<void(QPainter&)>& prepare) {
+        SCOPED_TRACE(name);
+        QImage direct = BusyCanvas(400, 300);
+        QImage copied = direct;
+        CShapePicture picture;
+        for (QImage* canvas : {&direct, &copied})
+        {
+            CGraphics graphics(*canvas);
+            graphics.SetSmoothingMode(ESmoothingMode::AntiAlias);
+            prepare(graphics.Painter());
+            ASSERT_TRUE(graphics.DrawEllipse(pen, rect, canvas == &copied ? &picture : nullptr));
+        }
+        EXPECT_FALSE(picture.HoldsShape());
+        EXPECT_TRUE(copied == direct);
+    };
+    check("clipped", QRect(10, 10, 40, 20), [](QPainter& painter) { painter.setClipRect(QRect(0, 0, 30, 300)); });
+    check("opacity", QRect(10, 10, 40, 20), [](QPainter& painter) { painter.setOpacity(0.5); });
+    check("fractional move", QRect(10, 10, 40, 20), [](QPainter& painter) { painter.translate(0.25, 0.0); });
+    check("past the edge", QRect(-10, 10, 40, 20), [](QPainter&) {});
+    check("large", QRect(10, 10, 300, 200), [](QPainter&) {});
+}
+
+// A shape that changed is drawn anew, not copied from the kept picture, and
+// a whole-pixel move of the painter lands the copy where the shape belongs.
+TEST(GraphicsShapePictures, AChangedShapeOrMoveIsDrawnAnew)
+{
+    const CPen pen(CArgb{0xFF1E1E1Eu}, 2.0f);
+    CShapePicture picture;
+    const auto drawAll = [&pen](CShapePicture* kept) {
+        QImage canvas = BusyCanvas(160, 100);
+        CGraphics graphics(canvas);
+        graphics.SetSmoothingMode(ESmoothingMode::AntiAlias);
+        EXPECT_TRUE(graphics.DrawEllipse(pen, QRect(10, 10, 40, 20), kept));
+        EXPECT_TRUE(graphics.DrawEllipse(pen, QRect(60, 40, 30, 30), kept));
+        graphics.Painter().translate(7.0, 3.0);
+        EXPECT_TRUE(graphics.DrawEllipse(pen, QRect(60, 40, 30, 30), kept));
+        return canvas;
+    };
+    EXPECT_TRUE(drawAll(&picture) == drawAll(nullptr));
+    EXPECT_TRUE(picture.HoldsShape());
+}
