@@ -319,9 +319,9 @@ const xmlAttr* FindAttribute(const xmlNode* node, const char* qualifiedName)
 // points to them. The records of one element lie side by side, ended by a
 // record without a name.
 //
-// A value that holds an entity or character reference keeps libxml2's own
-// attribute: the parser hands such a value over with the references still
-// spelt out, and only libxml2's nodes resolve them.
+// A value that still holds a reference when the parser hands it over (an
+// entity of the document type, or an escaped "&") keeps libxml2's own
+// attribute, whose nodes resolve the references.
 struct CCompactAttribute
 {
     const xmlChar* Name;   // owned by the document's dictionary; null ends the list
@@ -373,27 +373,21 @@ qsizetype SkipPast(const char16_t* text, qsizetype length, qsizetype at, const c
     return length;
 }
 
-// The offset of the first of the code units `a`, `b` and `c` at or after
-// `at`, or `length`. The position scan passes every code unit of the text
-// through here, so where the processor has SSE2 it looks at eight code units
-// at a time.
-qsizetype FindFirstOf(const char16_t* text, qsizetype length, qsizetype at, char16_t a, char16_t b, char16_t c)
+// The offset of the first `unit` at or after `at`, or `length`. The position
+// scan passes the text between tags through here, so where the processor
+// has SSE2 it looks at eight code units at a time.
+qsizetype FindUnit(const char16_t* text, qsizetype length, qsizetype at, char16_t unit)
 {
 #if defined(__SSE2__)
-    const __m128i wantA = _mm_set1_epi16(short(a));
-    const __m128i wantB = _mm_set1_epi16(short(b));
-    const __m128i wantC = _mm_set1_epi16(short(c));
+    const __m128i wanted = _mm_set1_epi16(short(unit));
     for (; at + 8 <= length; at += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, wantA), _mm_cmpeq_epi16(units, wantB)),
-                                          _mm_cmpeq_epi16(units, wantC));
-        if (const int mask = _mm_movemask_epi8(hits); mask != 0)
+        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted)); mask != 0)
             return at + __builtin_ctz(unsigned(mask)) / 2;
     }
 #endif
     for (; at < length; ++at) {
-        const char16_t unit = text[at];
-        if (unit == a || unit == b || unit == c)
+        if (text[at] == unit)
             return at;
     }
     return length;
@@ -489,7 +483,7 @@ public:
         const char16_t* text = m_text;
         const qsizetype length = m_length;
         qsizetype& at = m_at;
-        while ((at = FindFirstOf(text, length, at, u'<', u'<', u'<')) < length) {
+        while ((at = FindUnit(text, length, at, u'<')) < length) {
             const char16_t next = at + 1 < length ? text[at + 1] : u'\0';
             if (next == u'!' && StartsWith(text, length, at, u"<!--")) {
                 const qsizetype found = at;
