@@ -165,21 +165,24 @@ bool CInterfaceLoader::LoadFile(const QString& path)
     if (size <= 0 || size > qint64(std::numeric_limits<qint32>::max()))
         return false;
     // The file is read straight into 16-bit code units, so that a large
-    // file is held once instead of as bytes and as text. The buffer starts
-    // zeroed: an odd trailing byte becomes a code unit with a zero high byte,
-    // as it would in a buffer that ends with a 16-bit zero.
-    std::u16string buffer(size_t((size + 1) / 2), u'\0');
-    if (file.read(reinterpret_cast<char*>(buffer.data()), size) != size)
+    // file is held once instead of as bytes and as text. Only the last code
+    // unit starts zeroed, as the read fills the rest: an odd trailing byte
+    // becomes a code unit with a zero high byte, as it would in a buffer that
+    // ends with a 16-bit zero.
+    const size_t bufferUnits = size_t((size + 1) / 2);
+    const std::unique_ptr<char16_t[]> buffer(new char16_t[bufferUnits]);
+    buffer[bufferUnits - 1] = u'\0';
+    if (file.read(reinterpret_cast<char*>(buffer.get()), size) != size)
         return false;
     if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
-        for (char16_t& unit : buffer)
-            unit = char16_t((unit >> 8) | (unit << 8));
+        for (size_t i = 0; i < bufferUnits; ++i)
+            buffer[i] = char16_t((buffer[i] >> 8) | (buffer[i] << 8));
     }
     if (size < 2 || buffer[0] != u'\xFEFF')
         return false;
     // The text after the byte-order mark.
     const qsizetype units = (size - 1) / 2;
-    const char16_t* text = buffer.data() + 1;
+    const char16_t* text = buffer.get() + 1;
     return LoadText(text, units, path);
 }
 

@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <mutex>
 #include <set>
 #include <string>
@@ -278,25 +281,65 @@ bool AppendNodeText(const xmlNode* node, std::string& out, int depth)
     return out.size() <= kMaxTextBytes;
 }
 
-bool QualifiedNameMatches(const xmlAttr* attr, const char* qualifiedName)
+// Whether an attribute spelt `prefix`:`name` (no prefix: `name` alone) is
+// the one named `qualifiedName`.
+bool QualifiedNameMatches(const xmlChar* prefix, const xmlChar* name, const char* qualifiedName)
 {
-    const char* name = reinterpret_cast<const char*>(attr->name);
-    if (attr->ns != nullptr && attr->ns->prefix != nullptr) {
-        const char* prefix = reinterpret_cast<const char*>(attr->ns->prefix);
-        const size_t prefixLength = std::strlen(prefix);
-        return std::strncmp(qualifiedName, prefix, prefixLength) == 0
+    if (prefix != nullptr) {
+        const size_t prefixLength = std::strlen(reinterpret_cast<const char*>(prefix));
+        return std::strncmp(qualifiedName, reinterpret_cast<const char*>(prefix), prefixLength) == 0
             && qualifiedName[prefixLength] == ':'
-            && std::strcmp(qualifiedName + prefixLength + 1, name) == 0;
+            && std::strcmp(qualifiedName + prefixLength + 1, reinterpret_cast<const char*>(name)) == 0;
     }
-    return std::strcmp(qualifiedName, name) == 0;
+    return std::strcmp(qualifiedName, reinterpret_cast<const char*>(name)) == 0;
 }
 
+// libxml2's own attribute of `node` named `qualifiedName`, or null.
 const xmlAttr* FindAttribute(const xmlNode* node, const char* qualifiedName)
 {
     if (node == nullptr || node->type != XML_ELEMENT_NODE)
         return nullptr;
     for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
-        if (QualifiedNameMatches(attr, qualifiedName))
+        if (QualifiedNameMatches(attr->ns != nullptr ? attr->ns->prefix : nullptr, attr->name, qualifiedName))
+            return attr;
+    }
+    return nullptr;
+}
+
+// Attributes kept beside the tree.
+//
+// libxml2 gives every attribute a node of its own and its value a text node
+// under it: about 250 bytes with the allocator's overhead, for values that
+// are mostly a few characters. That made the tree of a large interface file
+// more than six times the file. The service only ever looks attributes up
+// by name, so while nothing but the service reads the tree (the document
+// has no DTD to be validated against, and it is no schema pass), the
+// parser's start-tag callback keeps an element's attributes as small
+// records in a store that the document owns, and the element's `psvi`
+// points to them. The records of one element lie side by side, ended by a
+// record without a name.
+//
+// A value that still holds a reference when the parser hands it over (an
+// entity of the document type, or an escaped "&") keeps libxml2's own
+// attribute, whose nodes resolve the references.
+struct CCompactAttribute
+{
+    const xmlChar* Name;   // owned by the document's dictionary; null ends the list
+    const xmlChar* Prefix; // owned by the document's dictionary, or null
+    const char* Value;     // UTF-8, ended by a zero, in the store
+    qsizetype Length;      // of the value in bytes
+};
+
+const CCompactAttribute* CompactAttributes(const xmlNode* node)
+{
+    return node != nullptr && node->type == XML_ELEMENT_NODE ? static_cast<const CCompactAttribute*>(node->psvi)
+                                                             : nullptr;
+}
+
+const CCompactAttribute* FindCompactAttribute(const xmlNode* node, const char* qualifiedName)
+{
+    for (const CCompactAttribute* attr = CompactAttributes(node); attr != nullptr && attr->Name != nullptr; ++attr) {
+        if (QualifiedNameMatches(attr->Prefix, attr->Name, qualifiedName))
             return attr;
     }
     return nullptr;
@@ -330,21 +373,67 @@ qsizetype SkipPast(const char16_t* text, qsizetype length, qsizetype at, const c
     return length;
 }
 
+// The offset of the first `unit` at or after `at`, or `length`. The position
+// scan passes the text between tags through here, so where the processor
+// has SSE2 it looks at eight code units at a time.
+qsizetype FindUnit(const char16_t* text, qsizetype length, qsizetype at, char16_t unit)
+{
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(short(unit));
+    for (; at + 8 <= length; at += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted)); mask != 0)
+            return at + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    for (; at < length; ++at) {
+        if (text[at] == unit)
+            return at;
+    }
+    return length;
+}
+
 // The offset just past the ">" that closes a tag or declaration starting
 // at `at`, passing over quoted values, which may hold ">" themselves.
 qsizetype SkipTag(const char16_t* text, qsizetype length, qsizetype at)
 {
     char16_t quote = 0;
-    for (; at < length; ++at) {
-        const char16_t c = text[at];
+    // Whether the tag ends at `unit`; otherwise `unit` may open or close a
+    // quoted value.
+    const auto ends = [&quote](char16_t unit) {
         if (quote != 0) {
-            if (c == quote)
+            if (unit == quote)
                 quote = 0;
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'>') {
-            return at + 1;
+            return false;
         }
+        if (unit == u'>')
+            return true;
+        if (unit == u'"' || unit == u'\'')
+            quote = unit;
+        return false;
+    };
+#if defined(__SSE2__)
+    // Tags hold many short quoted values: eight code units at a time, only
+    // the quotes and ">" among them are looked at.
+    const __m128i close = _mm_set1_epi16(short(u'>'));
+    const __m128i doubleQuote = _mm_set1_epi16(short(u'"'));
+    const __m128i singleQuote = _mm_set1_epi16(short(u'\''));
+    for (; at + 8 <= length; at += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(units, close), _mm_cmpeq_epi16(units, doubleQuote)),
+            _mm_cmpeq_epi16(units, singleQuote))));
+        while (mask != 0) {
+            const int index = __builtin_ctz(mask) / 2;
+            mask &= ~(3u << (2 * index));
+            if (ends(text[at + index]))
+                return at + index + 1;
+        }
+    }
+#endif
+    for (; at < length; ++at) {
+        if (ends(text[at]))
+            return at + 1;
     }
     return length;
 }
@@ -394,23 +483,22 @@ public:
         const char16_t* text = m_text;
         const qsizetype length = m_length;
         qsizetype& at = m_at;
-        while (at < length) {
-            if (text[at] != u'<') {
-                ++at;
-            } else if (StartsWith(text, length, at, u"<!--")) {
+        while ((at = FindUnit(text, length, at, u'<')) < length) {
+            const char16_t next = at + 1 < length ? text[at + 1] : u'\0';
+            if (next == u'!' && StartsWith(text, length, at, u"<!--")) {
                 const qsizetype found = at;
                 at = SkipPast(text, length, at + 4, u"-->");
                 return found;
-            } else if (StartsWith(text, length, at, u"<![CDATA[")) {
+            } else if (next == u'!' && StartsWith(text, length, at, u"<![CDATA[")) {
                 at = SkipPast(text, length, at + 9, u"]]>");
-            } else if (StartsWith(text, length, at, u"<?")) {
+            } else if (next == u'?') {
                 const qsizetype found = at;
                 at = SkipPast(text, length, at + 2, u"?>");
                 if (found != 0 || !StartsWith(text, length, found, u"<?xml"))
                     return found;
-            } else if (StartsWith(text, length, at, u"<!")) {
+            } else if (next == u'!') {
                 at = SkipDoctype(text, length, at + 2);
-            } else if (StartsWith(text, length, at, u"</")) {
+            } else if (next == u'/') {
                 at = SkipTag(text, length, at + 2);
             } else {
                 const qsizetype found = at;
@@ -456,6 +544,71 @@ xmlNodePtr NextPositionedNode(xmlDocPtr doc, xmlNodePtr node)
     return node;
 }
 
+// Counts lines and columns through the text, front to back. Lines end at
+// "\n", "\r\n" or a lone "\r", as the parser counts them, and a column
+// counts characters: the "\r" of a "\r\n" and the second half of a
+// character outside the basic plane count nothing.
+class CLineCounter
+{
+public:
+    CLineCounter(const char16_t* text, qsizetype length) : m_text(text), m_length(length) {}
+
+    // Moves on to `offset`, which is never before the last one.
+    void MoveTo(qsizetype offset)
+    {
+        qsizetype at = m_at;
+#if defined(__SSE2__)
+        // Most stretches hold no line end and no surrogate at all: eight code
+        // units at a time are let through when none of them is one.
+        const __m128i newLine = _mm_set1_epi16(short(u'\n'));
+        const __m128i carriageReturn = _mm_set1_epi16(short(u'\r'));
+        const __m128i surrogateMask = _mm_set1_epi16(short(0xFC00));
+        const __m128i lowSurrogate = _mm_set1_epi16(short(0xDC00));
+        while (at + 8 <= offset) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_text + at));
+            const __m128i special =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, newLine), _mm_cmpeq_epi16(units, carriageReturn)),
+                             _mm_cmpeq_epi16(_mm_and_si128(units, surrogateMask), lowSurrogate));
+            if (_mm_movemask_epi8(special) == 0) {
+                at += 8;
+                continue;
+            }
+            for (const qsizetype end = at + 8; at < end; ++at)
+                Count(at);
+        }
+#endif
+        for (; at < offset; ++at)
+            Count(at);
+        m_at = offset;
+    }
+
+    quint64 Line() const { return m_line; }
+    quint64 Column() const { return quint64(m_at - m_lineStart - m_silentUnits) + 1; }
+
+private:
+    void Count(qsizetype at)
+    {
+        const char16_t unit = m_text[at];
+        if (unit == u'\n' || (unit == u'\r' && (at + 1 >= m_length || m_text[at + 1] != u'\n'))) {
+            ++m_line;
+            m_lineStart = at + 1;
+            m_silentUnits = 0;
+        } else if (unit == u'\r' || QChar::isLowSurrogate(unit)) {
+            // Only the "\r" of a "\r\n" gets here as a "\r"; the line ends
+            // right after it anyway.
+            ++m_silentUnits;
+        }
+    }
+
+    const char16_t* m_text;
+    qsizetype m_length;
+    qsizetype m_at = 0;
+    qsizetype m_lineStart = 0;
+    // The code units since the line's start that count no column.
+    qsizetype m_silentUnits = 0;
+    quint64 m_line = 1;
+};
+
 // Gives every element, comment and processing instruction of the document
 // the line and column of its "<". Nodes that came from an entity have no
 // text of their own in the document and are passed by, so the nodes met
@@ -465,10 +618,7 @@ xmlNodePtr NextPositionedNode(xmlDocPtr doc, xmlNodePtr node)
 void RecordNodePositions(xmlDocPtr doc, const char16_t* text, qsizetype length)
 {
     CNodeOffsets offsets(text, length);
-    // Lines end at "\n", "\r\n" or a lone "\r", as the parser counts them.
-    quint64 line = 1;
-    quint64 column = 1;
-    qsizetype at = 0;
+    CLineCounter lines(text, length);
     bool matched = true;
     for (xmlNodePtr node = NextPositionedNode(doc, nullptr); node != nullptr; node = NextPositionedNode(doc, node)) {
         const qsizetype offset = offsets.Next();
@@ -482,16 +632,8 @@ void RecordNodePositions(xmlDocPtr doc, const char16_t* text, qsizetype length)
             matched = false;
             break;
         }
-        for (; at < offset; ++at) {
-            const char16_t c = text[at];
-            if (c == u'\n' || (c == u'\r' && (at + 1 >= length || text[at + 1] != u'\n'))) {
-                ++line;
-                column = 1;
-            } else if (c != u'\r' && !QChar::isLowSurrogate(c)) {
-                ++column;
-            }
-        }
-        node->_private = reinterpret_cast<void*>(static_cast<quintptr>((line << 32) | column));
+        lines.MoveTo(offset);
+        node->_private = reinterpret_cast<void*>(static_cast<quintptr>((lines.Line() << 32) | lines.Column()));
     }
     if (matched && offsets.Next() < 0)
         return;
@@ -509,24 +651,245 @@ bool HasPosition(const xmlNode* node)
 
 const int kParseOptions = XML_PARSE_NONET | XML_PARSE_COMPACT;
 
-// The parser's input: the bytes of the text, read from the start on.
+// Whether the text holds any code unit of a surrogate pair, paired or not.
+bool HoldsSurrogates(const char16_t* text, qsizetype length)
+{
+    qsizetype at = 0;
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi16(short(0xF800));
+    const __m128i surrogate = _mm_set1_epi16(short(0xD800));
+    for (; at + 8 <= length; at += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, mask), surrogate)) != 0)
+            return true;
+    }
+#endif
+    for (; at < length; ++at) {
+        if (QChar::isSurrogate(text[at]))
+            return true;
+    }
+    return false;
+}
+
+// Whether the XML declaration at the start of the text, if any, names no
+// encoding or one of the Unicode ones. libxml2 switches its decoder to any
+// other encoding that the declaration names, in the middle of the text, and
+// that must happen to the text that it always got.
+bool DeclaresNoOtherEncoding(const char16_t* text, qsizetype length)
+{
+    const QStringView all(text, length);
+    if (!all.startsWith(u"<?xml") || length < 6 || !IsXmlWhiteSpace(text[5]))
+        return true;
+    const qsizetype end = all.indexOf(u"?>");
+    if (end < 0)
+        return false;
+    const QStringView declaration = all.first(end);
+    qsizetype at = declaration.indexOf(u"encoding");
+    if (at < 0)
+        return true;
+    at += 8;
+    while (at < declaration.size() && IsXmlWhiteSpace(declaration[at]))
+        ++at;
+    if (at >= declaration.size() || declaration[at] != u'=')
+        return false;
+    ++at;
+    while (at < declaration.size() && IsXmlWhiteSpace(declaration[at]))
+        ++at;
+    if (at >= declaration.size() || (declaration[at] != u'"' && declaration[at] != u'\''))
+        return false;
+    const qsizetype close = declaration.indexOf(declaration[at], at + 1);
+    if (close < 0)
+        return false;
+    const QStringView name = declaration.sliced(at + 1, close - at - 1);
+    for (const char16_t* unicode : {u"UTF-16", u"UTF16", u"UTF-8", u"UTF8"}) {
+        if (name.compare(QStringView(unicode), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The parser's input, read from the start on: the bytes of the UTF-16 text,
+// or that text converted to UTF-8 piece by piece.
+//
+// libxml2 works on UTF-8 and converts UTF-16 itself, one code unit at a
+// time, which took about a fifth of the parse. Qt's converter does the same
+// work several times faster. Without surrogates, every code unit is one
+// character of the basic plane, and both converters give the same bytes, so
+// the parser sees the same text. A text with surrogates goes to libxml2 as
+// UTF-16, so that a broken pair is reported as the parser always did, and so
+// does a text whose declaration names another encoding.
 struct CTextReader
 {
-    const char* Bytes = nullptr;
-    qsizetype Size = 0;
-    qsizetype At = 0;
+    const char16_t* Text = nullptr;
+    qsizetype Length = 0;
+    bool Utf8 = false;
+    qsizetype At = 0; // in code units
+    QStringEncoder Encoder{QStringConverter::Utf8};
+
+    // The bytes of a character that did not fit the parser's last request.
+    std::string Pending;
 
     static int Read(void* context, char* buffer, int length)
     {
         auto* self = static_cast<CTextReader*>(context);
-        const qsizetype count = std::min<qsizetype>(std::max(length, 0), self->Size - self->At);
-        std::memcpy(buffer, self->Bytes + self->At, size_t(count));
+        const qsizetype room = std::max(length, 0);
+        if (self->Utf8) {
+            qsizetype written = std::min<qsizetype>(room, qsizetype(self->Pending.size()));
+            std::memcpy(buffer, self->Pending.data(), size_t(written));
+            self->Pending.erase(0, size_t(written));
+            // A code unit of the basic plane takes at most three bytes.
+            const qsizetype count = std::min<qsizetype>((room - written) / 3, self->Length - self->At);
+            written = self->Encoder.appendToBuffer(buffer + written, QStringView(self->Text + self->At, count)) - buffer;
+            self->At += count;
+            // No room for a whole character: it is handed over in parts, as
+            // returning nothing would end the input.
+            if (written == 0 && room > 0 && self->At < self->Length) {
+                char bytes[4];
+                const char* end = self->Encoder.appendToBuffer(bytes, QStringView(self->Text + self->At, 1));
+                ++self->At;
+                self->Pending.assign(bytes, size_t(end - bytes));
+                return Read(context, buffer, length);
+            }
+            return int(written);
+        }
+        const qsizetype count = std::min<qsizetype>(room / 2, self->Length - self->At);
+        std::memcpy(buffer, self->Text + self->At, size_t(count) * 2);
         self->At += count;
-        return int(count);
+        return int(count * 2);
     }
 };
 
-xmlDocPtr ParseText(const char16_t* text, qsizetype length, const QString& sourcePath)
+} // namespace
+
+// Hands out memory for attribute records and values in large blocks that
+// are all freed together with the document: one allocation per block
+// instead of two per attribute.
+class CXmlAttributeStore
+{
+public:
+    void* Allocate(size_t bytes)
+    {
+        // Records hold pointers; every piece starts on a pointer boundary.
+        bytes = (bytes + alignof(CCompactAttribute) - 1) & ~(alignof(CCompactAttribute) - 1);
+        if (bytes > m_left) {
+            // A block is not zeroed: every byte handed out is written first.
+            const size_t size = std::max(kBlockSize, bytes);
+            m_blocks.emplace_back(new char[size]);
+            m_next = m_blocks.back().get();
+            m_left = size;
+        }
+        void* piece = m_next;
+        m_next += bytes;
+        m_left -= bytes;
+        return piece;
+    }
+
+private:
+    // Below glibc's threshold for mapping an allocation of its own, so
+    // blocks come from the heap that the rest of the tree uses.
+    static constexpr size_t kBlockSize = 64 * 1024;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_next = nullptr;
+    size_t m_left = 0;
+};
+
+namespace {
+
+// The store that the parse on this thread keeps attributes in, or null when
+// they stay libxml2's own.
+thread_local CXmlAttributeStore* t_attributeStore = nullptr;
+
+// The parser's start-tag callback: libxml2's own, with the attributes kept
+// in the store where that is safe (see CCompactAttribute).
+void StartElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                  int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
+                  const xmlChar** attributes)
+{
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    CXmlAttributeStore* store = t_attributeStore;
+    // Attribute names and prefixes are kept as pointers into the parser's
+    // dictionary, which the document holds on to only when names are
+    // shared. A document type may add defaulted attributes, and the tree is
+    // validated against it after the parse with libxml2's attributes.
+    if (store == nullptr || attributeCount == 0 || defaultedCount != 0 || !parser->dictNames
+        || parser->myDoc == nullptr || parser->myDoc->intSubset != nullptr) {
+        xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
+                              defaultedCount, attributes);
+        return;
+    }
+    // Each attribute is five pointers: name, prefix, namespace, value and
+    // the value's end. Values with a reference go to libxml2 as they came.
+    const auto hasReference = [](const xmlChar* const* attribute) {
+        return std::memchr(attribute[3], '&', size_t(attribute[4] - attribute[3])) != nullptr;
+    };
+    // Most start tags have a few attributes, none with a reference.
+    constexpr int kUsualCount = 16;
+    bool referenceAt[kUsualCount] = {};
+    int referenceCount = 0;
+    for (int i = 0; i < attributeCount; ++i) {
+        const bool reference = hasReference(attributes + 5 * i);
+        if (i < kUsualCount)
+            referenceAt[i] = reference;
+        referenceCount += reference ? 1 : 0;
+    }
+    const auto isReference = [&](int i) { return i < kUsualCount ? referenceAt[i] : hasReference(attributes + 5 * i); };
+    std::vector<const xmlChar*> withReferences;
+    if (referenceCount > 0) {
+        withReferences.reserve(size_t(5 * referenceCount));
+        for (int i = 0; i < attributeCount; ++i) {
+            if (isReference(i))
+                withReferences.insert(withReferences.end(), attributes + 5 * i, attributes + 5 * i + 5);
+        }
+    }
+    const xmlNodePtr parent = parser->node;
+    xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, referenceCount, 0,
+                          withReferences.data());
+    const xmlNodePtr element = parser->node;
+    // Without a new element (out of memory) there is nothing to attach to.
+    if (element == nullptr || element == parent || element->type != XML_ELEMENT_NODE
+        || referenceCount == attributeCount)
+        return;
+    // The records, then the values, in one piece of the store.
+    const int compactCount = attributeCount - referenceCount;
+    size_t bytes = sizeof(CCompactAttribute) * size_t(compactCount + 1);
+    for (int i = 0; i < attributeCount; ++i) {
+        if (!isReference(i))
+            bytes += size_t(attributes[5 * i + 4] - attributes[5 * i + 3]) + 1;
+    }
+    auto* records = static_cast<CCompactAttribute*>(store->Allocate(bytes));
+    char* value = reinterpret_cast<char*>(records + compactCount + 1);
+    CCompactAttribute* record = records;
+    for (int i = 0; i < attributeCount; ++i) {
+        if (isReference(i))
+            continue;
+        const xmlChar* const* attribute = attributes + 5 * i;
+        const qsizetype length = attribute[4] - attribute[3];
+        std::memcpy(value, attribute[3], size_t(length));
+        value[length] = 0;
+        *record++ = CCompactAttribute{attribute[0], attribute[1], value, length};
+        value += length + 1;
+    }
+    *record = CCompactAttribute{nullptr, nullptr, nullptr, 0};
+    element->psvi = records;
+}
+
+// Keeps the attributes of the parse on this thread in `store` while alive.
+class ScopedAttributeStore
+{
+public:
+    explicit ScopedAttributeStore(CXmlAttributeStore* store) : m_previous(t_attributeStore)
+    {
+        t_attributeStore = store;
+    }
+    ~ScopedAttributeStore() { t_attributeStore = m_previous; }
+
+private:
+    CXmlAttributeStore* m_previous;
+};
+
+// Parses the text. With a `store`, the attributes of a document without a
+// document type are kept in it.
+xmlDocPtr ParseText(const char16_t* text, qsizetype length, const QString& sourcePath, CXmlAttributeStore* store)
 {
     // The document's URI is the base that libxml2 resolves the DTD's name
     // against. A file: URI with escapes keeps a folder whose name holds "#"
@@ -540,13 +903,24 @@ xmlDocPtr ParseText(const char16_t* text, qsizetype length, const QString& sourc
     if (length == 0)
         return xmlReadMemory(reinterpret_cast<const char*>(text), 0, url.isEmpty() ? nullptr : url.constData(),
                              "UTF-16LE", kParseOptions);
+    xmlParserCtxtPtr parser = xmlNewParserCtxt();
+    if (parser == nullptr)
+        return nullptr;
+    parser->sax->startElementNs = &StartElement;
+    const ScopedAttributeStore scope(store);
     // The text is handed to the parser piece by piece: a memory parse first
     // copies the whole text into the parser's own buffer, which for a large
     // file costs as much memory again as the text itself while the tree is
     // being built.
-    CTextReader reader{reinterpret_cast<const char*>(text), qsizetype(length) * 2, 0};
-    return xmlReadIO(&CTextReader::Read, nullptr, &reader, url.isEmpty() ? nullptr : url.constData(), "UTF-16LE",
-                     kParseOptions);
+    CTextReader reader;
+    reader.Text = text;
+    reader.Length = length;
+    reader.Utf8 = !HoldsSurrogates(text, length) && DeclaresNoOtherEncoding(text, length);
+    xmlDocPtr doc = xmlCtxtReadIO(parser, &CTextReader::Read, nullptr, &reader,
+                                  url.isEmpty() ? nullptr : url.constData(), reader.Utf8 ? "UTF-8" : "UTF-16LE",
+                                  kParseOptions);
+    xmlFreeParserCtxt(parser);
+    return doc;
 }
 
 } // namespace
@@ -623,6 +997,10 @@ bool CXmlNode::Text(QString& text) const
 
 bool CXmlNode::Attribute(const char* qualifiedName, QString& value) const
 {
+    if (const CCompactAttribute* compact = FindCompactAttribute(m_node, qualifiedName)) {
+        value = QString::fromUtf8(compact->Value, compact->Length);
+        return true;
+    }
     const xmlAttr* attr = FindAttribute(m_node, qualifiedName);
     if (attr == nullptr)
         return false;
@@ -644,7 +1022,7 @@ bool CXmlNode::Attribute(const char* qualifiedName, QString& value) const
 
 bool CXmlNode::HasAttribute(const char* qualifiedName) const
 {
-    return FindAttribute(m_node, qualifiedName) != nullptr;
+    return FindCompactAttribute(m_node, qualifiedName) != nullptr || FindAttribute(m_node, qualifiedName) != nullptr;
 }
 
 int CXmlNode::Line() const
@@ -677,6 +1055,7 @@ void CXmlDocument::Free()
         xmlFreeDoc(m_doc);
         m_doc = nullptr;
     }
+    m_attributes.reset();
 }
 
 bool CXmlDocument::SchemaValidationAvailable()
@@ -701,7 +1080,10 @@ bool CXmlDocument::LoadFromText(const char16_t* text, qsizetype length, const CX
     {
         ScopedAllowedExternals allowed(none);
         ScopedErrorCapture capture(collector);
-        m_doc = ParseText(text, length, options.SourcePath);
+        // The schema pass validates libxml2's own attributes, so it keeps them.
+        if (!options.ValidateSchema)
+            m_attributes = std::make_unique<CXmlAttributeStore>();
+        m_doc = ParseText(text, length, options.SourcePath, m_attributes.get());
     }
     if (m_doc == nullptr || xmlDocGetRootElement(m_doc) == nullptr) {
         if (!collector.HasError)

@@ -17,6 +17,7 @@
 struct _xmlDoc;
 struct _xmlNode;
 struct _xmlAttr;
+class CXmlAttributeStore;
 
 // One element (or other node) of a parsed document. It is a plain handle
 // that is only valid while its document lives.
@@ -123,5 +124,8 @@ private:
     bool ValidateXsd(const CXmlLoadOptions& options, const char16_t* text, qsizetype length);
 
     _xmlDoc* m_doc = nullptr;
+    // The attributes of the tree's elements, where the parse kept them
+    // beside the tree (see XmlDocument.cpp); they live as long as the tree.
+    std::unique_ptr<CXmlAttributeStore> m_attributes;
     CXmlParseError m_error;
 };

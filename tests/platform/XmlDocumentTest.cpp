@@ -93,6 +93,108 @@ TEST(XmlDocument, NodesTextAndAttributes)
     EXPECT_TRUE(root.FirstChild().Name().isEmpty());
 }
 
+// Attributes read the same whether the tree keeps them beside it (a
+// document without a document type) or as libxml2's own nodes (a document
+// with one), including values with references, which the parser resolves,
+// values it normalises, and far more values than one block of the store
+// holds.
+TEST(XmlDocument, AttributesReadTheSameWithOrWithoutADocumentType)
+{
+    const QString longValue(100 * 1000, u'x');
+    QString items;
+    for (int i = 0; i < 3000; ++i)
+        items += QStringLiteral("<i n='item number %1'/>").arg(i);
+    const QString body = QStringLiteral("<r xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:type='Img' "
+                                        "a='plain' e='' w='a\tb\nc' ref='x &amp; &#65; y' u='Gr\u00FC\u00DFe \u20AC' "
+                                        "long='%1' un:known='v'>%2</r>")
+                             .arg(longValue, items);
+    const struct
+    {
+        const char* Name;
+        const char* Value; // null: no such attribute
+    } cases[] = {
+        {"xsi:type", "Img"},   {"type", nullptr},  {"a", "plain"},     {"e", ""},
+        {"w", "a b c"},        {"ref", "x & A y"}, {"u", "Gr\u00FC\u00DFe \u20AC"},
+        {"un:known", "v"},     {"known", nullptr}, {"A", nullptr},
+    };
+    for (const QString& head : {QString(), QStringLiteral("<!DOCTYPE r []>")}) {
+        SCOPED_TRACE(head.toStdString());
+        CXmlDocument doc;
+        ASSERT_TRUE(Parse(doc, head + body, CXmlLoadOptions{false, false, false, {}}));
+        const CXmlNode root = doc.Root();
+        for (const auto& item : cases) {
+            SCOPED_TRACE(item.Name);
+            QString value = QStringLiteral("unchanged");
+            EXPECT_EQ(root.Attribute(item.Name, value), item.Value != nullptr);
+            EXPECT_EQ(root.HasAttribute(item.Name), item.Value != nullptr);
+            EXPECT_EQ(value, item.Value != nullptr ? QString::fromUtf8(item.Value) : QStringLiteral("unchanged"));
+        }
+        QString value;
+        ASSERT_TRUE(root.Attribute("long", value));
+        EXPECT_EQ(value, longValue);
+        int count = 0;
+        for (CXmlNode item = root.FirstChild(); item; item = item.Next()) {
+            ASSERT_TRUE(item.Attribute("n", value));
+            EXPECT_EQ(value, QStringLiteral("item number %1").arg(count++));
+        }
+        EXPECT_EQ(count, 3000);
+    }
+}
+
+// A text reaches the parser by one of two ways, depending on whether it
+// holds characters outside the basic plane. Both read the same, whatever the
+// XML declaration names, over far more text than one piece of the parser's
+// input, and both count such a character as one column.
+TEST(XmlDocument, TextReadsTheSameWithOrWithoutCharactersOutsideTheBasicPlane)
+{
+    const QString declarations[] = {
+        QString(),
+        QStringLiteral("<?xml version='1.0'?>"),
+        QStringLiteral("<?xml version='1.0' encoding='UTF-16'?>"),
+        QStringLiteral("<?xml version = \"1.0\" encoding = \"utf-8\" ?>"),
+    };
+    const QString wide(20000, QChar(0x20AC));
+    for (const QString& extra : {QString(), QStringLiteral("\U0001F600")}) {
+        SCOPED_TRACE(extra.size());
+        for (const QString& declaration : declarations) {
+            SCOPED_TRACE(declaration.toStdString());
+            CXmlDocument doc;
+            ASSERT_TRUE(Parse(doc, declaration + QStringLiteral("\n<r a='\u00E9%1'>\n  <t>%2</t>%1<s/></r>").arg(extra, wide + extra)))
+                << doc.LastError().Reason.toStdString();
+            QString value;
+            ASSERT_TRUE(doc.Root().Attribute("a", value));
+            EXPECT_EQ(value, QStringLiteral("\u00E9") + extra);
+            const CXmlNode t = doc.Root().FirstChildElement("t");
+            ASSERT_TRUE(t.Text(value));
+            EXPECT_EQ(value, wide + extra);
+            EXPECT_EQ(t.Line(), 3);
+            EXPECT_EQ(t.Column(), 3);
+            const CXmlNode s = doc.Root().FirstChildElement("s");
+            EXPECT_EQ(s.Line(), 3);
+            // "  <t>", the text, "</t>" and the character again before "<s/>".
+            const qsizetype characters = extra.isEmpty() ? 0 : 1;
+            EXPECT_EQ(s.Column(), 5 + wide.size() + characters + 4 + characters + 1);
+        }
+        // An encoding that the parser does not know is refused either way.
+        CXmlDocument doc;
+        EXPECT_FALSE(Parse(doc, QStringLiteral("<?xml version='1.0' encoding='bogus'?><r>%1</r>").arg(extra)));
+        EXPECT_TRUE(doc.LastError().Reason.contains(QStringLiteral("bogus"))) << doc.LastError().Reason.toStdString();
+    }
+    // The parser switches to another encoding that a declaration names, past
+    // the first piece of the text; a text without characters outside the
+    // basic plane gets the same as one with them.
+    const QString latin = QStringLiteral("<?xml version='1.0' encoding='ISO-8859-1'?><r><t>%1</t><t>%2</t></r>");
+    CXmlDocument plain;
+    CXmlDocument outside;
+    const bool plainParsed = Parse(plain, latin.arg(wide, QString()));
+    EXPECT_EQ(Parse(outside, latin.arg(wide, QStringLiteral("\U0001F600"))), plainParsed);
+    EXPECT_EQ(plain.LastError().Reason, outside.LastError().Reason);
+    // Half a surrogate pair is no character.
+    CXmlDocument doc;
+    EXPECT_FALSE(Parse(doc, QStringLiteral("<r>\n<t>") + QChar(0xD83D) + QStringLiteral("</t></r>")));
+    EXPECT_FALSE(doc.LastError().Reason.isEmpty());
+}
+
 TEST(XmlDocument, RefusesEntityExpansionBombs)
 {
     QString text = QStringLiteral("<!DOCTYPE r [<!ENTITY l0 'lollollollollollollollollollol'>");
