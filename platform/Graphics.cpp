@@ -283,8 +283,26 @@ void CGraphics::DrawThroughPicture(CShapePicture& picture, const QPainterPath& p
 {
     const bool antiAliased = m_painter.testRenderHint(QPainter::Antialiasing);
     const QTransform& transform = m_painter.transform();
-    if (picture.m_picture.isNull() || picture.m_antiAliased != antiAliased || picture.m_transform != transform
-        || picture.m_pen != pen || picture.m_brush != brush || !SamePath(picture.m_path, path))
+    const bool same = picture.m_antiAliased == antiAliased && picture.m_transform == transform
+        && picture.m_pen == pen && picture.m_brush == brush && SamePath(picture.m_path, path);
+    if (!same)
+    {
+        // A shape drawn for the first time (or changed) is drawn directly:
+        // a picture only pays off once the same shape comes again, and a
+        // window shown once draws each shape once.
+        picture.m_path = path;
+        picture.m_pen = pen;
+        picture.m_brush = brush;
+        picture.m_antiAliased = antiAliased;
+        picture.m_transform = transform;
+        picture.m_picture = QImage();
+        if (pen.style() != Qt::NoPen)
+            m_painter.strokePath(path, pen);
+        else
+            m_painter.fillPath(path, brush);
+        return;
+    }
+    if (picture.m_picture.isNull())
     {
         QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -296,11 +314,6 @@ void CGraphics::DrawThroughPicture(CShapePicture& picture, const QPainterPath& p
         else
             painter.fillPath(path, brush);
         painter.end();
-        picture.m_path = path;
-        picture.m_pen = pen;
-        picture.m_brush = brush;
-        picture.m_antiAliased = antiAliased;
-        picture.m_transform = transform;
         picture.m_picture = image;
         picture.m_origin = area.topLeft();
     }

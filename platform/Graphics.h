@@ -42,10 +42,10 @@ enum class EClipMode
     Exclude,
 };
 
-// A shape drawn once into a picture of its own, so that drawing the same
-// shape again (same path, pen or colour, smoothing and place) only copies
-// the picture. An element that is drawn at every rebuild keeps one per shape
-// it draws. The copy leaves exactly the pixels that drawing the shape would:
+// A shape drawn into a picture of its own, so that drawing the same shape
+// again (same path, pen or colour, smoothing and place) only copies the
+// picture. An element that is drawn at every rebuild keeps one per shape it
+// draws; the picture is made when the same shape is drawn a second time. The copy leaves exactly the pixels that drawing the shape would:
 // a single solid fill (a stroke wider than a pixel is filled as one outline)
 // blends each pixel once by its coverage, and copying the premultiplied
 // result blends it the same way. CGraphics therefore only uses the picture
@@ -55,7 +55,7 @@ class CShapePicture
 {
 public:
     void Clear() { *this = CShapePicture(); }
-    // Whether a shape was drawn through the picture and is kept in it.
+    // Whether the shape last drawn through the picture is kept in it.
     bool HoldsShape() const { return !m_picture.isNull(); }
 
 private:
@@ -148,8 +148,8 @@ private:
     // solid fill, comes out the same through a shape picture.
     bool CanDrawThroughPicture(const QRectF& reach) const;
     // Draws the device path with the pen (a stroke) or else the brush,
-    // through the picture, which is drawn again first when it holds
-    // another shape.
+    // directly when the picture was kept for another shape, else through
+    // the picture.
     void DrawThroughPicture(CShapePicture& picture, const QPainterPath& path, const QPen& pen, const QBrush& brush,
                             const QRect& area);
 

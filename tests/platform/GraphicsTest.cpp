@@ -358,7 +358,7 @@ const ShapeRow kShapeRows[] = {
 
 } // namespace
 
-// A shape drawn through a picture, the first time and again from the kept
+// A shape drawn through a picture, into it and again from the kept
 // picture, leaves exactly the pixels of drawing it directly, on whole and
 // moved places; a shape that cannot be copied that exactly is drawn directly.
 TEST(GraphicsShapePictures, CopiesLeaveExactlyThePixelsOfDrawing)
@@ -373,15 +373,17 @@ TEST(GraphicsShapePictures, CopiesLeaveExactlyThePixelsOfDrawing)
                 CGraphics graphics(direct);
                 ASSERT_TRUE(DrawShape(graphics, row, at, nullptr));
             }
+            // Drawn directly the first time, into the picture the second,
+            // and from the kept picture the third.
             CShapePicture picture;
-            for (int round = 0; round < 2; ++round)
+            for (int round = 0; round < 3; ++round)
             {
                 QImage copied = BusyCanvas(180, 100);
                 {
                     CGraphics graphics(copied);
                     ASSERT_TRUE(DrawShape(graphics, row, at, &picture));
                 }
-                EXPECT_EQ(picture.HoldsShape(), row.kept);
+                EXPECT_EQ(picture.HoldsShape(), row.kept && round > 0);
                 EXPECT_TRUE(copied == direct) << "round " << round << " at " << at.x() << ", " << at.y();
             }
         }
@@ -404,7 +406,9 @@ TEST(GraphicsShapePictures, DrawsDirectlyWhereACopyWouldDiffer)
             CGraphics graphics(*canvas);
             graphics.SetSmoothingMode(ESmoothingMode::AntiAlias);
             prepare(graphics.Painter());
-            ASSERT_TRUE(graphics.DrawEllipse(pen, rect, canvas == &copied ? &picture : nullptr));
+            // Twice, so that a usable picture would be made.
+            for (int round = 0; round < 2; ++round)
+                ASSERT_TRUE(graphics.DrawEllipse(pen, rect, canvas == &copied ? &picture : nullptr));
         }
         EXPECT_FALSE(picture.HoldsShape());
         EXPECT_TRUE(copied == direct);
@@ -416,22 +420,38 @@ TEST(GraphicsShapePictures, DrawsDirectlyWhereACopyWouldDiffer)
     check("large", QRect(10, 10, 300, 200), [](QPainter&) {});
 }
 
-// A shape that changed is drawn anew, not copied from the kept picture, and
-// a whole-pixel move of the painter lands the copy where the shape belongs.
-TEST(GraphicsShapePictures, AChangedShapeOrMoveIsDrawnAnew)
+// A shape that changed, or moved with the painter, is drawn anew instead of
+// copied from the kept picture, and a copy under a whole-pixel move of the
+// painter lands where the shape belongs.
+TEST(GraphicsShapePictures, AChangedOrMovedShapeIsDrawnAnew)
 {
     const CPen pen(CArgb{0xFF1E1E1Eu}, 2.0f);
-    CShapePicture picture;
-    const auto drawAll = [&pen](CShapePicture* kept) {
+    const auto draw = [&pen](CShapePicture* kept, const QRect& rect, const QPoint& move) {
         QImage canvas = BusyCanvas(160, 100);
         CGraphics graphics(canvas);
         graphics.SetSmoothingMode(ESmoothingMode::AntiAlias);
-        EXPECT_TRUE(graphics.DrawEllipse(pen, QRect(10, 10, 40, 20), kept));
-        EXPECT_TRUE(graphics.DrawEllipse(pen, QRect(60, 40, 30, 30), kept));
-        graphics.Painter().translate(7.0, 3.0);
-        EXPECT_TRUE(graphics.DrawEllipse(pen, QRect(60, 40, 30, 30), kept));
+        graphics.Painter().translate(move);
+        EXPECT_TRUE(graphics.DrawEllipse(pen, rect, kept));
         return canvas;
     };
-    EXPECT_TRUE(drawAll(&picture) == drawAll(nullptr));
-    EXPECT_TRUE(picture.HoldsShape());
+    struct Step
+    {
+        QRect rect;
+        QPoint move;
+        bool kept;
+    };
+    const Step steps[] = {
+        {QRect(10, 10, 40, 20), QPoint(7, 3), false},
+        {QRect(10, 10, 40, 20), QPoint(7, 3), true},
+        {QRect(60, 40, 30, 30), QPoint(7, 3), false},
+        {QRect(60, 40, 30, 30), QPoint(0, 0), false},
+        {QRect(60, 40, 30, 30), QPoint(0, 0), true},
+    };
+    CShapePicture picture;
+    for (size_t i = 0; i < std::size(steps); ++i)
+    {
+        const Step& step = steps[i];
+        EXPECT_TRUE(draw(&picture, step.rect, step.move) == draw(nullptr, step.rect, step.move)) << "step " << i;
+        EXPECT_EQ(picture.HoldsShape(), step.kept) << "step " << i;
+    }
 }

@@ -1,7 +1,8 @@
-// A window keeps its texts' layouts from one background rebuild to the next.
-// These tests check that a kept layout is never drawn where the text's
-// rectangle has changed: a window resized live must look exactly like a
-// window made at that size.
+// A window keeps its texts' layouts and its figures' drawn shapes from one
+// background rebuild to the next. These tests check that nothing kept is
+// drawn where the item has changed, and that what is kept draws exactly what
+// drawing anew would: a window resized live must look exactly like a window
+// made at that size.
 
 #include "tests/TestSupport.h"
 #include "window/InterfaceWindow.h"
@@ -14,10 +15,56 @@
 
 namespace {
 
+// Figures below the texts with borders and plain fills: an ellipse and a
+// rounded rectangle that stay where they are, and a curved figure and an
+// ellipse stretched with the window.
+QString Figures(int stretch)
+{
+    struct CFigure
+    {
+        int Left;
+        const char* Shape;
+        int Border;
+        bool Stretched;
+    };
+    const CFigure figures[] = {
+        {10, "<Ellipse/>", 2, false},
+        {60, "<RoundRect><Radius>5</Radius></RoundRect>", 3, false},
+        {90, "<Custom><PathChunk xsi:type='ArcChunk'><Left>0</Left><Top>0</Top><Width>30</Width><Height>16</Height>"
+              "<StartAngle>90</StartAngle><SweepAngle>180</SweepAngle></PathChunk><PathChunk xsi:type='LineChunk'>"
+              "<X1>15</X1><Y1>16</Y1><X2>40</X2><Y2>16</Y2></PathChunk></Custom>",
+         2, true},
+        {10, "<Ellipse/>", 3, true},
+    };
+    QString elements;
+    int i = 0;
+    for (const CFigure& figure : figures) {
+        const int top = i < 3 ? 165 : 195;
+        const int width = figure.Stretched ? 40 + stretch : 40;
+        elements += QStringLiteral("<Element xsi:type='FigureElement' Id='F%1'><Position Left='%2' Top='%3' Width='%4' "
+                                   "Height='22'><Units>AllPixels</Units>%5</Position><Figure>%6</Figure><Fill>"
+                                   "<PlainColor><Red>%7</Red><Green>180</Green><Blue>90</Blue><Alpha>%8</Alpha>"
+                                   "</PlainColor></Fill><Border><Size>%9</Size><Color><Red>30</Red><Green>30</Green>"
+                                   "<Blue>30</Blue><Alpha>200</Alpha></Color></Border></Element>")
+                        .arg(i)
+                        .arg(figure.Left)
+                        .arg(top)
+                        .arg(width)
+                        .arg(figure.Stretched ? QStringLiteral("<Anchor Horizontal='LeftRightFixed'/>") : QString(),
+                             QLatin1String(figure.Shape))
+                        .arg(60 + 50 * i)
+                        .arg(i % 2 ? 255 : 170)
+                        .arg(figure.Border);
+        ++i;
+    }
+    return elements;
+}
+
 // A resizable window of the given width with texts stretched between its
 // sides: classic (opaque colour) and anti-aliased (not quite opaque), each
-// cut with an ellipsis on one line and wrapped and centred in a taller box.
-// `stretch` widens the texts, as a live resize of that much does.
+// cut with an ellipsis on one line and wrapped and centred in a taller box;
+// and the figures above below them. `stretch` widens the texts and the
+// stretched figures, as a live resize of that much does.
 QString StretchedTexts(int width, int stretch)
 {
     struct CText
@@ -53,10 +100,10 @@ QString StretchedTexts(int width, int stretch)
     }
     return QStringLiteral("<Interfaces Name='Texts' Version='1' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>"
                           "<Window Id='W'><TitleBar><Title><Prefix>Full</Prefix><Text>Texts</Text></Title></TitleBar>"
-                          "<Position Width='%1' Height='170'><IsAbsolute>true</IsAbsolute><Resizeable "
+                          "<Position Width='%1' Height='230'><IsAbsolute>true</IsAbsolute><Resizeable "
                           "Allowed='BothSides'/></Position><Elements>%2</Elements></Window></Interfaces>")
         .arg(width)
-        .arg(elements);
+        .arg(elements + Figures(stretch));
 }
 
 // The live window of the file written from `text`, shown.
@@ -77,7 +124,7 @@ std::unique_ptr<CInterfaceWindow> OpenTexts(QTemporaryDir& folder, const QString
     return window;
 }
 
-TEST(TextRedraw, ResizedWindowDrawsItsTextsAsAWindowMadeAtThatSize)
+TEST(Redraw, ResizedWindowDrawsItsTextsAndFiguresAsAWindowMadeAtThatSize)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -102,7 +149,10 @@ TEST(TextRedraw, ResizedWindowDrawsItsTextsAsAWindowMadeAtThatSize)
         // texts can have changed.
         const QRect texts(0, 30, first.width() - 20, 130);
         EXPECT_NE(live.copy(texts), before.copy(texts)) << "the texts did not change with the width";
-        EXPECT_EQ(live, made->ComposedSurface()) << "the resized window draws other texts than a window of its size";
+        EXPECT_NE(live.copy(QRect(0, 190, first.width() - 20, 30)), before.copy(QRect(0, 190, first.width() - 20, 30)))
+            << "the stretched figure did not change with the width";
+        EXPECT_EQ(live, made->ComposedSurface())
+            << "the resized window draws other texts or figures than a window of its size";
     }
 
     // Back at the first size, the first layouts come back.
