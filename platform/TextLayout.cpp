@@ -5,6 +5,7 @@
 #include "platform/Rounding.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
@@ -78,6 +79,29 @@ qsizetype LongestFitting(qsizetype limit, const TFits& fits)
     }
     return low;
 }
+
+// A measure that remembers the widths it gave: laying a text out measures
+// the same line again (breaking, then deciding on trimming), and shaping a
+// string costs far more than looking it up.
+class CRememberedMeasure
+{
+public:
+    explicit CRememberedMeasure(std::function<double(const QString&)> measure) : m_measure(std::move(measure)) {}
+
+    double operator()(const QString& text) const
+    {
+        const auto found = m_widths.constFind(text);
+        if (found != m_widths.cend())
+            return *found;
+        const double width = m_measure(text);
+        m_widths.insert(text, width);
+        return width;
+    }
+
+private:
+    std::function<double(const QString&)> m_measure;
+    mutable QHash<QString, double> m_widths;
+};
 
 // Breaks one paragraph (without line feeds) into lines no wider than the
 // width, until there are `maxLines` lines in all (no limit when negative).
@@ -210,10 +234,18 @@ QList<QGlyphRun> ShapeLine(const QString& line, const QFont& font, const QPaintD
     return runs;
 }
 
-// Draws the entry's lines' glyphs, shaping each line only the first time.
-void DrawLineGlyphs(QPainter& painter, CTextLayoutCache::CEntry& entry, qsizetype index, const QPointF& baseline)
+// Draws one of the entry's lines. The first draw of a layout draws the text
+// as it is; a layout drawn again (the window's background is rebuilt) keeps
+// each line's shaped glyphs and only draws them from then on.
+void DrawLine(QPainter& painter, CTextLayoutCache::CEntry& entry, qsizetype index, const QPointF& baseline)
 {
     const QStringList& lines = entry.Result.Lines;
+    const QString& line = lines[index];
+    if (!entry.DrawnBefore)
+    {
+        painter.drawText(baseline, line);
+        return;
+    }
     if (entry.LineGlyphs.size() != static_cast<size_t>(lines.size())
         || entry.GlyphsDirection != painter.layoutDirection())
     {
@@ -221,7 +253,6 @@ void DrawLineGlyphs(QPainter& painter, CTextLayoutCache::CEntry& entry, qsizetyp
         entry.GlyphsDirection = painter.layoutDirection();
     }
     QList<QGlyphRun>& runs = entry.LineGlyphs[static_cast<size_t>(index)];
-    const QString& line = lines[index];
     if (runs.isEmpty() && !line.isEmpty())
         runs = ShapeLine(line, entry.Drawn, painter.device(), entry.GlyphsDirection);
     for (const QGlyphRun& run : runs)
@@ -537,7 +568,8 @@ CTextLayoutResult LayoutString(const QString& text, const CFont& font, const QSi
     if (text.isEmpty() || !font.IsValid())
         return result;
     const QFontMetricsF metrics(font.QtFont(), device);
-    const CMeasureText measure = [&metrics](const QString& s) { return metrics.horizontalAdvance(s); };
+    const CMeasureText measure =
+        CRememberedMeasure([&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
     result.LineHeight = PlatformLineHeight(font.QtFont(), metrics, device);
     result.Ascent = metrics.ascent();
     result.Margin = EmSize(font.QtFont(), device) * format.SideMargin;
@@ -653,10 +685,11 @@ bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, con
                 x += room - lineWidth;
         }
         const QPointF baseline(x, y + laid.Ascent);
-        DrawLineGlyphs(painter, entry, i, baseline);
+        DrawLine(painter, entry, i, baseline);
         DrawUnderlines(painter, metrics, line, laid.Underlines[static_cast<size_t>(i)], baseline, color);
         y += laid.LineHeight;
     }
+    entry.DrawnBefore = true;
     painter.restore();
     return true;
 }
@@ -675,7 +708,8 @@ CTextLayoutResult LayoutClassicText(const QString& text, const CFont& font, int 
         return result;
     const QFont drawn = ClassicFont(font);
     const QFontMetricsF metrics(drawn, device);
-    const CMeasureText measure = [&metrics](const QString& s) { return std::ceil(metrics.horizontalAdvance(s)); };
+    const CMeasureText measure =
+        CRememberedMeasure([&metrics](const QString& s) { return std::ceil(metrics.horizontalAdvance(s)); });
     // Lines are as tall as the platform's character height, which is what
     // dialog units are measured with too; the baseline sits above the
     // descent.
@@ -772,9 +806,10 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
         else if ((flags & kDrawTextCenter) != 0)
             x = rect.left() + (rect.width() - lineWidth) / 2;
         const QPointF baseline(x, y + laid.Ascent);
-        DrawLineGlyphs(painter, entry, i, baseline);
+        DrawLine(painter, entry, i, baseline);
         DrawUnderlines(painter, metrics, line, laid.Underlines[static_cast<size_t>(i)], baseline, color);
     }
+    entry.DrawnBefore = true;
     painter.restore();
     return height;
 }

@@ -200,12 +200,15 @@ public:
         int DpiX = 0;
         int DpiY = 0;
         CTextLayoutResult Result;
-        // The font the lines are drawn in, each line's advance width in
-        // it, and each line's glyphs placed from the start of its baseline,
-        // filled by the first draw. Shaping a line costs more than drawing
-        // its glyphs, so a redraw of the same layout only draws them.
+        // The font the lines are drawn in and each line's advance width in
+        // it, filled by the first draw; whether the layout was drawn
+        // before; and each line's glyphs placed from the start of its
+        // baseline, filled by the second draw. Shaping a line costs more
+        // than drawing its glyphs, so later draws of the same layout only
+        // draw them; a text drawn once is not worth keeping them for.
         QFont Drawn;
         std::vector<double> LineWidths;
+        bool DrawnBefore = false;
         std::vector<QList<QGlyphRun>> LineGlyphs;
         Qt::LayoutDirection GlyphsDirection = Qt::LeftToRight;
     };
