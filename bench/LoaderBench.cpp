@@ -4,8 +4,8 @@
 //   (a) libxml2's plain parse of the text,
 //   (b) CInterfaceLoader::LoadFile,
 //   (c) LoadFile plus ReadAllWindows.
-// The program prints the ratio (c)/(a) (the goal is at most 2.0) and the
-// process's peak memory.
+// The program prints the ratio (c)/(a) (the goal is at most 1.3), the peak
+// memory of (c) as a multiple of the file, and the process's peak memory.
 
 #include "loader/InterfaceLoader.h"
 
