@@ -63,7 +63,7 @@ QString Figures(int stretch)
 // A resizable window of the given width with texts stretched between its
 // sides: classic (opaque colour) and anti-aliased (not quite opaque), each
 // cut with an ellipsis on one line and wrapped and centred in a taller box;
-// and the figures above below them. `stretch` widens the texts and the
+// and below them the figures of Figures(). `stretch` widens the texts and the
 // stretched figures, as a live resize of that much does.
 QString StretchedTexts(int width, int stretch)
 {
