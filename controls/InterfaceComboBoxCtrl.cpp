@@ -77,11 +77,15 @@ private:
 class CComboBoxWidget : public QComboBox
 {
 public:
-    CComboBoxWidget(CInterfaceComboBoxCtrl& control, QWidget* parent) : QComboBox(parent), m_control(control) {}
+    CComboBoxWidget(CInterfaceComboBoxCtrl& control, QWidget* parent) : QComboBox(parent), m_control(control)
+    {
+        auto* style = new CDropDownStyle;
+        style->setParent(this);
+        setStyle(style);
+    }
 
     void showPopup() override
     {
-        PreparePopup();
         const int itemHeight = std::max(1, m_control.ItemHeight());
         const int listHeight = std::max(itemHeight, m_control.DropDownExtent() - height());
         setMaxVisibleItems(listHeight / itemHeight + 1);
@@ -95,10 +99,6 @@ public:
         popup->setGeometry(below.x(), below.y(), std::max(width(), popup->width()),
                            std::min(popup->height(), listHeight));
     }
-
-    // Whether the list is dropped down; asking the box for its list would
-    // make one.
-    bool PopupShown() const { return m_popupPrepared && view()->isVisible(); }
 
 protected:
     // The box lays its field and arrow out in the style option's rectangle;
@@ -136,34 +136,12 @@ protected:
             const QRect field =
                 style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
             // The closed box shows its item selected while it has the focus.
-            m_control.DrawItem(painter, field, currentIndex(), hasFocus() && !PopupShown());
+            m_control.DrawItem(painter, field, currentIndex(), hasFocus() && !view()->isVisible());
         }
     }
 
 private:
-    // The box makes its list (a window with a view, scroll buttons and a
-    // delegate) when it is first asked for it, and a style change asks for
-    // it. Most boxes of a window are never opened, so the list is set up
-    // when it first drops down: a style whose list drops down below the box,
-    // uniform item heights and, for a self-drawn box, its item delegate.
-    void PreparePopup()
-    {
-        if (m_popupPrepared)
-            return;
-        m_popupPrepared = true;
-        auto* style = new CDropDownStyle;
-        style->setParent(this);
-        setStyle(style);
-        // Measuring every item for the list would make long lists slow to
-        // open; all items are as tall as the control says.
-        if (auto* list = qobject_cast<QListView*>(view()))
-            list->setUniformItemSizes(true);
-        if (m_control.IsSelfDrawn())
-            setItemDelegate(new CComboItemDelegate(m_control, this));
-    }
-
     CInterfaceComboBoxCtrl& m_control;
-    bool m_popupPrepared = false;
 };
 
 } // namespace
@@ -198,6 +176,8 @@ QWidget* CInterfaceComboBoxCtrl::CreateWidget(QWidget* parent)
     // Measuring every item for the box's size hint would make long lists
     // slow to load; the box's size comes from its definition anyway.
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(combo->view()))
+        list->setUniformItemSizes(true);
     combo->setAcceptDrops(m_info.AcceptFiles);
     return combo;
 }
@@ -226,6 +206,8 @@ int CInterfaceComboBoxCtrl::Initialize()
     // closed box is as tall as an item and its frame.
     m_dropDownExtent = combo->height();
     combo->resize(combo->width(), std::min(ClosedHeight(), std::max(m_dropDownExtent, 1)));
+    if (m_selfDrawn)
+        combo->setItemDelegate(new CComboItemDelegate(*this, combo));
     SetDisabledBackgroundIsWindowColor(true);
     SetFrame(m_info.BorderColor, CFrameInsets{2, 2, -2, -2});
     AdoptFrame();
