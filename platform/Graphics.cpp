@@ -216,8 +216,7 @@ bool CGraphics::Fill(const CBrush& brush, const QPainterPath& shape, CShapePictu
     if (picture != nullptr && qtBrush.style() == Qt::SolidPattern)
     {
         // Anti-aliasing touches one pixel beyond the outline.
-        const QRect pixels =
-            m_painter.transform().mapRect(area.controlPointRect()).adjusted(-2.0, -2.0, 2.0, 2.0).toAlignedRect();
+        const QRect pixels = DevicePixels(area, 2.0);
         if (CanDrawThroughPicture(pixels))
         {
             DrawThroughPicture(*picture, area, QPen(Qt::NoPen), qtBrush, pixels);
@@ -263,7 +262,25 @@ bool SamePath(const QPainterPath& a, const QPainterPath& b)
     return true;
 }
 
+// Strokes the path with the pen, or fills it with the brush when there is
+// no pen.
+void PaintShape(QPainter& painter, const QPainterPath& path, const QPen& pen, const QBrush& brush)
+{
+    if (pen.style() != Qt::NoPen)
+        painter.strokePath(path, pen);
+    else
+        painter.fillPath(path, brush);
+}
+
 } // namespace
+
+QRect CGraphics::DevicePixels(const QPainterPath& path, double margin) const
+{
+    return m_painter.transform()
+        .mapRect(path.controlPointRect())
+        .adjusted(-margin, -margin, margin, margin)
+        .toAlignedRect();
+}
 
 bool CGraphics::CanDrawThroughPicture(const QRectF& reach) const
 {
@@ -296,10 +313,7 @@ void CGraphics::DrawThroughPicture(CShapePicture& picture, const QPainterPath& p
         picture.m_antiAliased = antiAliased;
         picture.m_transform = transform;
         picture.m_picture = QImage();
-        if (pen.style() != Qt::NoPen)
-            m_painter.strokePath(path, pen);
-        else
-            m_painter.fillPath(path, brush);
+        PaintShape(m_painter, path, pen, brush);
         return;
     }
     if (picture.m_picture.isNull())
@@ -309,10 +323,7 @@ void CGraphics::DrawThroughPicture(CShapePicture& picture, const QPainterPath& p
         QPainter painter(&image);
         painter.setRenderHints(m_painter.renderHints());
         painter.setTransform(transform * QTransform::fromTranslate(-area.left(), -area.top()));
-        if (pen.style() != Qt::NoPen)
-            painter.strokePath(path, pen);
-        else
-            painter.fillPath(path, brush);
+        PaintShape(painter, path, pen, brush);
         painter.end();
         picture.m_picture = image;
         picture.m_origin = area.topLeft();
@@ -335,11 +346,7 @@ bool CGraphics::Stroke(const CPen& pen, const QPainterPath& shape, CShapePicture
     {
         // A miter reaches out at most the miter limit (2) times the half
         // width from the outline; anti-aliasing touches one more pixel.
-        const double reach = qtPen.widthF() * 2.0 + 2.0;
-        const QRect area = m_painter.transform()
-                               .mapRect(device.controlPointRect())
-                               .adjusted(-reach, -reach, reach, reach)
-                               .toAlignedRect();
+        const QRect area = DevicePixels(device, qtPen.widthF() * 2.0 + 2.0);
         if (CanDrawThroughPicture(area))
         {
             DrawThroughPicture(*picture, device, qtPen, QBrush(), area);

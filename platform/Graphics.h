@@ -144,6 +144,9 @@ private:
     double Offset() const;
     bool Fill(const CBrush& brush, const QPainterPath& shape, CShapePicture* picture = nullptr);
     bool Stroke(const CPen& pen, const QPainterPath& shape, CShapePicture* picture = nullptr);
+    // The device pixels a path's control points cover, widened by the
+    // margin on every side.
+    QRect DevicePixels(const QPainterPath& path, double margin) const;
     // Whether a shape reaching over these device pixels, drawn as a single
     // solid fill, comes out the same through a shape picture.
     bool CanDrawThroughPicture(const QRectF& reach) const;

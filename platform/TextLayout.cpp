@@ -439,23 +439,20 @@ CTrimCut ChooseTrimCut(const QString& line, double width, EStringTrimming trimmi
 bool Reuse(CTextLayoutCache::CEntry& entry, const QString& text, const QFont& font, const QSizeF& area, int flags,
            int trimming, int prefix, double sideMargin, const QPaintDevice* device)
 {
-    const int dpiX = device != nullptr ? device->logicalDpiX() : 0;
-    const int dpiY = device != nullptr ? device->logicalDpiY() : 0;
-    if (entry.Valid && entry.Area == area && entry.Flags == flags && entry.Trimming == trimming
-        && entry.Prefix == prefix && entry.SideMargin == sideMargin && entry.DpiX == dpiX && entry.DpiY == dpiY
-        && entry.Text == text && entry.Font == font)
+    CTextLayoutCache::CKey key{area,
+                               flags,
+                               trimming,
+                               prefix,
+                               sideMargin,
+                               device != nullptr ? device->logicalDpiX() : 0,
+                               device != nullptr ? device->logicalDpiY() : 0,
+                               text,
+                               font};
+    if (entry.Valid && entry.Key == key)
         return true;
     entry = CTextLayoutCache::CEntry();
     entry.Valid = true;
-    entry.Text = text;
-    entry.Font = font;
-    entry.Area = area;
-    entry.Flags = flags;
-    entry.Trimming = trimming;
-    entry.Prefix = prefix;
-    entry.SideMargin = sideMargin;
-    entry.DpiX = dpiX;
-    entry.DpiY = dpiY;
+    entry.Key = std::move(key);
     return false;
 }
 

@@ -187,11 +187,11 @@ struct CTextLayoutResult
 class CTextLayoutCache
 {
 public:
-    struct CEntry
+    // Everything a layout depends on: a kept layout is reused only for an
+    // equal key. The cheap members come first, so that most keys that
+    // differ are told apart before the text and the font are compared.
+    struct CKey
     {
-        bool Valid = false;
-        QString Text;
-        QFont Font;
         QSizeF Area;
         int Flags = 0;
         int Trimming = 0;
@@ -199,6 +199,15 @@ public:
         double SideMargin = 0.0;
         int DpiX = 0;
         int DpiY = 0;
+        QString Text;
+        QFont Font;
+        bool operator==(const CKey&) const = default;
+    };
+
+    struct CEntry
+    {
+        bool Valid = false;
+        CKey Key;
         CTextLayoutResult Result;
         // The font the lines are drawn in and each line's advance width in
         // it, filled by the first draw; whether the layout was drawn
