@@ -75,6 +75,109 @@ void ForEachRayHit(const std::vector<CRayEdge>& edges, const QPointF& direction,
     }
 }
 
+// Edges sorted by the directions from the centre in which a ray can meet
+// them, so that a ray is tested only against the edges of its sector. A ray
+// meets an edge only within the wedge its ends span from the centre; each
+// edge is listed in every sector its wedge, widened by far more than any
+// rounding, touches. Edges whose line passes near the centre span nearly
+// half a turn and are listed everywhere. The sectors only leave out edges a
+// ray cannot meet, so every colour stays exactly what testing all the edges
+// gives.
+class CRaySectors
+{
+public:
+    explicit CRaySectors(std::vector<CRayEdge> edges) : m_all(std::move(edges))
+    {
+        if (m_all.size() <= kFewEdges)
+            return;
+        m_sectors.resize(kSectorCount);
+        for (const CRayEdge& edge : m_all)
+        {
+            const double length = std::hypot(edge.Edge.x(), edge.Edge.y());
+            if (std::abs(edge.Numerator) < kNearLine * length)
+            {
+                for (std::vector<CRayEdge>& sector : m_sectors)
+                    sector.push_back(edge);
+                continue;
+            }
+            // The ends as far as a ray is still taken to meet the edge.
+            const QPointF start = edge.ToStart - kEndReach * edge.Edge;
+            const QPointF end = edge.ToStart + (1.0 + kEndReach) * edge.Edge;
+            double from = PseudoAngle(start);
+            double to = PseudoAngle(end);
+            if (Cross(start, end) < 0.0)
+                std::swap(from, to);
+            const int first = SectorOf(from - kAngleMargin);
+            int last = SectorOf(to + kAngleMargin);
+            if (last < first || (to < from))
+                last += kSectorCount;
+            for (int sector = first; sector <= last; ++sector)
+                m_sectors[sector % kSectorCount].push_back(edge);
+        }
+    }
+
+    // The edges a ray from the centre in this direction may meet.
+    const std::vector<CRayEdge>& Candidates(const QPointF& direction) const
+    {
+        if (m_sectors.empty() || std::abs(direction.x()) + std::abs(direction.y()) < kShortDirection)
+            return m_all;
+        return m_sectors[SectorOf(PseudoAngle(direction))];
+    }
+
+private:
+    // Below this many edges, testing them all costs less than sorting.
+    static constexpr size_t kFewEdges = 8;
+    static constexpr int kSectorCount = 256;
+    // Pseudo-angles run from 0 to 4 around the turn.
+    static constexpr double kTurn = 4.0;
+    // The ray test takes an edge to reach this fraction of its length beyond
+    // each end.
+    static constexpr double kEndReach = 1e-9;
+    // Widening of each wedge, in pseudo-angle (at most a radian per unit).
+    static constexpr double kAngleMargin = 1e-4;
+    // Distances from the centre to an edge's line, in pixels, below which
+    // the wedge is not trusted.
+    static constexpr double kNearLine = 1e-3;
+    // Directions this short are too coarse to sort.
+    static constexpr double kShortDirection = 1e-6;
+
+    // A number that grows with the direction's angle like the angle itself,
+    // without a trigonometric function: 0 to 1 in the first quadrant, 1 to 2
+    // in the second and so on.
+    static double PseudoAngle(const QPointF& v)
+    {
+        const double x = v.x();
+        const double y = v.y();
+        if (y >= 0.0)
+            return x >= 0.0 ? (x + y > 0.0 ? y / (x + y) : 0.0) : 1.0 - x / (y - x);
+        return x < 0.0 ? 2.0 - y / (-x - y) : 3.0 + x / (x - y);
+    }
+
+    static int SectorOf(double pseudoAngle)
+    {
+        // Angles just outside the turn wrap round to its other end.
+        double wrapped = pseudoAngle;
+        if (wrapped < 0.0)
+            wrapped += kTurn;
+        else if (wrapped >= kTurn)
+            wrapped -= kTurn;
+        return std::clamp(static_cast<int>(wrapped * (kSectorCount / kTurn)), 0, kSectorCount - 1);
+    }
+
+    std::vector<CRayEdge> m_all;
+    std::vector<std::vector<CRayEdge>> m_sectors;
+};
+
+// Rounds a channel value as std::lround does for the values a blend gives
+// (never below -0.5), at a fraction of its cost: the raster rounds four
+// channels for every pixel. The difference of a value and its floor is
+// exact, so halves round up as they do there.
+double RoundChannel(double value)
+{
+    const double floor = std::floor(value);
+    return value - floor >= 0.5 ? floor + 1.0 : floor;
+}
+
 CArgb Blend(CArgb from, CArgb to, double fraction)
 {
     quint32 result = 0;
@@ -82,7 +185,7 @@ CArgb Blend(CArgb from, CArgb to, double fraction)
     {
         const double a = (from.Value >> shift) & 0xFFu;
         const double b = (to.Value >> shift) & 0xFFu;
-        const auto channel = static_cast<quint32>(std::lround(a + (b - a) * fraction));
+        const auto channel = static_cast<quint32>(std::max(0.0, RoundChannel(a + (b - a) * fraction)));
         result |= std::min<quint32>(channel, 255u) << shift;
     }
     return CArgb(result);
@@ -272,8 +375,8 @@ void CPathGradientBrush::Rasterise() const
     QImage raster(width, height, QImage::Format_ARGB32);
     if (raster.isNull())
         return;
-    const std::vector<CRayEdge> outline = RayEdges(m_outline, m_center);
-    const std::vector<CRayEdge> focus = RayEdges(FocusOutline(m_outline, m_center, m_focusX, m_focusY), m_center);
+    const CRaySectors outline(RayEdges(m_outline, m_center));
+    const CRaySectors focus(RayEdges(FocusOutline(m_outline, m_center, m_focusX, m_focusY), m_center));
     for (int j = 0; j < height; ++j)
     {
         auto* line = reinterpret_cast<QRgb*>(raster.scanLine(j));
@@ -282,7 +385,10 @@ void CPathGradientBrush::Rasterise() const
             // Pixel centres sit on integer coordinates in this service, so
             // pixel (x, y) takes the colour at the point (x, y).
             const QPointF at(left + (i + 0.5) * step - 0.5, top + (j + 0.5) * step - 0.5);
-            line[i] = PathGradientColor(at, m_center, outline, focus, m_centerColor, m_surroundColor).Value;
+            const QPointF direction = at - m_center;
+            line[i] = PathGradientColor(at, m_center, outline.Candidates(direction), focus.Candidates(direction),
+                                        m_centerColor, m_surroundColor)
+                          .Value;
         }
     }
     raster.convertTo(QImage::Format_ARGB32_Premultiplied);

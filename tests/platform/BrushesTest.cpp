@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using DrawingTest::ColorNear;
 using DrawingTest::IsPainted;
 using DrawingTest::MakeCanvas;
@@ -180,6 +182,64 @@ TEST_F(PathGradientBrushTest, AMovedCentreTakesTheCentreColourWithItAndChangesRe
     brush.SetCenterColor(CArgb{0xFF00FF00u});
     canvas = FillWith(brush, 101, 101);
     EXPECT_EQ(canvas.pixel(30, 50), 0xFF00FF00u);
+}
+
+// The raster sorts the outline's edges by direction to test fewer of them
+// per pixel; every pixel must still take the colour that testing all edges
+// gives. The shapes put the centre where sorting is hardest: on a vertex,
+// on an edge's line, outside the path, with many short edges and a hole.
+TEST_F(PathGradientBrushTest, TheRasterColoursEveryPixelAsTheRuleForOnePointDoes)
+{
+    CGraphicsPath star;
+    const QPoint points[] = {{50, 0}, {61, 35}, {98, 35}, {68, 57}, {79, 92}, {50, 70}, {21, 92}, {32, 57}, {2, 35},
+                             {39, 35}, {50, 0}};
+    for (size_t i = 0; i + 1 < std::size(points); ++i)
+        star.AddLine(points[i], points[i + 1]);
+    star.CloseFigure();
+    CGraphicsPath ringed;
+    ringed.AddEllipse(QRect(0, 0, 97, 61));
+    ringed.AddRectangle(QRect(30, 20, 20, 15));
+    CGraphicsPath ellipse;
+    ellipse.AddEllipse(QRect(3, 5, 90, 80));
+    struct Row
+    {
+        const char* name;
+        const CGraphicsPath& path;
+        std::optional<QPointF> center;
+        float focus;
+    };
+    const Row rows[] = {
+        {"concave star about its middle", star, std::nullopt, 0.0f},
+        {"star with the centre on a vertex", star, QPointF(61, 35), 0.0f},
+        {"star with the centre on an edge's line", star, QPointF(20, 35), 0.4f},
+        {"ellipse with a hole and focus", ringed, std::nullopt, 0.6f},
+        {"ellipse with the centre outside", ellipse, QPointF(120.25, -7.5), 0.3f},
+        {"ellipse with the centre near its edge", ellipse, QPointF(92.9, 45.1), 0.0f},
+    };
+    for (const Row& row : rows)
+    {
+        CPathGradientBrush brush(row.path);
+        brush.SetCenterColor(CArgb{0xC0FF2010u});
+        brush.SetSurroundColor(CArgb{0x400A80F0u});
+        if (row.center)
+            brush.SetCenterPoint(*row.center);
+        brush.SetFocusScales(row.focus, row.focus);
+        const QBrush painted = brush.ToQBrush();
+        const QImage raster = painted.textureImage();
+        ASSERT_FALSE(raster.isNull()) << row.name;
+        ASSERT_EQ(painted.transform().m11(), 1.0) << row.name;
+        const QPointF origin(painted.transform().dx(), painted.transform().dy());
+        int differing = 0;
+        for (int y = 0; y < raster.height(); ++y)
+        {
+            for (int x = 0; x < raster.width(); ++x)
+            {
+                const QRgb expected = qPremultiply(brush.ColorAt(origin + QPointF(x, y)).Value);
+                differing += raster.pixel(x, y) != expected ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << row.name;
+    }
 }
 
 TEST_F(PathGradientBrushTest, FillsAnAntiAliasedEllipseWithSoftEdges)
