@@ -6,13 +6,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QRawFont>
 #include <QScreen>
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -73,6 +74,68 @@ void ApplyFaceName(QFont& font, const QString& faceName)
     if (!faceName.isEmpty() && faceName.size() <= kMaxFaceNameLength)
         font.setFamilies({faceName});
 }
+
+// A number that changes whenever the font database does (a font added or
+// removed), so that what was measured with the fonts before is not reused.
+quint64 FontDatabaseGeneration()
+{
+    static std::atomic<quint64> generation{0};
+    static QPointer<QGuiApplication> watched;
+    if (qGuiApp != nullptr && watched != qGuiApp) {
+        watched = qGuiApp;
+        ++generation;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { ++generation; });
+    }
+    return generation;
+}
+
+// Everything a font request says, and the state of the font database and
+// the resolution it is resolved with: two equal requests measure the same.
+// Comparing the fields costs far less than resolving the font to learn
+// which face it gets.
+struct CFontRequest
+{
+    explicit CFontRequest(const QFont& font)
+        : Families(font.families()), StyleName(font.styleName()), PointSize(font.pointSizeF()),
+          PixelSize(font.pixelSize()), Weight(font.weight()), Style(font.style()), Stretch(font.stretch()),
+          StyleHint(font.styleHint()), StyleStrategy(font.styleStrategy()), Hinting(font.hintingPreference()),
+          Capitalization(font.capitalization()), SpacingType(font.letterSpacingType()),
+          LetterSpacing(font.letterSpacing()), WordSpacing(font.wordSpacing()),
+          Flags((font.underline() ? 1 : 0) | (font.overline() ? 2 : 0) | (font.strikeOut() ? 4 : 0)
+                | (font.fixedPitch() ? 8 : 0) | (font.kerning() ? 16 : 0)),
+          Dpi(ScreenLogicalDpiY()), Generation(FontDatabaseGeneration())
+    {
+    }
+
+    bool operator==(const CFontRequest& other) const
+    {
+        return PointSize == other.PointSize && PixelSize == other.PixelSize && Weight == other.Weight
+               && Style == other.Style && Stretch == other.Stretch && StyleHint == other.StyleHint
+               && StyleStrategy == other.StyleStrategy && Hinting == other.Hinting
+               && Capitalization == other.Capitalization && SpacingType == other.SpacingType
+               && LetterSpacing == other.LetterSpacing && WordSpacing == other.WordSpacing && Flags == other.Flags
+               && Dpi == other.Dpi && Generation == other.Generation && Families == other.Families
+               && StyleName == other.StyleName;
+    }
+
+    QStringList Families;
+    QString StyleName;
+    double PointSize;
+    int PixelSize;
+    int Weight;
+    int Style;
+    int Stretch;
+    int StyleHint;
+    int StyleStrategy;
+    int Hinting;
+    int Capitalization;
+    int SpacingType;
+    double LetterSpacing;
+    double WordSpacing;
+    int Flags;
+    int Dpi;
+    quint64 Generation;
+};
 
 } // namespace
 
@@ -181,27 +244,21 @@ QFont MakeDialogFont(const QString& faceName, float points)
 CDialogUnits DialogUnitsForFont(const QFont& font)
 {
     // Every text layout asks for the units of its font, and a window uses
-    // only a few fonts, so the last ones are kept. The font the request
-    // resolves to is part of the key: a font registered later, or another
-    // screen resolution for a size in points, gives other units.
-    // Fonts are kept by their description only: a kept QFont would hold its
-    // font engine past the application's end.
+    // only a few fonts, so the last ones are kept. What a request resolves
+    // to is part of the key: a font registered later, or another screen
+    // resolution for a size in points, gives other units. Fonts are kept by
+    // their description only: a kept QFont would hold its font engine past
+    // the application's end.
     struct CKept
     {
-        QString Request;
-        QString Family;
-        int PixelSize = 0;
+        CFontRequest Request;
         CDialogUnits Units;
     };
     constexpr size_t kMaxKept = 32;
     thread_local std::vector<CKept> kept;
-    const QFontInfo resolved(font);
-    const QString family = resolved.family();
-    const int pixelSize = resolved.pixelSize();
-    const QString request = font.toString() + u'|' + font.families().join(u',') + u'|'
-        + QString::number(int(font.hintingPreference())) + u'|' + QString::number(int(font.kerning()));
+    const CFontRequest request(font);
     for (const CKept& entry : kept) {
-        if (entry.PixelSize == pixelSize && entry.Family == family && entry.Request == request)
+        if (entry.Request == request)
             return entry.Units;
     }
 
@@ -212,6 +269,6 @@ CDialogUnits DialogUnitsForFont(const QFont& font)
     const CDialogUnits units(width, height);
     if (kept.size() >= kMaxKept)
         kept.clear();
-    kept.push_back(CKept{request, family, pixelSize, units});
+    kept.push_back(CKept{request, units});
     return units;
 }

@@ -51,23 +51,45 @@ qsizetype WithoutTrailingSpaces(const QString& text, qsizetype start, qsizetype 
 
 // The largest count in 0..limit for which `fits` holds, where `fits` holds
 // for every count below one for which it holds and is taken to hold for 0.
-// Text widths grow with the length, so the search first doubles its step
-// from the start (a line holds few characters even of a very long text)
-// and then bisects.
+// The search starts at a guess of the answer (the start of the line when
+// there is none) and doubles its step away from it until it passes the
+// answer, then bisects: a good guess costs two or three measurements, and
+// without one a line still holds few characters even of a very long text.
 template <typename TFits>
-qsizetype LongestFitting(qsizetype limit, const TFits& fits)
+qsizetype LongestFitting(qsizetype limit, const TFits& fits, qsizetype guess = 0)
 {
     qsizetype low = 0;
     qsizetype high = limit;
-    for (qsizetype step = 1; low < limit; step *= 2)
+    guess = std::clamp<qsizetype>(guess, 0, limit);
+    if (guess > 0 && !fits(guess))
     {
-        const qsizetype probe = std::min(limit, low + step);
-        if (!fits(probe))
+        high = guess - 1;
+        for (qsizetype step = 1;; step *= 2)
         {
+            const qsizetype probe = guess - step;
+            if (probe <= 0)
+                break;
+            if (fits(probe))
+            {
+                low = probe;
+                break;
+            }
             high = probe - 1;
-            break;
         }
-        low = probe;
+    }
+    else
+    {
+        low = guess;
+        for (qsizetype step = 1; low < limit; step *= 2)
+        {
+            const qsizetype probe = std::min(limit, low + step);
+            if (!fits(probe))
+            {
+                high = probe - 1;
+                break;
+            }
+            low = probe;
+        }
     }
     while (low < high)
     {
@@ -78,6 +100,20 @@ qsizetype LongestFitting(qsizetype limit, const TFits& fits)
             high = middle - 1;
     }
     return low;
+}
+
+// A guess for a search over positions in a line (ascending character
+// counts): how many of them lie within the characters that `room` pixels
+// hold at the line's average advance.
+qsizetype GuessFittingCount(const std::vector<qsizetype>& positions, double room, double lineWidth,
+                            qsizetype lineLength)
+{
+    if (!(room > 0.0) || !(lineWidth > 0.0) || lineLength <= 0)
+        return 0;
+    const double characters = room * static_cast<double>(lineLength) / lineWidth;
+    return std::upper_bound(positions.begin(), positions.end(), characters,
+                            [](double count, qsizetype position) { return count < static_cast<double>(position); })
+           - positions.begin();
 }
 
 // A measure that remembers the widths it gave: laying a text out measures
@@ -198,7 +234,9 @@ void AddTrimmedLines(const CPrefixedText& prefixed, const std::vector<CLineSpan>
             if (mapped >= 0)
                 underlines.push_back(mapped);
         }
-        widest = std::max(widest, measure(trimmed.Text));
+        const double lineWidth = measure(trimmed.Text);
+        widest = std::max(widest, lineWidth);
+        result.LineWidths.push_back(lineWidth);
         result.Lines.push_back(trimmed.Text);
         result.Underlines.push_back(std::move(underlines));
     }
@@ -304,16 +342,12 @@ bool AddsEllipsis(EStringTrimming trimming)
         || trimming == EStringTrimming::EllipsisPath;
 }
 
-// A line is trimmed when it is wider than a width that sets a limit, or when
-// text after it was left out and the trimming shows that with an ellipsis.
-// The whole line is measured at most once here.
-bool NeedsTrimming(const QString& line, double width, EStringTrimming trimming, bool continued,
-                   const CMeasureText& measure)
+// A line of this advance width is trimmed when it is wider than the width,
+// or when text after it was left out and the trimming shows that with an
+// ellipsis.
+bool NeedsTrimming(double lineWidth, double width, EStringTrimming trimming, bool continued)
 {
-    if (trimming == EStringTrimming::None || width <= 0.0)
-        return false;
-    const bool fits = measure(line) <= width;
-    return !fits || (continued && AddsEllipsis(trimming));
+    return lineWidth > width || (continued && AddsEllipsis(trimming));
 }
 
 CTrimmedLine UntrimmedLine(const QString& line)
@@ -338,13 +372,20 @@ CTrimmedLine AssembleTrimmedLine(const QString& line, const QString& suffix, con
 
 // The longest of the positions at which the line's head, without the spaces
 // before the cut, and the suffix fit the width; 0 when none does.
-qsizetype LongestFittingHead(const QString& line, const std::vector<qsizetype>& positions, const QString& suffix,
-                             double width, const CMeasureText& measure)
+// The search starts where the line's average advance (from its width,
+// measured to learn that it needs trimming) puts the cut.
+qsizetype LongestFittingHead(const QString& line, double lineWidth, const std::vector<qsizetype>& positions,
+                             const QString& suffix, double width, const CMeasureText& measure)
 {
-    const qsizetype count = LongestFitting(static_cast<qsizetype>(positions.size()), [&](qsizetype n) {
-        const qsizetype length = positions[static_cast<size_t>(n - 1)];
-        return measure(line.left(WithoutTrailingSpaces(line, 0, length)) + suffix) <= width;
-    });
+    const double room = width - (suffix.isEmpty() ? 0.0 : measure(suffix));
+    const qsizetype guess = GuessFittingCount(positions, room, lineWidth, line.size());
+    const qsizetype count = LongestFitting(
+        static_cast<qsizetype>(positions.size()),
+        [&](qsizetype n) {
+            const qsizetype length = positions[static_cast<size_t>(n - 1)];
+            return measure(line.left(WithoutTrailingSpaces(line, 0, length)) + suffix) <= width;
+        },
+        guess);
     return count == 0 ? qsizetype(0) : positions[static_cast<size_t>(count - 1)];
 }
 
@@ -353,7 +394,8 @@ qsizetype LongestFittingHead(const QString& line, const std::vector<qsizetype>& 
 // last character that fits. Spaces before the cut carry no meaning once
 // the rest is gone. When not even one character fits, the head is empty,
 // and an ellipsis alone still shows that there was text.
-CTrimCut EndCut(const QString& line, double width, bool atWords, const QString& suffix, const CMeasureText& measure)
+CTrimCut EndCut(const QString& line, double lineWidth, double width, bool atWords, const QString& suffix,
+                const CMeasureText& measure)
 {
     qsizetype length = 0;
     if (atWords)
@@ -361,18 +403,18 @@ CTrimCut EndCut(const QString& line, double width, bool atWords, const QString& 
         std::vector<qsizetype> words = BreakPositions(line);
         if (!words.empty() && words.back() == line.size())
             words.pop_back();
-        length = LongestFittingHead(line, words, suffix, width, measure);
+        length = LongestFittingHead(line, lineWidth, words, suffix, width, measure);
     }
     if (length == 0)
-        length = LongestFittingHead(line, CutPositions(line), suffix, width, measure);
+        length = LongestFittingHead(line, lineWidth, CutPositions(line), suffix, width, measure);
     return {WithoutTrailingSpaces(line, 0, length), line.size(), 0};
 }
 
 // Path trimming of a line whose last segment starts at `separator`: as much
 // of the start as fits before the whole last segment, or, when not even the
 // segment fits, as much of the segment's start as does.
-CTrimCut LastSegmentCut(const QString& line, qsizetype separator, double width, const QString& suffix,
-                        const CMeasureText& measure)
+CTrimCut LastSegmentCut(const QString& line, double lineWidth, qsizetype separator, double width,
+                        const QString& suffix, const CMeasureText& measure)
 {
     const QString tail = line.mid(separator);
     if (measure(suffix + tail) <= width)
@@ -383,21 +425,30 @@ CTrimCut LastSegmentCut(const QString& line, qsizetype separator, double width, 
             if (at < separator)
                 heads.push_back(at);
         }
-        const qsizetype count = LongestFitting(static_cast<qsizetype>(heads.size()), [&](qsizetype n) {
-            return measure(line.left(heads[static_cast<size_t>(n - 1)]) + suffix + tail) <= width;
-        });
+        const qsizetype guess =
+            GuessFittingCount(heads, width - measure(suffix + tail), lineWidth, line.size());
+        const qsizetype count = LongestFitting(
+            static_cast<qsizetype>(heads.size()),
+            [&](qsizetype n) {
+                return measure(line.left(heads[static_cast<size_t>(n - 1)]) + suffix + tail) <= width;
+            },
+            guess);
         return {count == 0 ? 0 : heads[static_cast<size_t>(count - 1)], separator, tail.size()};
     }
     const std::vector<qsizetype> tailCuts = CutPositions(tail);
-    const qsizetype count = LongestFitting(static_cast<qsizetype>(tailCuts.size()), [&](qsizetype n) {
-        return measure(suffix + tail.left(tailCuts[static_cast<size_t>(n - 1)])) <= width;
-    });
+    const qsizetype guess = GuessFittingCount(tailCuts, width - (suffix.isEmpty() ? 0.0 : measure(suffix)),
+                                              lineWidth, line.size());
+    const qsizetype count = LongestFitting(
+        static_cast<qsizetype>(tailCuts.size()),
+        [&](qsizetype n) { return measure(suffix + tail.left(tailCuts[static_cast<size_t>(n - 1)])) <= width; },
+        guess);
     return {0, separator, count == 0 ? 0 : tailCuts[static_cast<size_t>(count - 1)]};
 }
 
 // Path trimming of a line without a path: as many characters as fit, half
 // from the start and half from the end (the start gets the odd one).
-CTrimCut MiddleCut(const QString& line, double width, const QString& suffix, const CMeasureText& measure)
+CTrimCut MiddleCut(const QString& line, double lineWidth, double width, const QString& suffix,
+                   const CMeasureText& measure)
 {
     const std::vector<qsizetype> characters = CutPositions(line);
     std::vector<qsizetype> bounds {0};
@@ -408,10 +459,15 @@ CTrimCut MiddleCut(const QString& line, double width, const QString& suffix, con
         return std::pair(bounds[static_cast<size_t>(headCount)],
                          bounds[static_cast<size_t>(graphemes - (kept - headCount))]);
     };
-    const qsizetype kept = LongestFitting(graphemes, [&](qsizetype n) {
-        const auto [head, tailStart] = split(n);
-        return measure(line.left(head) + suffix + line.mid(tailStart)) <= width;
-    });
+    const qsizetype guess = GuessFittingCount(characters, width - (suffix.isEmpty() ? 0.0 : measure(suffix)),
+                                              lineWidth, line.size());
+    const qsizetype kept = LongestFitting(
+        graphemes,
+        [&](qsizetype n) {
+            const auto [head, tailStart] = split(n);
+            return measure(line.left(head) + suffix + line.mid(tailStart)) <= width;
+        },
+        guess);
     const auto [head, tailStart] = split(kept);
     return {head, tailStart, line.size() - tailStart};
 }
@@ -420,18 +476,18 @@ CTrimCut MiddleCut(const QString& line, double width, const QString& suffix, con
 // is shown ends at its cut, so even path trimming cuts it at the end: the
 // text left out is not a path's last segment worth keeping. A separator at
 // the very start does not make a path.
-CTrimCut ChooseTrimCut(const QString& line, double width, EStringTrimming trimming, const QString& suffix,
-                       bool continued, const CMeasureText& measure)
+CTrimCut ChooseTrimCut(const QString& line, double lineWidth, double width, EStringTrimming trimming,
+                       const QString& suffix, bool continued, const CMeasureText& measure)
 {
     if (trimming == EStringTrimming::EllipsisPath && !continued)
     {
         const qsizetype separator = std::max(line.lastIndexOf(u'\\'), line.lastIndexOf(u'/'));
         if (separator > 0)
-            return LastSegmentCut(line, separator, width, suffix, measure);
-        return MiddleCut(line, width, suffix, measure);
+            return LastSegmentCut(line, lineWidth, separator, width, suffix, measure);
+        return MiddleCut(line, lineWidth, width, suffix, measure);
     }
     const bool atWords = trimming == EStringTrimming::Word || trimming == EStringTrimming::EllipsisWord;
-    return EndCut(line, width, atWords, suffix, measure);
+    return EndCut(line, lineWidth, width, atWords, suffix, measure);
 }
 
 // Whether the entry holds the layout of these inputs. When it does not, it
@@ -547,10 +603,15 @@ qsizetype CTrimmedLine::MapPosition(qsizetype position) const
 CTrimmedLine TrimLine(const QString& line, double width, EStringTrimming trimming, const QString& ellipsis,
                       bool continued, const CMeasureText& measure)
 {
-    if (!NeedsTrimming(line, width, trimming, continued, measure))
+    if (trimming == EStringTrimming::None || width <= 0.0)
+        return UntrimmedLine(line);
+    // The whole line is measured once, and only here.
+    const double lineWidth = measure(line);
+    if (!NeedsTrimming(lineWidth, width, trimming, continued))
         return UntrimmedLine(line);
     const QString suffix = AddsEllipsis(trimming) ? ellipsis : QString();
-    return AssembleTrimmedLine(line, suffix, ChooseTrimCut(line, width, trimming, suffix, continued, measure));
+    return AssembleTrimmedLine(line, suffix,
+                               ChooseTrimCut(line, lineWidth, width, trimming, suffix, continued, measure));
 }
 
 CStringFormat CStringFormat::GenericDefault()
@@ -634,21 +695,17 @@ bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, con
     CTextLayoutCache::CEntry& entry = cache != nullptr ? cache->String : uncached.String;
     if (!Reuse(entry, text, font.QtFont(), layout.size(), format.Flags, int(format.Trimming), int(format.HotkeyPrefix),
                format.SideMargin, &graphics.Target()))
-        entry.Result = LayoutString(text, font, layout.size(), format, &graphics.Target());
-    const CTextLayoutResult& laid = entry.Result;
-    const QFontMetricsF metrics(font.QtFont(), &graphics.Target());
-    if (entry.LineWidths.size() != static_cast<size_t>(laid.Lines.size()))
     {
+        entry.Result = LayoutString(text, font, layout.size(), format, &graphics.Target());
         // Sub-pixel rendering blends each colour channel against what is
         // under it as if that were opaque, which darkens text on transparent
         // pictures; grey-level anti-aliasing keeps the colour on any
         // background.
         entry.Drawn = font.QtFont();
         entry.Drawn.setStyleStrategy(QFont::StyleStrategy(entry.Drawn.styleStrategy() | QFont::NoSubpixelAntialias));
-        entry.LineWidths.clear();
-        for (const QString& line : laid.Lines)
-            entry.LineWidths.push_back(metrics.horizontalAdvance(line));
     }
+    const CTextLayoutResult& laid = entry.Result;
+    const QFontMetricsF metrics(font.QtFont(), &graphics.Target());
 
     double y = layout.top();
     if (layout.height() > 0.0)
@@ -675,7 +732,7 @@ bool DrawString(CGraphics& graphics, const QString& text, const CFont& font, con
         double x = left;
         if (layout.width() > 0.0)
         {
-            const double lineWidth = entry.LineWidths[static_cast<size_t>(i)];
+            const double lineWidth = laid.LineWidths[static_cast<size_t>(i)];
             if (format.Alignment == EStringAlignment::Center)
                 x += (room - lineWidth) / 2.0;
             else if (format.Alignment == EStringAlignment::Far)
@@ -750,7 +807,10 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
     const quint32 shaping = flags & (kDrawTextNoPrefix | kDrawTextHidePrefix | kDrawTextSingleLine | kDrawTextWordBreak
                                      | kDrawTextPathEllipsis | kDrawTextEndEllipsis | kDrawTextWordEllipsis);
     if (!Reuse(entry, text, font.QtFont(), QSizeF(width, 0), int(shaping), 0, 0, 0.0, &graphics.Target()))
+    {
         entry.Result = LayoutClassicText(text, font, width, flags, &graphics.Target());
+        entry.Drawn = ClassicFont(font);
+    }
     const CTextLayoutResult& laid = entry.Result;
     const int lineHeight = static_cast<int>(laid.LineHeight);
     const int height = lineHeight * static_cast<int>(laid.Lines.size());
@@ -770,14 +830,6 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
             y = rect.top() + (rect.height() - lineHeight) / 2;
     }
 
-    if (entry.LineWidths.size() != static_cast<size_t>(laid.Lines.size()))
-    {
-        entry.Drawn = ClassicFont(font);
-        const QFontMetricsF drawnMetrics(entry.Drawn, &graphics.Target());
-        entry.LineWidths.clear();
-        for (const QString& line : laid.Lines)
-            entry.LineWidths.push_back(std::ceil(drawnMetrics.horizontalAdvance(line)));
-    }
     const QFontMetricsF metrics(entry.Drawn, &graphics.Target());
     const QColor color = ToQColor(argb);
     QPainter& painter = graphics.Painter();
@@ -796,7 +848,7 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
         if ((flags & kDrawTextEditControl) != 0 && y + lineHeight > rect.top() + rect.height())
             continue;
         const QString& line = laid.Lines[i];
-        const int lineWidth = static_cast<int>(entry.LineWidths[static_cast<size_t>(i)]);
+        const int lineWidth = static_cast<int>(laid.LineWidths[static_cast<size_t>(i)]);
         int x = rect.left();
         if ((flags & kDrawTextRight) != 0)
             x = rect.left() + rect.width() - lineWidth;

@@ -168,6 +168,9 @@ CTrimmedLine TrimLine(const QString& line, double width, EStringTrimming trimmin
 struct CTextLayoutResult
 {
     QStringList Lines;
+    // Each line's advance width, as the layout measured it in the font the
+    // line is drawn in; drawing aligns the lines by these widths.
+    std::vector<double> LineWidths;
     // For each line, the positions in it of the mnemonics to underline.
     std::vector<std::vector<qsizetype>> Underlines;
     // The widest line plus the side margins, and the height of the lines.
@@ -209,14 +212,13 @@ public:
         bool Valid = false;
         CKey Key;
         CTextLayoutResult Result;
-        // The font the lines are drawn in and each line's advance width in
-        // it, filled by the first draw; whether the layout was drawn
-        // before; and each line's glyphs placed from the start of its
-        // baseline, filled by the second draw. Shaping a line costs more
-        // than drawing its glyphs, so later draws of the same layout only
-        // draw them; a text drawn once is not worth keeping them for.
+        // The font the lines are drawn in, set with the layout; whether the
+        // layout was drawn before; and each line's glyphs placed from the
+        // start of its baseline, filled by the second draw. Shaping a line
+        // costs more than drawing its glyphs, so later draws of the same
+        // layout only draw them; a text drawn once is not worth keeping
+        // them for.
         QFont Drawn;
-        std::vector<double> LineWidths;
         bool DrawnBefore = false;
         std::vector<QList<QGlyphRun>> LineGlyphs;
         Qt::LayoutDirection GlyphsDirection = Qt::LeftToRight;

@@ -297,4 +297,51 @@ TEST(LineTrimming, MeasuresLittleOfAVeryLongLine)
     EXPECT_EQ(BreakLines(QString(2000, u'y'), ELineBreaking::WordsAndCharacters, 20, kFixedPitch, 3).size(), 3u);
 }
 
+// Trimming starts its search for the cut where the line's average advance
+// puts it: with even widths that is the answer, found with a few
+// measurements; with uneven ones the guess is off, and the cut is still the
+// last one that fits.
+TEST(LineTrimming, StartsTheSearchAtTheCutTheAverageAdvanceGives)
+{
+    struct Row
+    {
+        const char* name;
+        QString line;
+        EStringTrimming trimming;
+        double width;
+        bool evenWidths;
+        QString expected;
+        int mostMeasurements;
+    };
+    // Capitals are three units wide, everything else one.
+    const auto uneven = [](const QString& text) {
+        double width = 0.0;
+        for (const QChar c : text)
+            width += c.isUpper() ? 3.0 : 1.0;
+        return width;
+    };
+    const Row rows[] = {
+        {"even widths, characters", QString(1000, u'x'), EStringTrimming::EllipsisCharacter, 20, true,
+         QString(19, u'x') + kEllipsis, 5},
+        {"even widths, path without a separator", QString(1000, u'x'), EStringTrimming::EllipsisPath, 21, true,
+         QString(10, u'x') + kEllipsis + QString(10, u'x'), 5},
+        {"wide start, guess too long", QString(10, u'W') + QString(90, u'i'), EStringTrimming::EllipsisCharacter, 21, false,
+         QString(6, u'W') + kEllipsis, 12},
+        {"wide end, guess too short", QString(30, u'i') + QString(70, u'W'), EStringTrimming::Character, 60, false,
+         QString(30, u'i') + QString(10, u'W'), 12},
+        {"words", QStringLiteral("one two three four five six seven"), EStringTrimming::EllipsisWord, 15, true,
+         QStringLiteral("one two three") + kEllipsis, 8},
+    };
+    for (const Row& row : rows) {
+        int measurements = 0;
+        const CMeasureText counting = [&](const QString& text) {
+            ++measurements;
+            return row.evenWidths ? kFixedPitch(text) : uneven(text);
+        };
+        EXPECT_EQ(TrimLine(row.line, row.width, row.trimming, kEllipsis, false, counting).Text, row.expected)
+            << row.name;
+        EXPECT_LE(measurements, row.mostMeasurements) << row.name;
+    }
+}
+
 } // namespace
