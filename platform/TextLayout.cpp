@@ -102,18 +102,24 @@ qsizetype LongestFitting(qsizetype limit, const TFits& fits, qsizetype guess = 0
     return low;
 }
 
-// A guess for a search over positions in a line (ascending character
-// counts): how many of them lie within the characters that `room` pixels
-// hold at the line's average advance.
-qsizetype GuessFittingCount(const std::vector<qsizetype>& positions, double room, double lineWidth,
-                            qsizetype lineLength)
+// How many of the positions (ascending character counts) lie within a
+// number of characters.
+qsizetype CountWithin(std::vector<qsizetype>::const_iterator first, std::vector<qsizetype>::const_iterator last,
+                      double characters)
 {
-    if (!(room > 0.0) || !(lineWidth > 0.0) || lineLength <= 0)
-        return 0;
-    const double characters = room * static_cast<double>(lineLength) / lineWidth;
-    return std::upper_bound(positions.begin(), positions.end(), characters,
+    return std::upper_bound(first, last, characters,
                             [](double count, qsizetype position) { return count < static_cast<double>(position); })
-           - positions.begin();
+           - first;
+}
+
+// A guess for a search over positions in a line: how many of them lie
+// within the characters that `room` pixels hold at an average advance of
+// the line (pixels per character).
+qsizetype GuessFittingCount(const std::vector<qsizetype>& positions, double room, double advance)
+{
+    if (!(room > 0.0) || !(advance > 0.0))
+        return 0;
+    return CountWithin(positions.begin(), positions.end(), room / advance);
 }
 
 // A measure that remembers the widths it gave: laying a text out measures
@@ -150,6 +156,9 @@ void WrapParagraph(const QString& text, qsizetype start, qsizetype end, bool spl
     qsizetype lineStart = 0;
     size_t nextBreak = 0;
     size_t nextCut = 0;
+    // Pixels per character of the last line, from which the search for the
+    // next line's end starts; the first line searches from its start.
+    double advance = 0.0;
     while (lineStart < paragraph.size() && (maxLines < 0 || static_cast<qsizetype>(spans.size()) < maxLines))
     {
         while (nextBreak < breaks.size() && breaks[nextBreak] <= lineStart)
@@ -160,10 +169,27 @@ void WrapParagraph(const QString& text, qsizetype start, qsizetype end, bool spl
             break;
         // The furthest character the line could reach; only the line's own
         // length is measured, however long the paragraph is.
-        const qsizetype count = LongestFitting(static_cast<qsizetype>(cuts.size() - nextCut), [&](qsizetype n) {
-            const qsizetype to = cuts[nextCut + static_cast<size_t>(n - 1)];
-            return measure(paragraph.mid(lineStart, to - lineStart)) <= width;
-        });
+        const auto remaining = cuts.cbegin() + static_cast<qsizetype>(nextCut);
+        const qsizetype guess =
+            advance > 0.0 ? CountWithin(remaining, cuts.cend(), static_cast<double>(lineStart) + width / advance) : 0;
+        double fittedWidth = 0.0;
+        qsizetype fittedLength = 0;
+        const qsizetype count = LongestFitting(
+            static_cast<qsizetype>(cuts.size() - nextCut),
+            [&](qsizetype n) {
+                const qsizetype to = cuts[nextCut + static_cast<size_t>(n - 1)];
+                const double lineWidth = measure(paragraph.mid(lineStart, to - lineStart));
+                if (lineWidth > width)
+                    return false;
+                // The search only moves on from a count that fits, so the
+                // last one that did is the answer.
+                fittedWidth = lineWidth;
+                fittedLength = to - lineStart;
+                return true;
+            },
+            guess);
+        if (fittedLength > 0 && fittedWidth > 0.0)
+            advance = fittedWidth / static_cast<double>(fittedLength);
         const qsizetype reach = count == 0 ? lineStart : cuts[nextCut + static_cast<size_t>(count - 1)];
         // The last break whose line, without its trailing spaces, ends there.
         qsizetype lineEnd = -1;
@@ -342,6 +368,32 @@ bool AddsEllipsis(EStringTrimming trimming)
         || trimming == EStringTrimming::EllipsisPath;
 }
 
+// The width of the line, or of a start of it that is wider than `width`
+// already: what follows can only make a line wider, so a long line that
+// does not fit is measured only as far as that shows. Starts of growing
+// length are tried, the first long enough that even narrow letters (three
+// pixels on average) overflow; each ends on a whole character.
+struct CMeasuredStart
+{
+    qsizetype Length = 0;
+    double Width = 0.0;
+};
+
+CMeasuredStart MeasureTooWideStart(const QString& line, double width, const CMeasureText& measure)
+{
+    constexpr double kNarrowAdvance = 3.0;
+    const auto first = static_cast<qsizetype>(std::min<double>(std::ceil(width / kNarrowAdvance), line.size())) + 1;
+    for (qsizetype length = first; length * 2 <= line.size(); length *= 2)
+    {
+        while (length < line.size() && (line.at(length).isLowSurrogate() || line.at(length).isMark()))
+            ++length;
+        const double startWidth = measure(line.left(length));
+        if (startWidth > width)
+            return {length, startWidth};
+    }
+    return {line.size(), measure(line)};
+}
+
 // A line of this advance width is trimmed when it is wider than the width,
 // or when text after it was left out and the trimming shows that with an
 // ellipsis.
@@ -372,13 +424,13 @@ CTrimmedLine AssembleTrimmedLine(const QString& line, const QString& suffix, con
 
 // The longest of the positions at which the line's head, without the spaces
 // before the cut, and the suffix fit the width; 0 when none does.
-// The search starts where the line's average advance (from its width,
-// measured to learn that it needs trimming) puts the cut.
-qsizetype LongestFittingHead(const QString& line, double lineWidth, const std::vector<qsizetype>& positions,
+// The search starts where the line's average advance (measured to learn
+// that it needs trimming) puts the cut.
+qsizetype LongestFittingHead(const QString& line, double advance, const std::vector<qsizetype>& positions,
                              const QString& suffix, double width, const CMeasureText& measure)
 {
     const double room = width - (suffix.isEmpty() ? 0.0 : measure(suffix));
-    const qsizetype guess = GuessFittingCount(positions, room, lineWidth, line.size());
+    const qsizetype guess = GuessFittingCount(positions, room, advance);
     const qsizetype count = LongestFitting(
         static_cast<qsizetype>(positions.size()),
         [&](qsizetype n) {
@@ -394,7 +446,7 @@ qsizetype LongestFittingHead(const QString& line, double lineWidth, const std::v
 // last character that fits. Spaces before the cut carry no meaning once
 // the rest is gone. When not even one character fits, the head is empty,
 // and an ellipsis alone still shows that there was text.
-CTrimCut EndCut(const QString& line, double lineWidth, double width, bool atWords, const QString& suffix,
+CTrimCut EndCut(const QString& line, double advance, double width, bool atWords, const QString& suffix,
                 const CMeasureText& measure)
 {
     qsizetype length = 0;
@@ -403,17 +455,17 @@ CTrimCut EndCut(const QString& line, double lineWidth, double width, bool atWord
         std::vector<qsizetype> words = BreakPositions(line);
         if (!words.empty() && words.back() == line.size())
             words.pop_back();
-        length = LongestFittingHead(line, lineWidth, words, suffix, width, measure);
+        length = LongestFittingHead(line, advance, words, suffix, width, measure);
     }
     if (length == 0)
-        length = LongestFittingHead(line, lineWidth, CutPositions(line), suffix, width, measure);
+        length = LongestFittingHead(line, advance, CutPositions(line), suffix, width, measure);
     return {WithoutTrailingSpaces(line, 0, length), line.size(), 0};
 }
 
 // Path trimming of a line whose last segment starts at `separator`: as much
 // of the start as fits before the whole last segment, or, when not even the
 // segment fits, as much of the segment's start as does.
-CTrimCut LastSegmentCut(const QString& line, double lineWidth, qsizetype separator, double width,
+CTrimCut LastSegmentCut(const QString& line, double advance, qsizetype separator, double width,
                         const QString& suffix, const CMeasureText& measure)
 {
     const QString tail = line.mid(separator);
@@ -426,7 +478,7 @@ CTrimCut LastSegmentCut(const QString& line, double lineWidth, qsizetype separat
                 heads.push_back(at);
         }
         const qsizetype guess =
-            GuessFittingCount(heads, width - measure(suffix + tail), lineWidth, line.size());
+            GuessFittingCount(heads, width - measure(suffix + tail), advance);
         const qsizetype count = LongestFitting(
             static_cast<qsizetype>(heads.size()),
             [&](qsizetype n) {
@@ -436,8 +488,7 @@ CTrimCut LastSegmentCut(const QString& line, double lineWidth, qsizetype separat
         return {count == 0 ? 0 : heads[static_cast<size_t>(count - 1)], separator, tail.size()};
     }
     const std::vector<qsizetype> tailCuts = CutPositions(tail);
-    const qsizetype guess = GuessFittingCount(tailCuts, width - (suffix.isEmpty() ? 0.0 : measure(suffix)),
-                                              lineWidth, line.size());
+    const qsizetype guess = GuessFittingCount(tailCuts, width - (suffix.isEmpty() ? 0.0 : measure(suffix)), advance);
     const qsizetype count = LongestFitting(
         static_cast<qsizetype>(tailCuts.size()),
         [&](qsizetype n) { return measure(suffix + tail.left(tailCuts[static_cast<size_t>(n - 1)])) <= width; },
@@ -447,7 +498,7 @@ CTrimCut LastSegmentCut(const QString& line, double lineWidth, qsizetype separat
 
 // Path trimming of a line without a path: as many characters as fit, half
 // from the start and half from the end (the start gets the odd one).
-CTrimCut MiddleCut(const QString& line, double lineWidth, double width, const QString& suffix,
+CTrimCut MiddleCut(const QString& line, double advance, double width, const QString& suffix,
                    const CMeasureText& measure)
 {
     const std::vector<qsizetype> characters = CutPositions(line);
@@ -459,8 +510,7 @@ CTrimCut MiddleCut(const QString& line, double lineWidth, double width, const QS
         return std::pair(bounds[static_cast<size_t>(headCount)],
                          bounds[static_cast<size_t>(graphemes - (kept - headCount))]);
     };
-    const qsizetype guess = GuessFittingCount(characters, width - (suffix.isEmpty() ? 0.0 : measure(suffix)),
-                                              lineWidth, line.size());
+    const qsizetype guess = GuessFittingCount(characters, width - (suffix.isEmpty() ? 0.0 : measure(suffix)), advance);
     const qsizetype kept = LongestFitting(
         graphemes,
         [&](qsizetype n) {
@@ -476,18 +526,18 @@ CTrimCut MiddleCut(const QString& line, double lineWidth, double width, const QS
 // is shown ends at its cut, so even path trimming cuts it at the end: the
 // text left out is not a path's last segment worth keeping. A separator at
 // the very start does not make a path.
-CTrimCut ChooseTrimCut(const QString& line, double lineWidth, double width, EStringTrimming trimming,
+CTrimCut ChooseTrimCut(const QString& line, double advance, double width, EStringTrimming trimming,
                        const QString& suffix, bool continued, const CMeasureText& measure)
 {
     if (trimming == EStringTrimming::EllipsisPath && !continued)
     {
         const qsizetype separator = std::max(line.lastIndexOf(u'\\'), line.lastIndexOf(u'/'));
         if (separator > 0)
-            return LastSegmentCut(line, lineWidth, separator, width, suffix, measure);
-        return MiddleCut(line, lineWidth, width, suffix, measure);
+            return LastSegmentCut(line, advance, separator, width, suffix, measure);
+        return MiddleCut(line, advance, width, suffix, measure);
     }
     const bool atWords = trimming == EStringTrimming::Word || trimming == EStringTrimming::EllipsisWord;
-    return EndCut(line, lineWidth, width, atWords, suffix, measure);
+    return EndCut(line, advance, width, atWords, suffix, measure);
 }
 
 // Whether the entry holds the layout of these inputs. When it does not, it
@@ -605,13 +655,12 @@ CTrimmedLine TrimLine(const QString& line, double width, EStringTrimming trimmin
 {
     if (trimming == EStringTrimming::None || width <= 0.0)
         return UntrimmedLine(line);
-    // The whole line is measured once, and only here.
-    const double lineWidth = measure(line);
-    if (!NeedsTrimming(lineWidth, width, trimming, continued))
+    const CMeasuredStart measured = MeasureTooWideStart(line, width, measure);
+    if (!NeedsTrimming(measured.Width, width, trimming, continued))
         return UntrimmedLine(line);
     const QString suffix = AddsEllipsis(trimming) ? ellipsis : QString();
-    return AssembleTrimmedLine(line, suffix,
-                               ChooseTrimCut(line, lineWidth, width, trimming, suffix, continued, measure));
+    const double advance = measured.Length > 0 ? measured.Width / static_cast<double>(measured.Length) : 0.0;
+    return AssembleTrimmedLine(line, suffix, ChooseTrimCut(line, advance, width, trimming, suffix, continued, measure));
 }
 
 CStringFormat CStringFormat::GenericDefault()

@@ -284,9 +284,9 @@ TEST(LineTrimming, MeasuresLittleOfAVeryLongLine)
     };
     const CTrimmedLine trimmed = TrimLine(line, 20, EStringTrimming::EllipsisCharacter, kEllipsis, false, counting);
     EXPECT_EQ(trimmed.Text, QString(19, u'x') + kEllipsis);
-    // The whole line once, to learn that it does not fit, and then short
-    // starts of it only.
-    EXPECT_LT(measured, 110000);
+    // Short starts of it only: one that is too wide already shows that the
+    // line does not fit, so the whole line is never measured.
+    EXPECT_LT(measured, 1000);
 
     measured = 0;
     const std::vector<CLineSpan> spans = BreakLines(QString(2000, u'y'), ELineBreaking::WordsAndCharacters, 20, counting);
@@ -322,9 +322,9 @@ TEST(LineTrimming, StartsTheSearchAtTheCutTheAverageAdvanceGives)
     };
     const Row rows[] = {
         {"even widths, characters", QString(1000, u'x'), EStringTrimming::EllipsisCharacter, 20, true,
-         QString(19, u'x') + kEllipsis, 5},
+         QString(19, u'x') + kEllipsis, 6},
         {"even widths, path without a separator", QString(1000, u'x'), EStringTrimming::EllipsisPath, 21, true,
-         QString(10, u'x') + kEllipsis + QString(10, u'x'), 5},
+         QString(10, u'x') + kEllipsis + QString(10, u'x'), 6},
         {"wide start, guess too long", QString(10, u'W') + QString(90, u'i'), EStringTrimming::EllipsisCharacter, 21, false,
          QString(6, u'W') + kEllipsis, 12},
         {"wide end, guess too short", QString(30, u'i') + QString(70, u'W'), EStringTrimming::Character, 60, false,
@@ -342,6 +342,19 @@ TEST(LineTrimming, StartsTheSearchAtTheCutTheAverageAdvanceGives)
             << row.name;
         EXPECT_LE(measurements, row.mostMeasurements) << row.name;
     }
+
+    // Breaking a paragraph starts each line's search at the advance of the
+    // line before: two measurements a line after the first.
+    int measurements = 0;
+    const CMeasureText counting = [&](const QString& text) {
+        ++measurements;
+        return kFixedPitch(text);
+    };
+    const std::vector<CLineSpan> spans = BreakLines(QString(2000, u'y'), ELineBreaking::WordsAndCharacters, 20, counting);
+    ASSERT_EQ(spans.size(), 100u);
+    EXPECT_EQ(spans[57].Start, 57 * 20);
+    EXPECT_EQ(spans[57].Length, 20);
+    EXPECT_LE(measurements, 2 * 100 + 10);
 }
 
 } // namespace
