@@ -75,18 +75,21 @@ void ApplyFaceName(QFont& font, const QString& faceName)
         font.setFamilies({faceName});
 }
 
-// A number that changes whenever the font database does (a font added or
-// removed), so that what was measured with the fonts before is not reused.
+// A number that changes whenever what a font request resolves to may
+// change: a font added to or removed from the font database, or a face
+// substituted, so that what was measured with the fonts before is not
+// reused.
+std::atomic<quint64> g_fontGeneration{0};
+
 quint64 FontDatabaseGeneration()
 {
-    static std::atomic<quint64> generation{0};
     static QPointer<QGuiApplication> watched;
     if (qGuiApp != nullptr && watched != qGuiApp) {
         watched = qGuiApp;
-        ++generation;
-        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { ++generation; });
+        ++g_fontGeneration;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { ++g_fontGeneration; });
     }
-    return generation;
+    return g_fontGeneration;
 }
 
 // Everything a font request says, and the state of the font database and
@@ -229,6 +232,8 @@ void RegisterDialogFonts(const QString& fontFolder)
     }
     QFont::insertSubstitution(QLatin1String(kDialogFaceName), kDialogFaceTarget);
     QFont::insertSubstitution(QLatin1String(kOldDialogFaceName), kDialogFaceTarget);
+    // The font database tells of added fonts, but not of substitutions.
+    ++g_fontGeneration;
 }
 
 QFont MakeDialogFont(const QString& faceName, float points)

@@ -477,8 +477,7 @@ CTrimCut LastSegmentCut(const QString& line, double advance, qsizetype separator
             if (at < separator)
                 heads.push_back(at);
         }
-        const qsizetype guess =
-            GuessFittingCount(heads, width - measure(suffix + tail), advance);
+        const qsizetype guess = GuessFittingCount(heads, width - measure(suffix + tail), advance);
         const qsizetype count = LongestFitting(
             static_cast<qsizetype>(heads.size()),
             [&](qsizetype n) {
@@ -653,7 +652,7 @@ qsizetype CTrimmedLine::MapPosition(qsizetype position) const
 CTrimmedLine TrimLine(const QString& line, double width, EStringTrimming trimming, const QString& ellipsis,
                       bool continued, const CMeasureText& measure)
 {
-    if (trimming == EStringTrimming::None || width <= 0.0)
+    if (trimming == EStringTrimming::None || !(width > 0.0))
         return UntrimmedLine(line);
     const CMeasuredStart measured = MeasureTooWideStart(line, width, measure);
     if (!NeedsTrimming(measured.Width, width, trimming, continued))
