@@ -122,6 +122,13 @@ qsizetype GuessFittingCount(const std::vector<qsizetype>& positions, double room
     return CountWithin(positions.begin(), positions.end(), room / advance);
 }
 
+// The width left beside a piece of text that is always shown (an
+// ellipsis, a path's last segment); nothing is measured for none.
+double RoomBeside(const QString& kept, double width, const CMeasureText& measure)
+{
+    return width - (kept.isEmpty() ? 0.0 : measure(kept));
+}
+
 // A measure that remembers the widths it gave: laying a text out measures
 // the same line again (breaking, then deciding on trimming), and shaping a
 // string costs far more than looking it up.
@@ -429,8 +436,7 @@ CTrimmedLine AssembleTrimmedLine(const QString& line, const QString& suffix, con
 qsizetype LongestFittingHead(const QString& line, double advance, const std::vector<qsizetype>& positions,
                              const QString& suffix, double width, const CMeasureText& measure)
 {
-    const double room = width - (suffix.isEmpty() ? 0.0 : measure(suffix));
-    const qsizetype guess = GuessFittingCount(positions, room, advance);
+    const qsizetype guess = GuessFittingCount(positions, RoomBeside(suffix, width, measure), advance);
     const qsizetype count = LongestFitting(
         static_cast<qsizetype>(positions.size()),
         [&](qsizetype n) {
@@ -477,7 +483,7 @@ CTrimCut LastSegmentCut(const QString& line, double advance, qsizetype separator
             if (at < separator)
                 heads.push_back(at);
         }
-        const qsizetype guess = GuessFittingCount(heads, width - measure(suffix + tail), advance);
+        const qsizetype guess = GuessFittingCount(heads, RoomBeside(suffix + tail, width, measure), advance);
         const qsizetype count = LongestFitting(
             static_cast<qsizetype>(heads.size()),
             [&](qsizetype n) {
@@ -487,7 +493,7 @@ CTrimCut LastSegmentCut(const QString& line, double advance, qsizetype separator
         return {count == 0 ? 0 : heads[static_cast<size_t>(count - 1)], separator, tail.size()};
     }
     const std::vector<qsizetype> tailCuts = CutPositions(tail);
-    const qsizetype guess = GuessFittingCount(tailCuts, width - (suffix.isEmpty() ? 0.0 : measure(suffix)), advance);
+    const qsizetype guess = GuessFittingCount(tailCuts, RoomBeside(suffix, width, measure), advance);
     const qsizetype count = LongestFitting(
         static_cast<qsizetype>(tailCuts.size()),
         [&](qsizetype n) { return measure(suffix + tail.left(tailCuts[static_cast<size_t>(n - 1)])) <= width; },
@@ -509,7 +515,7 @@ CTrimCut MiddleCut(const QString& line, double advance, double width, const QStr
         return std::pair(bounds[static_cast<size_t>(headCount)],
                          bounds[static_cast<size_t>(graphemes - (kept - headCount))]);
     };
-    const qsizetype guess = GuessFittingCount(characters, width - (suffix.isEmpty() ? 0.0 : measure(suffix)), advance);
+    const qsizetype guess = GuessFittingCount(characters, RoomBeside(suffix, width, measure), advance);
     const qsizetype kept = LongestFitting(
         graphemes,
         [&](qsizetype n) {
