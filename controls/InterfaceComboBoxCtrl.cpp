@@ -84,8 +84,12 @@ public:
         setStyle(style);
     }
 
+    // Whether the drop-down list is built and open.
+    bool ListShown() const { return HasList() && view()->isVisible(); }
+
     void showPopup() override
     {
+        SetUpList();
         const int itemHeight = std::max(1, m_control.ItemHeight());
         const int listHeight = std::max(itemHeight, m_control.DropDownExtent() - height());
         setMaxVisibleItems(listHeight / itemHeight + 1);
@@ -101,6 +105,42 @@ public:
     }
 
 protected:
+    // Qt's combo box builds its drop-down list, a popup window with a list
+    // view and its scroll bars, as soon as the box's style or font is set, to
+    // pass the change on to it. Most lists of a window are never opened, and
+    // building them took a large part of a window's making. Until the list is
+    // built there is nothing to pass on: the list takes the box's font when it
+    // is made, and its delegate and style hint from the box.
+    void changeEvent(QEvent* event) override
+    {
+        const bool passedToList = event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange;
+        if (passedToList && !HasList()) {
+            // The base widget's handling of the change (its own font and
+            // style) still happens.
+            QWidget::changeEvent(event);
+            return;
+        }
+        if (passedToList)
+            SetUpList();
+        QComboBox::changeEvent(event);
+    }
+
+    bool event(QEvent* event) override
+    {
+        // A key or a click may open the list or move through it; Qt builds
+        // it then if need be, and it must have its items' delegate first.
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            SetUpList();
+            break;
+        default:
+            break;
+        }
+        return QComboBox::event(event);
+    }
+
     // The box lays its field and arrow out in the style option's rectangle;
     // narrowed to the contents rectangle, they stay inside the custom frame,
     // whose insets are the widget's contents margins.
@@ -136,12 +176,35 @@ protected:
             const QRect field =
                 style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
             // The closed box shows its item selected while it has the focus.
-            m_control.DrawItem(painter, field, currentIndex(), hasFocus() && !view()->isVisible());
+            m_control.DrawItem(painter, field, currentIndex(), hasFocus() && !ListShown());
         }
     }
 
 private:
+    // Whether Qt has built the drop-down list: it is a child of the box.
+    bool HasList() const
+    {
+        const QObjectList& parts = children();
+        return std::any_of(parts.begin(), parts.end(),
+                           [](const QObject* part) { return part->inherits("QComboBoxPrivateContainer"); });
+    }
+
+    // Builds the list if need be and gives it, once, what the control's
+    // items need: one height for all rows, so that a long list lays out
+    // without measuring each item, and the control's own drawing of items.
+    void SetUpList()
+    {
+        if (m_listSetUp)
+            return;
+        m_listSetUp = true;
+        if (auto* list = qobject_cast<QListView*>(view()))
+            list->setUniformItemSizes(true);
+        if (m_control.IsSelfDrawn())
+            setItemDelegate(new CComboItemDelegate(m_control, this));
+    }
+
     CInterfaceComboBoxCtrl& m_control;
+    bool m_listSetUp = false;
 };
 
 } // namespace
@@ -173,11 +236,6 @@ QWidget* CInterfaceComboBoxCtrl::CreateWidget(QWidget* parent)
     auto* combo = new CComboBoxWidget(*this, parent);
     combo->setEditable(m_info.AllowEdit);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    // Measuring every item for the box's size hint would make long lists
-    // slow to load; the box's size comes from its definition anyway.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto* list = qobject_cast<QListView*>(combo->view()))
-        list->setUniformItemSizes(true);
     combo->setAcceptDrops(m_info.AcceptFiles);
     return combo;
 }
@@ -206,8 +264,6 @@ int CInterfaceComboBoxCtrl::Initialize()
     // closed box is as tall as an item and its frame.
     m_dropDownExtent = combo->height();
     combo->resize(combo->width(), std::min(ClosedHeight(), std::max(m_dropDownExtent, 1)));
-    if (m_selfDrawn)
-        combo->setItemDelegate(new CComboItemDelegate(*this, combo));
     SetDisabledBackgroundIsWindowColor(true);
     SetFrame(m_info.BorderColor, CFrameInsets{2, 2, -2, -2});
     AdoptFrame();

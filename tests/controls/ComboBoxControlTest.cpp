@@ -180,6 +180,38 @@ TEST_F(ComboBoxControl, SortedAndOwnerDrawnBoxes)
     EXPECT_TRUE(Popup(owner)->isVisible()) << "an owner-drawn box still drops its list down";
 }
 
+TEST_F(ComboBoxControl, TheListIsBuiltWhenFirstOpenedWithTheBoxsFontAndItemDrawing)
+{
+    OpenControls(QStringLiteral(
+        "<Control xsi:type=\"ComboBoxControl\" Id=\"Self\"><Position Left=\"10\" Top=\"10\" Width=\"150\">"
+        "<Units>AllPixels</Units></Position><Items><Item Id=\"1\">One</Item><Item Id=\"2\">Two</Item></Items>"
+        "</Control>"
+        "<Control xsi:type=\"ComboBoxControl\" Id=\"Owner\"><Position Left=\"170\" Top=\"10\" Width=\"100\">"
+        "<Units>AllPixels</Units></Position><Attributes><OwnerDraw>Fixed</OwnerDraw></Attributes><Items>"
+        "<Item Id=\"1\">One</Item><Item Id=\"2\">Two</Item></Items></Control>"));
+    for (const char* id : {"Self", "Owner"}) {
+        SCOPED_TRACE(id);
+        CInterfaceComboBoxCtrl& control = Control(id);
+        QComboBox* combo = control.Combo();
+        EXPECT_TRUE(combo->findChildren<QAbstractItemView*>().isEmpty()) << "no list is built before it is needed";
+        // A font set after the box was made still reaches the list.
+        QFont font = combo->font();
+        font.setPointSize(20);
+        combo->setFont(font);
+
+        QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, ArrowPoint(combo));
+        QApplication::processEvents();
+        ASSERT_TRUE(Popup(control)->isVisible());
+        QAbstractItemView* view = combo->view();
+        EXPECT_EQ(view->font(), font);
+        if (control.IsSelfDrawn())
+            EXPECT_EQ(view->sizeHintForRow(0), control.ItemHeight()) << "the control draws the list's items";
+        else
+            EXPECT_GE(view->sizeHintForRow(0), QFontMetrics(font).height()) << "Qt draws an owner-drawn box's items";
+        combo->hidePopup();
+    }
+}
+
 TEST_F(ComboBoxControl, TheListDropsDownToTheBottomOfTheExtent)
 {
     // Many items: the list is as long as the extent allows. A file height of
