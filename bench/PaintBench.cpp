@@ -786,7 +786,7 @@ void BM_ShowQUiLoaderFirstPaint(benchmark::State& state)
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-BENCHMARK(BM_ShowQUiLoaderFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_ShowQUiLoaderFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
 #endif
 
 void ResizeHidden(CInterfaceWindow& window, QSize size);
@@ -875,18 +875,18 @@ void BM_AnchoredRelayout(benchmark::State& state)
         state.SkipWithError("the buttons did not come back to their places");
 }
 
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_CachedRepaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_CachedRepaintMaskClipped)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_FullRebuild)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_FigureTextCachedRepaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_FigureTextFullRebuild)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_LoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_TogglesLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_EditsRichLabelsLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_ListsCombosLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_AnchoredRelayout)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_ShowLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_FigureTextLiveResizeStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_CachedRepaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_CachedRepaintMaskClipped)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_FullRebuild)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_FigureTextCachedRepaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_FigureTextFullRebuild)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_LoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_TogglesLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_EditsRichLabelsLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_ListsCombosLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_AnchoredRelayout)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_ShowLoadCreateFirstPaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_FigureTextLiveResizeStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->MeasureProcessCPUTime();
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "controls/WindowTooltip.h"
 #include "elements/InterfaceImageElmt.h"
 #include "platform/Graphics.h"
+#include "platform/PaintWorker.h"
 #include "platform/SurfaceLimits.h"
 #include "resources/DefaultFont.h"
 #include "resources/ResourceLocator.h"
@@ -377,11 +378,14 @@ void CInterfaceWindow::PrepareLayers()
         // background colour darkens the window instead of letting the desktop
         // show through, and the centre colour read from it is the one shown.
         m_background.fill(Qt::black);
-        CGraphics graphics(m_background);
-        m_centerColor = m_frame.PaintBackground(graphics, m_definition, state);
-        for (const CInterfaceElementPtr& element : m_elements)
-            element->Draw(graphics);
-        graphics.Flush();
+        // The background and the elements only paint into the image.
+        PaintOnWorker([this, &state] {
+            CGraphics graphics(m_background);
+            m_centerColor = m_frame.PaintBackground(graphics, m_definition, state);
+            for (const CInterfaceElementPtr& element : m_elements)
+                element->Draw(graphics);
+            graphics.Flush();
+        });
         ++m_backgroundBuilds;
         // Groups keep a picture of what lay under them; after a rebuild it
         // may show an old background.
