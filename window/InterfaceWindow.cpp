@@ -355,7 +355,7 @@ std::optional<int> CInterfaceWindow::LeftmostSystemButtonLeft() const
     return std::nullopt;
 }
 
-void CInterfaceWindow::PrepareLayers()
+void CInterfaceWindow::PrepareLayers(ELayerPainting painting)
 {
     const QSize client = size();
     if (client.isEmpty())
@@ -378,14 +378,18 @@ void CInterfaceWindow::PrepareLayers()
         // background colour darkens the window instead of letting the desktop
         // show through, and the centre colour read from it is the one shown.
         m_background.fill(Qt::black);
-        // The background and the elements only paint into the image.
-        PaintOnWorker([this, &state] {
+        const auto paint = [this, &state] {
             CGraphics graphics(m_background);
             m_centerColor = m_frame.PaintBackground(graphics, m_definition, state);
             for (const CInterfaceElementPtr& element : m_elements)
                 element->Draw(graphics);
             graphics.Flush();
-        });
+        };
+        // The background and the elements only paint into the image.
+        if (painting == ELayerPainting::OnWorker)
+            PaintOnWorker(paint);
+        else
+            paint();
         ++m_backgroundBuilds;
         // Groups keep a picture of what lay under them; after a rebuild it
         // may show an old background.
@@ -437,7 +441,7 @@ QImage CInterfaceWindow::RenderToImage(bool active)
 {
     m_renderActive = active;
     m_needsRepaint = true;
-    PrepareLayers();
+    PrepareLayers(ELayerPainting::InPlace);
     m_renderActive.reset();
     // The layers now show the activation asked for, which need not be the
     // window's own; the next paint on screen rebuilds them.

@@ -208,8 +208,13 @@ private:
     void ReplaceAnchoredItems();
     int HitTestAt(QPoint clientPoint) const;
     CFrameState FrameState() const;
-    // Brings both layers up to date for the current client size.
-    void PrepareLayers();
+    // Brings both layers up to date for the current client size. A window
+    // on screen rebuilds its background on a pool thread (see PaintOnWorker);
+    // a render for a picture paints once, often in a process that paints
+    // nothing else, and the pool thread's start and its own fonts would cost
+    // it more than the thread saves.
+    enum class ELayerPainting { OnWorker, InPlace };
+    void PrepareLayers(ELayerPainting painting = ELayerPainting::OnWorker);
     void DestroyWindow();
 
     const CResourceLocator* m_locator;

@@ -153,6 +153,11 @@ TEST(Redraw, ResizedWindowDrawsItsTextsAndFiguresAsAWindowMadeAtThatSize)
             << "the stretched figure did not change with the width";
         EXPECT_EQ(live, made->ComposedSurface())
             << "the resized window draws other texts or figures than a window of its size";
+        // A window on screen paints its layer on a pool thread, a render for
+        // a picture paints it in place; both must draw the same pixels.
+        const QImage onWorker = made->ComposedSurface().copy();
+        ASSERT_FALSE(made->RenderToImage().isNull());
+        EXPECT_EQ(made->ComposedSurface(), onWorker) << "the layer painted in place differs";
     }
 
     // Back at the first size, the first layouts come back.
