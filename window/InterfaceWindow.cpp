@@ -284,6 +284,8 @@ double CInterfaceWindow::ScreenDpiY() const
 
 bool CInterfaceWindow::KeyboardCuesHidden() const
 {
+    if (m_cuesHiddenWhilePainting)
+        return *m_cuesHiddenWhilePainting;
     // The style says whether the desktop hides mnemonics until the keyboard
     // is used; once it is, they stay shown in this window.
     return !m_keyboardCuesShown && style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) == 0;
@@ -386,10 +388,13 @@ void CInterfaceWindow::PrepareLayers(ELayerPainting painting)
             graphics.Flush();
         };
         // The background and the elements only paint into the image.
-        if (painting == ELayerPainting::OnWorker)
+        if (painting == ELayerPainting::OnWorker) {
+            m_cuesHiddenWhilePainting = KeyboardCuesHidden();
             PaintOnWorker(paint);
-        else
+            m_cuesHiddenWhilePainting.reset();
+        } else {
             paint();
+        }
         ++m_backgroundBuilds;
         // Groups keep a picture of what lay under them; after a rebuild it
         // may show an old background.

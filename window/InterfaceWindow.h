@@ -244,6 +244,9 @@ private:
     QFont m_dialogFont;
     // Set once the keyboard was used, which shows hidden mnemonics for good.
     bool m_keyboardCuesShown = false;
+    // Whether keyboard cues are hidden, asked of the style on the GUI thread
+    // before the elements paint on a worker thread, where they ask for it.
+    std::optional<bool> m_cuesHiddenWhilePainting;
     CWindowFrame m_frame;
     ClosedNotification m_closedNotification;
     std::map<QString, CInterfaceElementPtr> m_elementsById;

@@ -8,6 +8,8 @@
 #include "window/InterfaceWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QProxyStyle>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -164,6 +166,50 @@ TEST(Redraw, ResizedWindowDrawsItsTextsAndFiguresAsAWindowMadeAtThatSize)
     resized->resize(first);
     QApplication::processEvents();
     EXPECT_EQ(resized->ComposedSurface(), before);
+}
+
+// The background is painted on a worker thread; the texts there still
+// follow the window's keyboard cues, which only the GUI thread may ask of the
+// window's style.
+TEST(Redraw, TextsPaintedOffTheGuiThreadFollowTheKeyboardCues)
+{
+    class CHiddenCuesStyle : public QProxyStyle
+    {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* data) const override
+        {
+            return hint == SH_UnderlineShortcut ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::unique_ptr<CInterfaceWindow> window = OpenTexts(
+        folder, QStringLiteral("cues.xml"),
+        QStringLiteral("<Interfaces Name='Cues' Version='1' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>"
+                       "<Window Id='W'><Position Width='200' Height='80'><IsAbsolute>true</IsAbsolute></Position>"
+                       "<Elements><Element xsi:type='TextElement' Id='T'><Position Left='10' Top='30' Width='150' "
+                       "Height='20'><Units>AllPixels</Units></Position><Attributes><ProcessHotkey>true"
+                       "</ProcessHotkey></Attributes><Text>&amp;Save changes</Text></Element></Elements></Window>"
+                       "</Interfaces>"));
+    ASSERT_NE(window, nullptr);
+    auto* style = new CHiddenCuesStyle;
+    style->setParent(window.get());
+    window->setStyle(style);
+    ASSERT_TRUE(window->KeyboardCuesHidden());
+    window->InvalidateRect(window->rect(), true);
+    window->repaint();
+    const QImage hidden = window->ComposedSurface().copy();
+
+    QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(window.get(), &alt);
+    window->repaint();
+    const QImage shown = window->ComposedSurface().copy();
+    EXPECT_NE(shown, hidden) << "the underline of the S did not appear";
+    // Only the underline is added: the rest of the layer stays the same.
+    const QRect text(10, 30, 150, 20);
+    EXPECT_EQ(shown.copy(QRect(0, 0, 200, 30)), hidden.copy(QRect(0, 0, 200, 30)));
+    EXPECT_NE(shown.copy(text), hidden.copy(text));
 }
 
 } // namespace
