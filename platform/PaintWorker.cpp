@@ -12,6 +12,14 @@ void PaintOnWorker(const std::function<void()>& paint)
         paint();
         return;
     }
+    // Qt keeps fonts, and the glyphs drawn with them, per thread. A pool
+    // thread that ended after its idle time would make the next paint load
+    // every font anew, so the pool's few threads are kept.
+    static const bool kept = [pool] {
+        pool->setExpiryTimeout(-1);
+        return true;
+    }();
+    Q_UNUSED(kept);
     QSemaphore done;
     std::exception_ptr failure;
     const bool started = pool->tryStart([&paint, &done, &failure] {
