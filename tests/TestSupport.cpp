@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -279,6 +280,22 @@ QString OpenLiveWindow(const QString& file, const QString& id, std::unique_ptr<C
     window->activateWindow();
     QApplication::processEvents();
     return {};
+}
+
+void HideKeyboardCues(QWidget& widget)
+{
+    class CHiddenCuesStyle : public QProxyStyle
+    {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* target,
+                      QStyleHintReturn* data) const override
+        {
+            return hint == SH_UnderlineShortcut ? 0 : QProxyStyle::styleHint(hint, option, target, data);
+        }
+    };
+    auto* style = new CHiddenCuesStyle;
+    style->setParent(&widget);
+    widget.setStyle(style);
 }
 
 } // namespace TestSupport

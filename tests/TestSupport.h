@@ -19,6 +19,8 @@
 #include <optional>
 #include <string>
 
+class QWidget;
+
 class CInterfaceWindow;
 
 namespace TestSupport {
@@ -183,5 +185,10 @@ CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory 
 // Empty on success, otherwise what failed.
 QString OpenLiveWindow(const QString& file, const QString& id, std::unique_ptr<CInterfaceWindow>& window,
                        ILoaderDiagnostics* diagnostics = nullptr);
+
+// Gives `widget` a style that hides keyboard cues (the underlines of
+// mnemonics) until the keyboard is used, as some desktops do. The widget
+// owns the style.
+void HideKeyboardCues(QWidget& widget);
 
 } // namespace TestSupport

@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QUrl>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -448,20 +447,9 @@ TEST_F(LinkControl, ADisabledLinkOpensNothing)
 // once the keyboard is used in the window.
 TEST_F(LinkControl, MnemonicFollowsTheWindowsKeyboardCues)
 {
-    class CHiddenCuesStyle : public QProxyStyle
-    {
-    public:
-        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                      QStyleHintReturn* data) const override
-        {
-            return hint == SH_UnderlineShortcut ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
-        }
-    };
     Build({MakeLink("Mnemonic", PixelPlacement(10, 10, 200, 35), QStringLiteral("&Mnemonic"),
                     CInterfaceTextElmt::kAlignLeft, C::kUnderlineNever)});
-    auto* style = new CHiddenCuesStyle;
-    style->setParent(&window);
-    window.setStyle(style);
+    TestSupport::HideKeyboardCues(window);
     ASSERT_TRUE(window.KeyboardCuesHidden());
     C& link = *Link("Mnemonic");
     const auto inked = [](const QImage& image) {

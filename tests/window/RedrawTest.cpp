@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QProxyStyle>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -173,15 +172,6 @@ TEST(Redraw, ResizedWindowDrawsItsTextsAndFiguresAsAWindowMadeAtThatSize)
 // window's style.
 TEST(Redraw, TextsPaintedOffTheGuiThreadFollowTheKeyboardCues)
 {
-    class CHiddenCuesStyle : public QProxyStyle
-    {
-    public:
-        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                      QStyleHintReturn* data) const override
-        {
-            return hint == SH_UnderlineShortcut ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
-        }
-    };
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::unique_ptr<CInterfaceWindow> window = OpenTexts(
@@ -193,9 +183,7 @@ TEST(Redraw, TextsPaintedOffTheGuiThreadFollowTheKeyboardCues)
                        "</ProcessHotkey></Attributes><Text>&amp;Save changes</Text></Element></Elements></Window>"
                        "</Interfaces>"));
     ASSERT_NE(window, nullptr);
-    auto* style = new CHiddenCuesStyle;
-    style->setParent(window.get());
-    window->setStyle(style);
+    TestSupport::HideKeyboardCues(*window);
     ASSERT_TRUE(window->KeyboardCuesHidden());
     window->InvalidateRect(window->rect(), true);
     window->repaint();
