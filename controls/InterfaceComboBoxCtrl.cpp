@@ -84,9 +84,6 @@ public:
         setStyle(style);
     }
 
-    // Whether the drop-down list is built and open.
-    bool ListShown() const { return HasList() && view()->isVisible(); }
-
     void showPopup() override
     {
         SetUpList();
@@ -181,6 +178,9 @@ protected:
     }
 
 private:
+    // Whether the drop-down list is built and open.
+    bool ListShown() const { return HasList() && view()->isVisible(); }
+
     // Whether Qt has built the drop-down list: it is a child of the box.
     bool HasList() const
     {
