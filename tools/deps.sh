@@ -3,10 +3,15 @@
 # package (dpkg-dev reads the package's dependencies; the package test runs
 # desktop-file-validate, lintian and update-mime-database), and any further
 # packages named as arguments (the sanitizer build names its compiler).
+# The font packages hold every face the program registers; the X server,
+# its authority tool and the XTest library serve the tests that move the
+# real pointer.
 # Packages that are already installed are not fetched again.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libxml2-dev libgtest-dev
-          libbenchmark-dev fonts-wine fonts-dejavu-core libqscintilla2-qt6-dev
+          libbenchmark-dev libqscintilla2-qt6-dev libfontconfig-dev
+          fonts-wine fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
+          xvfb xauth libxtst-dev
           dpkg-dev desktop-file-utils lintian shared-mime-info "$@")
 missing=()
 for package in "${packages[@]}"; do
