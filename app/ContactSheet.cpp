@@ -1,5 +1,6 @@
 #include "app/ContactSheet.h"
 
+#include "app/PictureStamp.h"
 #include "platform/ImageCompare.h"
 #include "window/HostBaseColor.h"
 
@@ -192,7 +193,7 @@ std::optional<QString> WriteContactSheet(const CWindowIndex& index, const CResou
         ++row;
     }
     painter.end();
-    if (!sheet.save(outPath, "PNG"))
+    if (!SaveStampedPicture(sheet, outPath, options.Render, options.BaseColors, options.InactiveToo))
         return QStringLiteral("The picture could not be written to \"%1\".").arg(outPath);
     return std::nullopt;
 }

@@ -1,12 +1,13 @@
 #include "app/DialogLayout.h"
 
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 
 #include <QWidget>
 
 QFont TesterDialogFont()
 {
-    RegisterDialogFonts();
+    RegisterFonts();
     return MakeDialogFont(QStringLiteral("MS Shell Dlg"), 8.0f);
 }
 

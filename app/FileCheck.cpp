@@ -6,6 +6,7 @@
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/FontMetrics.h"
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 #include "resources/ResourceLibrary.h"
 #include "resources/ResourceLocator.h"
@@ -84,7 +85,7 @@ CFileCheckResult CheckInterfaceFile(const QString& path, bool validate)
                                           outcome.Message.Text.section(u'\n', 0, 0));
         }
     } else {
-        RegisterDialogFonts();
+        RegisterFonts();
         const bool hadDefaultFont = CDefaultFont::Instance() != nullptr;
         CDefaultFont::Create();
         for (const auto& entry : index)

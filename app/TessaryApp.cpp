@@ -1,6 +1,7 @@
 #include "app/TessaryApp.h"
 
 #include "app/TessaryDlg.h"
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ int CTessaryApp::Run(const QStringList& arguments)
     // The tester keeps no settings of its own; the name only identifies it.
     QCoreApplication::setOrganizationName(QStringLiteral("Brannock"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillmate Tessary"));
-    RegisterDialogFonts();
+    RegisterFonts();
 
     CTessaryDlg dialog(m_ui, m_windowFactory);
     const CMainDialogScope scope(&dialog);

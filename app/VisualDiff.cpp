@@ -1,5 +1,6 @@
 #include "app/VisualDiff.h"
 
+#include "app/PictureStamp.h"
 #include "platform/ImageCompare.h"
 
 #include <QDir>
@@ -48,7 +49,8 @@ CSidePicture RenderSide(const CInterfaceWindowInfoPtr& definition, const CDiffSi
 class COutput
 {
 public:
-    COutput(QString folder, const std::set<QString>& ids) : m_folder(std::move(folder)), m_names(FileNamesForIds(ids))
+    COutput(QString folder, const std::set<QString>& ids, const CRenderOptions& options)
+        : m_folder(std::move(folder)), m_names(FileNamesForIds(ids)), m_options(options)
     {
     }
 
@@ -61,7 +63,7 @@ public:
         }
         m_made = true;
         const QString path = QDir(m_folder).filePath(m_names.at(id) + QLatin1String(suffix));
-        if (image.save(path, "PNG"))
+        if (SaveStampedPicture(image, path, m_options))
             return true;
         PrintLine(QStringLiteral("The picture could not be written to \"%1\".").arg(path));
         return false;
@@ -70,6 +72,7 @@ public:
 private:
     QString m_folder;
     std::map<QString, QString> m_names;
+    const CRenderOptions& m_options;
     bool m_made = false;
 };
 
@@ -84,7 +87,7 @@ bool RunVisualDiff(const CDiffSide& oldSide, const CDiffSide& newSide, const CRe
     for (const auto& entry : newSide.Index)
         ids.insert(entry.first);
 
-    COutput output(outDir, ids);
+    COutput output(outDir, ids, options);
     // The table's rows: window, changed pixels (or what happened), size.
     std::vector<std::array<QString, 3>> table;
     int changed = 0;

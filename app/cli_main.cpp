@@ -13,6 +13,7 @@
 //                                        every window in every colour in one picture
 //   tessary-cli diff OLD.xml NEW.xml OUT_DIR [--base-color RRGGBB]
 //                                        the windows whose pictures changed
+//   tessary-cli fonts                    every face name, the files that draw it, the font fingerprint
 //   tessary-cli --help | --version
 //
 // Options may stand before, between or after the other arguments.
@@ -23,16 +24,19 @@
 #include "app/FileCheck.h"
 #include "app/InterfaceSession.h"
 #include "app/OffscreenWindow.h"
+#include "app/PictureStamp.h"
 #include "app/VisualDiff.h"
 #include "controls/DateTimeFormat.h"
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 #include "resources/ResourceLibrary.h"
 #include "resources/ResourceLocator.h"
 #include "window/InterfaceWindow.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <QApplication>
 #include <QCommandLineOption>
@@ -62,6 +66,7 @@ const char* const kUsage =
     "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME] [--sample-items] [--settled]\n"
     "  tessary-cli diff OLD.xml NEW.xml OUT_DIR [--base-color RRGGBB]\n"
     "                     [--datetime YYYY-MM-DDTHH:MM:SS] [--locale NAME] [--sample-items] [--settled]\n"
+    "  tessary-cli fonts\n"
     "  tessary-cli --help | --version\n";
 
 class CStderrDiagnostics : public ILoaderDiagnostics
@@ -176,7 +181,7 @@ std::optional<QString> RenderWindow(const CInterfaceWindowInfoPtr& definition, c
     window.PrintDiagnostics();
     if (image.isNull())
         return window.Error();
-    if (!image.save(outPath, "PNG"))
+    if (!SaveStampedPicture(image, outPath, options))
         return QStringLiteral("The picture could not be written to \"%1\".").arg(outPath);
     return std::nullopt;
 }
@@ -186,7 +191,7 @@ struct CRenderFonts
 {
     CRenderFonts()
     {
-        RegisterDialogFonts();
+        RegisterFonts();
         CDefaultFont::Create();
     }
     ~CRenderFonts() { CDefaultFont::Destroy(); }
@@ -267,6 +272,38 @@ int RunRender(const QString& path, const QString& windowId, const QString& out, 
     return result;
 }
 
+// Prints the face table: each face name, the family that draws it and its
+// files, then the fingerprint of the whole set. 1 when a file is missing,
+// since pictures then differ from those of a complete installation.
+int RunFonts()
+{
+    std::vector<CFaceRow> rows = FaceTable();
+    rows.push_back(FallbackFace());
+    rows.push_back(GlyphFallbackFace());
+    qsizetype faceWidth = 4;
+    qsizetype familyWidth = 6;
+    for (const CFaceRow& row : rows) {
+        faceWidth = std::max(faceWidth, row.Face.size());
+        familyWidth = std::max(familyWidth, row.Family.size());
+    }
+    const auto line = [&](const QString& face, const QString& family, const QString& files) {
+        PrintLine((face.leftJustified(faceWidth + 2) + family.leftJustified(familyWidth + 2) + files).trimmed());
+    };
+    line(QStringLiteral("FACE"), QStringLiteral("FAMILY"), QStringLiteral("FILES"));
+    bool complete = true;
+    for (const CFaceRow& row : rows) {
+        QStringList files;
+        for (const QString& path : row.Files) {
+            const bool present = QFileInfo(path).isFile();
+            complete = complete && present;
+            files << (present ? path : path + QStringLiteral(" (missing)"));
+        }
+        line(row.Face, row.Family, files.join(QStringLiteral(", ")));
+    }
+    PrintLine(QStringLiteral("Font set: %1").arg(FontSetFingerprint()));
+    return complete ? 0 : kExitFailure;
+}
+
 bool ParseColor(const QString& text, CArgb& argb)
 {
     bool ok = false;
@@ -284,6 +321,7 @@ int main(int argc, char** argv)
     // The tool never needs a display; fonts and pictures still need a GUI application.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    PinFontConfiguration();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessary-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
@@ -354,6 +392,8 @@ int main(int argc, char** argv)
         return RunDump(args.at(1));
     if (command == u"check" && args.size() == 2 && takesOnly(validate.names()))
         return RunCheck(args.at(1), parser.isSet(validate));
+    if (command == u"fonts" && args.size() == 1 && takesOnly({}))
+        return RunFonts();
     // What every picture-drawing command takes.
     const QStringList pictureOptions = dateTime.names() + locale.names() + sampleItems.names() + settled.names();
     const bool sheetRender = command == u"render" && parser.isSet(sheet) && args.size() == 2

@@ -8,11 +8,13 @@
 #include "app/ShownWindow.h"
 #include "app/TessaryApp.h"
 #include "app/TessaryDlg.h"
+#include "platform/FontTable.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    PinFontConfiguration();
     QApplication application(argc, argv);
     CQtTesterUi ui;
     // Windows take their pictures from the running dialog's current

@@ -8,6 +8,7 @@
 // memory of (c) as a multiple of the file, and the process's peak memory.
 
 #include "loader/InterfaceLoader.h"
+#include "platform/FontTable.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -197,6 +198,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // A widget application: the paint benchmark measures live windows.
+    PinFontConfiguration();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     std::printf("Interface text: %.1f MB of UTF-16\n", Fixture().Text.size() * 2 / 1e6);

@@ -16,6 +16,7 @@
 // window is resized back and forth, and each resize re-places the controls.
 
 #include "loader/InterfaceLoader.h"
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 #include "resources/ResourceLocator.h"
 #include "window/InterfaceWindow.h"
@@ -498,7 +499,7 @@ struct CPaintFixture
         mark.save(Folder.filePath(QStringLiteral("Images/Mark.png")), "PNG");
 
         Locator = std::make_unique<CResourceLocator>(Folder.path(), nullptr);
-        RegisterDialogFonts();
+        RegisterFonts();
         CDefaultFont::Create();
         Paint = ReadBenchWindow(
             *Locator, QStringLiteral("Bench"),

@@ -167,11 +167,11 @@ CFontSpec DefaultControlFont()
     return font;
 }
 
-void ReadControlFont(const CXmlNode& node, std::optional<CFontSpec>& font)
+void ReadControlFont(const IDefinitionReader& reader, const CXmlNode& node, std::optional<CFontSpec>& font)
 {
     const CFontSpec defaults = DefaultControlFont();
     CFontSpec spec = defaults;
-    ReadElementString(node, "FaceName", spec.FaceName);
+    reader.ReadFaceName(node, spec.FaceName);
     ReadElementBool(node, "Bold", spec.Bold);
     ReadElementBool(node, "Italic", spec.Italic);
     ReadElementBool(node, "Underlined", spec.Underlined);
@@ -260,7 +260,7 @@ bool CButtonDefinition::ReadDefinition(const IDefinitionReader& reader, const CX
                 child.Text(info.Caption);
             reader.ProcessText(info.Caption, QStringLiteral("Btn"), info.Id);
         } else if (child.NameIsNoCase("Font")) {
-            ReadControlFont(child, info.Font);
+            ReadControlFont(reader, child, info.Font);
         } else if (child.NameIsNoCase("StandardLook")) {
             QString name;
             if (!child.Attribute("Template", name))

@@ -123,7 +123,7 @@ struct CButtonDefinition
 // `font` is set only when the result differs from the default font (the
 // face compared ignoring case), and emptied when the result is unusable (a
 // size of 0 or less or an empty face).
-void ReadControlFont(const CXmlNode& node, std::optional<CFontSpec>& font);
+void ReadControlFont(const IDefinitionReader& reader, const CXmlNode& node, std::optional<CFontSpec>& font);
 // The host's default font as a font description (the built-in defaults
 // before the default font is made).
 CFontSpec DefaultControlFont();

@@ -241,3 +241,8 @@ void SetFixedPickerDateTime(std::optional<QDateTime> fixed)
 {
     g_fixedNow = std::move(fixed);
 }
+
+std::optional<QDateTime> FixedPickerDateTime()
+{
+    return g_fixedNow;
+}

@@ -66,3 +66,5 @@ QDateTime PickerNow();
 // Fixes the date and time every new picker shows (nothing: the current
 // time again). tessary-cli render sets it from its --datetime option.
 void SetFixedPickerDateTime(std::optional<QDateTime> fixed);
+// The fixed date and time, when one is set.
+std::optional<QDateTime> FixedPickerDateTime();

@@ -16,7 +16,7 @@ bool CRadioDefinition::ReadDefinition(const IDefinitionReader& reader, const CXm
             if (const CXmlNode threeStates = child.FirstChildElement("Has3States"))
                 reader.Diagnose(threeStates, QStringLiteral("A radio has no third state; \"Has3States\" is ignored"));
         } else if (child.NameIsNoCase("Font")) {
-            ReadControlFont(child, info.Font);
+            ReadControlFont(reader, child, info.Font);
         } else if (!toggle.ReadChild(child)) {
             return false;
         }

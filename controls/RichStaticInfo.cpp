@@ -72,7 +72,7 @@ void ReadFont(const IDefinitionReader& reader, const CXmlNode& font, CRichStatic
     ReadElementBool(font, "Italic", info.Italic);
     ReadElementBool(font, "Underlined", info.Underlined);
     ReadElementBool(font, "Strikeout", info.Strikeout);
-    if (ReadElementString(font, "FaceName", info.FaceName)
+    if (reader.ReadFaceName(font, info.FaceName)
         && info.FaceName.size() > CRichStaticDefinition::kMaxFaceNameLength) {
         reader.Diagnose(font, QStringLiteral("The face name \"%1\" of the rich label \"%2\" is longer than %3 "
                                              "characters; the label keeps the face of its window's font")

@@ -77,7 +77,7 @@ bool CStaticDefinition::ReadDefinition(const IDefinitionReader& reader, const CX
         } else if (child.NameIsNoCase("BackgroundColor")) {
             reader.ReadColorEx(info, child, nullptr, &info.BackgroundColor, nullptr);
         } else if (child.NameIsNoCase("Font")) {
-            ReadTextFont(child, defaults, StyleFields(info));
+            ReadTextFont(reader, child, defaults, StyleFields(info));
         }
     }
     return true;

@@ -61,4 +61,9 @@ public:
     }
     // Reports at the place of `node` in the file.
     virtual void DiagnoseAt(const CXmlNode& node, EDiagnosticSeverity severity, const QString& message) const = 0;
+
+    // Reads the `FaceName` child of a `Font` node into `faceName` (left
+    // untouched when there is none) and warns, once per face and file, when
+    // the face is one the program does not have and draws in its fallback.
+    virtual bool ReadFaceName(const CXmlNode& font, QString& faceName) const = 0;
 };

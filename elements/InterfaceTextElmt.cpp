@@ -48,7 +48,7 @@ bool CInterfaceTextElmt::ReadDefinition(const IDefinitionReader& reader, const C
         } else if (child.NameIsNoCase("Color")) {
             ReadTextColor(reader, child, defaults, StyleFields(info));
         } else if (child.NameIsNoCase("Font")) {
-            ReadTextFont(child, defaults, StyleFields(info));
+            ReadTextFont(reader, child, defaults, StyleFields(info));
         } else if (child.NameIsNoCase("Text")) {
             // A translation is looked up under the element's own id unless
             // the element names a translation id; this system has none, so

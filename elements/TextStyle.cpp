@@ -58,7 +58,8 @@ void ReadTextColor(const IDefinitionReader& reader, const CXmlNode& color, const
         reader.ReadColorEx(fields.Record, color, nullptr, &fields.GdiColor, nullptr);
 }
 
-void ReadTextFont(const CXmlNode& fontNode, const CHostTextDefaults& defaults, CTextStyleFields fields)
+void ReadTextFont(const IDefinitionReader& reader, const CXmlNode& fontNode, const CHostTextDefaults& defaults,
+                  CTextStyleFields fields)
 {
     CRealFontSpec spec;
     spec.FaceName = defaults.FaceName;
@@ -67,7 +68,7 @@ void ReadTextFont(const CXmlNode& fontNode, const CHostTextDefaults& defaults, C
     spec.Underlined = (defaults.Style & kFontStyleUnderline) != 0;
     spec.Strikeout = (defaults.Style & kFontStyleStrikeout) != 0;
     spec.Size = defaults.Size;
-    ReadElementString(fontNode, "FaceName", spec.FaceName);
+    reader.ReadFaceName(fontNode, spec.FaceName);
     ReadElementBool(fontNode, "Bold", spec.Bold);
     ReadElementBool(fontNode, "Italic", spec.Italic);
     ReadElementBool(fontNode, "Underlined", spec.Underlined);

@@ -83,7 +83,8 @@ void ReadTextColor(const IDefinitionReader& reader, const CXmlNode& color, const
 // number). A font that differs from the default is made for the path chosen
 // so far, so a transparent colour read after it leaves an opaque-path font
 // that the drawing ignores. A font that cannot be made is not kept.
-void ReadTextFont(const CXmlNode& fontNode, const CHostTextDefaults& defaults, CTextStyleFields fields);
+void ReadTextFont(const IDefinitionReader& reader, const CXmlNode& fontNode, const CHostTextDefaults& defaults,
+                  CTextStyleFields fields);
 
 // The trimming of the anti-aliased path for a `Trimming` value (0 Character
 // ... 4 EllipsisPath).

@@ -4,6 +4,7 @@
 
 #include "fuzz/FuzzSteps.h"
 #include "fuzz/InputFile.h"
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 
 #include <QApplication>
@@ -24,8 +25,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // The application lives until the process ends and is never destroyed:
     // libFuzzer ends the process with exit(), and destroying it from the
     // exit handlers would reach Qt's per-thread font cache after it is gone.
+    PinFontConfiguration();
     new QApplication(*argc, *argv);
-    RegisterDialogFonts();
+    RegisterFonts();
     CDefaultFont::Create();
     static CFuzzInputFile input;
     g_input = &input;

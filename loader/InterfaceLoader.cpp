@@ -5,6 +5,7 @@
 #include "elements/ElementKinds.h"
 #include "elements/InterfaceElementGroup.h"
 #include "platform/Bitmap.h"
+#include "platform/FontTable.h"
 #include "resources/ResourceLocator.h"
 
 #include <QFile>
@@ -130,6 +131,20 @@ CSourcePlace PlaceOf(const CXmlNode& node)
 void CInterfaceLoader::DiagnoseAt(const CXmlNode& node, EDiagnosticSeverity severity, const QString& message) const
 {
     ReportAt(PlaceOf(node), severity, message);
+}
+
+bool CInterfaceLoader::ReadFaceName(const CXmlNode& font, QString& faceName) const
+{
+    const CXmlNode face = font.FirstChildElement("FaceName");
+    if (!face || !ReadElementString(font, "FaceName", faceName))
+        return false;
+    // A face name too long for the platform's font records is never used:
+    // the item keeps its default face, so there is nothing to warn of.
+    constexpr qsizetype kMaxFaceNameLength = 31;
+    if (!faceName.isEmpty() && faceName.size() <= kMaxFaceNameLength && !ResolveFace(faceName).Pinned
+        && m_unavailableFaces.insert(faceName.toLower()).second)
+        Diagnose(face, UnavailableFaceMessage(faceName));
+    return true;
 }
 
 void CInterfaceLoader::ReportAt(const CSourcePlace& place, EDiagnosticSeverity severity, const QString& message) const

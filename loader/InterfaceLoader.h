@@ -102,6 +102,7 @@ public:
     void DiagnoseAt(const CXmlNode& node, EDiagnosticSeverity severity, const QString& message) const override;
     // The same at a place recorded on a definition.
     void ReportAt(const CSourcePlace& place, EDiagnosticSeverity severity, const QString& message) const;
+    bool ReadFaceName(const CXmlNode& font, QString& faceName) const override;
 
     // The process-wide control counter (never reset; see the .cpp).
     static int PeekNextControlId();
@@ -141,4 +142,7 @@ private:
     QString m_sourcePath;
     // The pictures of the current file; reading a definition fills it.
     mutable CPictureCache m_pictures{CPictureCache::BudgetFromEnvironment()};
+    // The faces of this file that were found unavailable, in lower case, so
+    // that each is reported once.
+    mutable std::set<QString> m_unavailableFaces;
 };

@@ -83,7 +83,7 @@ _tessary_cli()
         local -a options
         case $command in
         list | check) options=(--validate) ;;
-        dump) options=() ;;
+        dump | fonts) options=() ;;
         render) options=(--all --sheet --base-color --base-colors --inactive --inactive-too --datetime --locale
                          --sample-items --settled) ;;
         diff) options=(--base-color --datetime --locale --sample-items --settled) ;;
@@ -94,7 +94,7 @@ _tessary_cli()
     fi
 
     if ((${#args[@]} == 0)); then
-        _tessary_cli_offer "$cur" list dump check render diff
+        _tessary_cli_offer "$cur" list dump check render diff fonts
         return
     fi
 

@@ -3,9 +3,6 @@
 #include "platform/Rounding.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
@@ -25,16 +22,25 @@ namespace
 // Face names of the add-on's platform hold at most 31 characters.
 constexpr qsizetype kMaxFaceNameLength = 31;
 
-const QString kDialogFaceTarget = QStringLiteral("Tahoma");
-
 // The font's ascent and descent as the dialog platform measures a TrueType
 // font: from the Windows ascent and descent of its OS/2 table, each scaled
 // to the pixel size and rounded. Qt follows the typographic metrics instead
 // when a font asks for them (Tahoma does), which gives a shorter line.
+// The OS/2 values are in the design units of the head table. Qt's own units
+// per em are the pixel size for a font drawn from bitmap strikes (the
+// fonts-wine "MS Sans Serif"), so they cannot scale these values.
 std::optional<int> WindowsCharacterHeight(const QFont& font)
 {
     const QRawFont raw = QRawFont::fromFont(font);
-    if (!raw.isValid() || raw.unitsPerEm() <= 0 || raw.pixelSize() <= 0)
+    if (!raw.isValid() || raw.pixelSize() <= 0)
+        return std::nullopt;
+    const QByteArray head = raw.fontTable("head");
+    // head.unitsPerEm is the unsigned 16-bit field at byte offset 18.
+    constexpr int kUnitsPerEmOffset = 18;
+    if (head.size() < kUnitsPerEmOffset + 2)
+        return std::nullopt;
+    const quint16 unitsPerEm = qFromBigEndian<quint16>(head.constData() + kUnitsPerEmOffset);
+    if (unitsPerEm == 0)
         return std::nullopt;
     const QByteArray os2 = raw.fontTable("OS/2");
     // usWinAscent and usWinDescent are the unsigned 16-bit fields at byte
@@ -48,7 +54,7 @@ std::optional<int> WindowsCharacterHeight(const QFont& font)
     const quint16 winDescent = qFromBigEndian<quint16>(data + kWinDescentOffset);
     if (winAscent == 0 && winDescent == 0)
         return std::nullopt;
-    const double scale = raw.pixelSize() / raw.unitsPerEm();
+    const double scale = raw.pixelSize() / unitsPerEm;
     return qRound(winAscent * scale) + qRound(winDescent * scale);
 }
 
@@ -218,20 +224,8 @@ std::optional<QFont> DeriveGdipFont(const QFont& font, int heightChange, quint8 
     return derived;
 }
 
-void RegisterDialogFonts(const QString& fontFolder)
+void FontSubstitutionsChanged()
 {
-    static bool registered = false;
-    if (registered || qGuiApp == nullptr)
-        return;
-    registered = true;
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "marlett.ttf"})
-    {
-        const QString path = QDir(fontFolder).filePath(QLatin1String(file));
-        if (QFileInfo(path).isFile())
-            QFontDatabase::addApplicationFont(path);
-    }
-    QFont::insertSubstitution(QLatin1String(kDialogFaceName), kDialogFaceTarget);
-    QFont::insertSubstitution(QLatin1String(kOldDialogFaceName), kDialogFaceTarget);
     // The font database tells of added fonts, but not of substitutions.
     ++g_fontGeneration;
 }

@@ -2,7 +2,7 @@
 
 // Font metrics of the add-on's platform: font heights for point sizes,
 // style bits, derived fonts, and the dialog font with its dialog-unit base.
-// The dialog face "MS Shell Dlg 2" is mapped onto Tahoma, which is
+// The dialog face "MS Shell Dlg 2" is drawn in Tahoma, which is
 // metric-compatible with the font the add-on's platform uses for dialogs.
 
 #include "platform/DialogUnits.h"
@@ -47,16 +47,14 @@ std::optional<QFont> DeriveGdiFont(const QFont& font, quint8 bold = kKeepFontFla
 std::optional<QFont> DeriveGdipFont(const QFont& font, int heightChange, quint8 bold = kKeepFontFlag,
                                     const QString& faceName = {});
 
-// The dialog faces of the add-on's platform, newest first; both are
-// substituted by Tahoma once RegisterDialogFonts ran.
+// The dialog faces of the add-on's platform, newest first; both are drawn
+// in Tahoma once RegisterFonts (platform/FontTable.h) ran.
 inline constexpr char kDialogFaceName[] = "MS Shell Dlg 2";
 inline constexpr char kOldDialogFaceName[] = "MS Shell Dlg";
 
-// Registers Tahoma (regular and bold) and Marlett from the folder with the
-// application's font database, once per process, and substitutes Tahoma for
-// "MS Shell Dlg 2" and "MS Shell Dlg". Missing files are skipped. Needs the
-// GUI application; without one it does nothing and may be called again.
-void RegisterDialogFonts(const QString& fontFolder = QStringLiteral("/usr/share/wine/fonts"));
+// Tells the kept dialog units that face substitutions changed, so that
+// what was measured before is measured again.
+void FontSubstitutionsChanged();
 
 // A font of that face whose character height is the pixel height of `points`
 // at the screen's resolution (11 pixels for 8 points at 96 dpi), so that its

@@ -1,5 +1,6 @@
 #include "resources/DefaultFont.h"
 
+#include "platform/FontTable.h"
 #include "resources/HostHelpers.h"
 
 #include <QByteArray>
@@ -46,7 +47,7 @@ bool CDefaultFont::Create()
         return true;
     if (qGuiApp == nullptr)
         return false;
-    RegisterDialogFonts();
+    RegisterFonts();
 
     std::unique_ptr<CDefaultFont> record(new CDefaultFont);
     if (!record->MakeFont(QLatin1String(kDialogFaceName)) && !record->MakeFont(QLatin1String(kOldDialogFaceName)))

@@ -1,10 +1,14 @@
+#include "platform/FontTable.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Widgets and fonts need an application object; every suite runs offscreen.
+// Widgets and fonts need an application object; every suite runs offscreen
+// and draws with the pinned faces only.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    PinFontConfiguration();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

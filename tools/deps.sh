@@ -9,8 +9,9 @@
 # Packages that are already installed are not fetched again.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libxml2-dev libgtest-dev
-          libbenchmark-dev libqscintilla2-qt6-dev libfontconfig-dev
+          libbenchmark-dev libqscintilla2-qt6-dev libfontconfig-dev libfreetype-dev
           fonts-wine fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
+          fonts-droid-fallback
           xvfb xauth libxtst-dev
           dpkg-dev desktop-file-utils lintian shared-mime-info "$@")
 missing=()

@@ -238,3 +238,36 @@ TEST(CheckCommand, ReportsWhatFailsWhileTheWindowIsBuiltAtTheItemsDefinition)
 }
 
 } // namespace
+
+// A face that the program does not have is drawn in the fallback face; the
+// check says so once per face (ignoring case) at its first FaceName, for
+// texts, labels, buttons and rich labels alike. Faces of the table, in any
+// case, and names too long to be used at all, give no warning.
+TEST(CheckCommand, WarnsOncePerFaceThatIsDrawnInTheFallback)
+{
+    const auto text = [](const char* id, int top, const QString& face) {
+        return QStringLiteral("      <Element xsi:type=\"TextElement\" Id=\"%1\"><Position Left=\"0\" Top=\"%2\" "
+                              "Width=\"50\" Height=\"8\"/><Font><FaceName>%3</FaceName></Font><Text>T</Text>"
+                              "</Element>\n")
+            .arg(QLatin1String(id))
+            .arg(top)
+            .arg(face);
+    };
+    const QString elements = text("A", 0, QStringLiteral("Segoe UI")) + text("B", 8, QStringLiteral("courier new"))
+                             + text("C", 16, QStringLiteral("SEGOE UI")) + text("D", 24, QString(40, u'F'))
+                             + text("E", 32, QStringLiteral("Calibri"));
+    const QString controls = QStringLiteral(
+        "      <Control xsi:type=\"ButtonControl\" Id=\"Go\"><Position Left=\"2\" Top=\"40\" Width=\"40\" "
+        "Height=\"10\"/><Font><FaceName>Verdana</FaceName></Font><Caption>Go</Caption></Control>\n"
+        "      <Control xsi:type=\"RichStaticControl\" Id=\"Rich\"><Position Left=\"2\" Top=\"50\" Width=\"40\" "
+        "Height=\"10\"/><Font><FaceName>Trebuchet MS</FaceName></Font><Caption>R</Caption></Control>");
+    const TestSupport::CCliResult result = CheckText(InterfaceText(elements, controls));
+    EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+    const QString unavailable = QStringLiteral("warning: The face \"%1\" is not available; DejaVu Sans is drawn in its place");
+    const QStringList expected{
+        QStringLiteral("input.xml:6:102: ") + unavailable.arg(QStringLiteral("Segoe UI")),
+        QStringLiteral("input.xml:14:107: ") + unavailable.arg(QStringLiteral("Verdana")),
+        QStringLiteral("input.xml:15:113: ") + unavailable.arg(QStringLiteral("Trebuchet MS")),
+    };
+    EXPECT_EQ(result.Out.toStdString(), (expected.join(u'\n') + u'\n').toStdString()) << result.Err.toStdString();
+}

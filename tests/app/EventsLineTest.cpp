@@ -7,6 +7,7 @@
 #include "app/ShownWindow.h"
 #include "app/TessaryDlg.h"
 #include "platform/FontMetrics.h"
+#include "platform/FontTable.h"
 #include "tests/DesktopCatcher.h"
 #include "tests/TestSupport.h"
 #include "tests/app/SilentTesterUi.h"
@@ -63,7 +64,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_installation.IsValid());
-        RegisterDialogFonts();
+        RegisterFonts();
         const QString path = m_installation.InterfacesDir() + QStringLiteral("/events.xml");
         ASSERT_TRUE(TestSupport::WriteUtf16File(path, QString::fromLatin1(kInterface)));
         m_dialog = std::make_unique<CTessaryDlg>(Ui, &m_factory);

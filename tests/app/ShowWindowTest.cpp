@@ -1,6 +1,7 @@
 #include "app/ShownWindow.h"
 #include "app/TessaryApp.h"
 #include "app/TessaryDlg.h"
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 #include "tests/TestSupport.h"
 
@@ -90,7 +91,7 @@ protected:
     {
         ASSERT_TRUE(m_installation.IsValid());
         // Window sizes in dialog units depend on the dialog font.
-        RegisterDialogFonts();
+        RegisterFonts();
         m_path = m_installation.InterfacesDir() + QStringLiteral("/live.xml");
         ASSERT_TRUE(TestSupport::WriteUtf16File(m_path, QString::fromLatin1(kInterface)));
     }

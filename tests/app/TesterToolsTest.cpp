@@ -8,6 +8,7 @@
 #include "app/ShownWindow.h"
 #include "app/TessaryDlg.h"
 #include "platform/FontMetrics.h"
+#include "platform/FontTable.h"
 #include "tests/TestSupport.h"
 #include "tests/app/SilentTesterUi.h"
 #include "window/HostBaseColor.h"
@@ -123,7 +124,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_installation.IsValid());
-        RegisterDialogFonts();
+        RegisterFonts();
         File = m_installation.InterfacesDir() + QStringLiteral("/tools.xml");
         ASSERT_TRUE(WriteUtf16File(File, InterfaceText(QStringLiteral("First"))));
         Dialog = std::make_unique<CTessaryDlg>(Ui, &Factory);

@@ -11,6 +11,7 @@
 #include "loader/InterfaceLoader.h"
 #include "platform/ColorMath.h"
 #include "platform/FontMetrics.h"
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 #include "resources/ResourceLocator.h"
 #include "tests/DesktopCatcher.h"
@@ -59,7 +60,7 @@ class CodeEditControl : public ::testing::Test
 protected:
     void SetUp() override
     {
-        RegisterDialogFonts();
+        RegisterFonts();
         const QString path = folder.filePath(QStringLiteral("code.xml"));
         ASSERT_TRUE(TestSupport::WriteUtf16File(path, QString::fromLatin1(kInterface)));
         CInterfaceLoader loader(nullptr);
@@ -456,7 +457,7 @@ TEST_F(CodeEditControl, SampleScriptOnlyInAnEmptyEditor)
 // marks: the first shows "..." where the block was, the second "/**/".
 TEST(CodeEditGolden, FoldedBlocksShowTheirText)
 {
-    RegisterDialogFonts();
+    RegisterFonts();
     CDefaultFont::Create();
     const QDir data(QString::fromLatin1(kRenderData));
     CResourceLocator samples(QStringLiteral(TESSARY_SOURCE_DIR "/samples/interfaces"), nullptr);

@@ -12,6 +12,7 @@
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/FontMetrics.h"
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 #include "resources/ResourceLocator.h"
 #include "tests/TestSupport.h"
@@ -78,7 +79,7 @@ class ComboBoxControl : public ::testing::Test
 protected:
     void SetUp() override
     {
-        RegisterDialogFonts();
+        RegisterFonts();
         CDefaultFont::Create();
         ASSERT_TRUE(m_folder.isValid());
     }

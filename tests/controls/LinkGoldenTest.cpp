@@ -9,6 +9,7 @@
 #include "controls/InterfaceLinkCtrl.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/FontMetrics.h"
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 #include "tests/TestSupport.h"
 #include "window/InterfaceWindow.h"
@@ -107,7 +108,7 @@ void ExpectGolden(const QImage& actual, const char* name)
 
 TEST(LinkGolden, HotLinksAndAChangeOfTheWindowColour)
 {
-    RegisterDialogFonts();
+    RegisterFonts();
     CDefaultFont::Create();
     CInterfaceLoader loader(nullptr);
     ASSERT_TRUE(loader.LoadFile(QDir(QString::fromLatin1(kLinkData)).filePath(QStringLiteral("input.xml"))))

@@ -135,9 +135,10 @@ TEST(RichStaticReader, BadInputIsReportedAndRepaired)
     const Row rows[] = {
         {"a face name of 40 characters", QStringLiteral("<Font><FaceName>%1</FaceName></Font>").arg(QString(40, u'F')),
          QStringLiteral("is longer than 31 characters")},
-        {"a face name of 31 characters is kept",
-         QStringLiteral("<Font><FaceName>%1</FaceName></Font>").arg(QString(31, u'F')), QString(), -1,
-         QString(31, u'F')},
+        {"a face name of 31 characters is kept, and drawn in the fallback face",
+         QStringLiteral("<Font><FaceName>%1</FaceName></Font>").arg(QString(31, u'F')),
+         QStringLiteral("The face \"%1\" is not available; DejaVu Sans is drawn in its place").arg(QString(31, u'F')),
+         -1, QString(31, u'F')},
         {"size 0", QStringLiteral("<Font><Size>0</Size></Font>"), QStringLiteral("The font size 0 of the rich label "
                                                                                 "\"Rich\" gives no text")},
         {"a negative size", QStringLiteral("<Font><Size>-30</Size></Font>"), QString(), -30},

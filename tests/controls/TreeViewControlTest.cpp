@@ -16,6 +16,7 @@
 #include "loader/InterfaceLoader.h"
 #include "platform/ColorMath.h"
 #include "platform/FontMetrics.h"
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 #include "resources/ResourceLocator.h"
 #include "tests/TestSupport.h"
@@ -393,7 +394,7 @@ TEST_F(TreeViewControl, TheSampleTreeIsNamedAfterTheControl)
 // the focus, and in the last, which hides it then.
 TEST(TreeViewGolden, SampleTreesWithEveryOption)
 {
-    RegisterDialogFonts();
+    RegisterFonts();
     CDefaultFont::Create();
     const QDir data(QString::fromLatin1(kTreeData));
     CResourceLocator samples(QStringLiteral(TESSARY_SOURCE_DIR "/samples/interfaces"), nullptr);

@@ -1,6 +1,7 @@
 #include "elements/InterfaceElementGroup.h"
 #include "elements/InterfacePlaceHolderElmt.h"
 #include "elements/InterfaceTextElmt.h"
+#include "platform/FontTable.h"
 #include "platform/Graphics.h"
 #include "resources/DefaultFont.h"
 #include "tests/TestSupport.h"
@@ -453,7 +454,7 @@ TEST(ElementGroupLayout, AnchoredMembersKeepTheirDistancesInsideTheGroup)
 class ElementGroupWindow : public ::testing::Test
 {
 protected:
-    void SetUp() override { RegisterDialogFonts(); }
+    void SetUp() override { RegisterFonts(); }
 
     // A borderless 200 x 100 unit (300 x 163 pixel) window with the group.
     static CInterfaceWindowInfoPtr MakeDefinition(const CInterfaceElementGroupPtr& group)

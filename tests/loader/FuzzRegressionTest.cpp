@@ -6,6 +6,7 @@
 // build; the rows also pin what the loader makes of each input.
 
 #include "fuzz/FuzzSteps.h"
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 
 #include <QDir>
@@ -53,7 +54,7 @@ class FuzzRegression : public ::testing::TestWithParam<CFuzzRegression>
 protected:
     static void SetUpTestSuite()
     {
-        RegisterDialogFonts();
+        RegisterFonts();
         s_madeDefaultFont = CDefaultFont::Instance() == nullptr;
         CDefaultFont::Create();
     }

@@ -56,7 +56,7 @@ check() {
 }
 
 all_ids='\$\(touch\ ran\)|Main|Main\ Two|Other'
-check 'list|dump|check|render|diff' tessary-cli ''
+check 'list|dump|check|render|diff|fonts' tessary-cli ''
 check 'render' tessary-cli re
 check 'dump|diff' tessary-cli d
 check '--help|--version' tessary-cli -

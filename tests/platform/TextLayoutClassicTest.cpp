@@ -2,6 +2,7 @@
 // prefixes, and drawing without anti-aliasing. The font is the 8-point
 // dialog font (Tahoma at 11 pixels) on a 96-dpi canvas.
 
+#include "platform/FontTable.h"
 #include "platform/Graphics.h"
 #include "platform/TextLayout.h"
 #include "resources/DefaultFont.h"
@@ -25,7 +26,7 @@ class ClassicTextTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        RegisterDialogFonts();
+        RegisterFonts();
         m_font = CFont(MakeDialogFont(QStringLiteral("Tahoma"), 8.0f));
         ASSERT_EQ(QFontInfo(m_font.QtFont()).family(), QStringLiteral("Tahoma"));
     }

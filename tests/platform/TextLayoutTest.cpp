@@ -1,3 +1,4 @@
+#include "platform/FontTable.h"
 #include "platform/Graphics.h"
 #include "platform/TextLayout.h"
 #include "resources/DefaultFont.h"
@@ -21,7 +22,7 @@ class TextLayoutTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        RegisterDialogFonts();
+        RegisterFonts();
         ASSERT_EQ(QFontInfo(m_font.QtFont()).family(), QStringLiteral("Tahoma"));
     }
 
@@ -240,7 +241,7 @@ namespace
 class AntiAliasedTextTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RegisterDialogFonts(); }
+    void SetUp() override { RegisterFonts(); }
 
     CTextLayoutResult Layout(const QString& text, const QSizeF& area, const CStringFormat& format) const
     {

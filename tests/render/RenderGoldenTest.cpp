@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 
 namespace {
@@ -40,11 +41,15 @@ struct CRenderResult
     int ExitCode = -1;
     QString Output;
     QImage Image;
+    // The PNG file as written.
+    QByteArray Bytes;
 };
 
 // Runs `tessary-cli render FILE ARGS... OUT.png` at 96 dpi with the base
-// colour 83C0D9 unless the arguments name another.
-CRenderResult Render(const QString& file, const QString& windowId, QStringList options)
+// colour 83C0D9 unless the arguments name another, with the environment
+// variables given on top.
+CRenderResult Render(const QString& file, const QString& windowId, QStringList options,
+                     const std::map<QString, QString>& variables = {})
 {
     QTemporaryDir output;
     const QString outPath = output.filePath(QStringLiteral("window.png"));
@@ -59,6 +64,8 @@ CRenderResult Render(const QString& file, const QString& windowId, QStringList o
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));
     environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
     environment.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TESSARY_CLI_PATH),
                   QStringList {QStringLiteral("render"), file, windowId, outPath} + options);
@@ -67,7 +74,10 @@ CRenderResult Render(const QString& file, const QString& windowId, QStringList o
         return result;
     result.ExitCode = process.exitCode();
     result.Output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-    result.Image.load(outPath, "PNG");
+    QFile written(outPath);
+    if (written.open(QIODevice::ReadOnly))
+        result.Bytes = written.readAll();
+    result.Image.loadFromData(result.Bytes, "PNG");
     return result;
 }
 
@@ -258,3 +268,70 @@ TEST(RenderBaseDerivedColours, PowerFactorsGiveDefinedColours)
 }
 
 } // namespace
+
+// Pictures do not depend on the fonts or the font settings of the machine:
+// the window with a text in every pinned face (and two unknown ones), and
+// the code editor's monospace face, come out byte for byte the same under
+// the machine's own font configuration, under one that offers nothing but
+// the Ghostscript fonts, and under one that asks for other faces and other
+// hinting, anti-aliasing and subpixel settings.
+TEST(RenderFonts, PicturesDoNotDependOnTheMachinesFontConfiguration)
+{
+    QTemporaryDir configs;
+    const auto writeConfig = [&configs](const char* name, const QString& body) {
+        const QString path = configs.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                   "<fontconfig>\n<cachedir>%1</cachedir>\n")
+                        .arg(configs.filePath(QStringLiteral("cache")))
+                    + body + QStringLiteral("</fontconfig>\n"))
+                       .toUtf8());
+        return path;
+    };
+    const QString ghostscriptOnly = writeConfig(
+        "ghostscript.conf", QStringLiteral("<dir>/usr/share/fonts/type1/urw-base35</dir>\n"
+                                           "<dir>/usr/share/fonts/opentype/urw-base35</dir>\n"
+                                           "<dir>/usr/share/fonts/type1/gsfonts</dir>\n"));
+    const QString otherSettings = writeConfig(
+        "other.conf",
+        QStringLiteral("<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                       "<alias binding=\"strong\"><family>Tahoma</family><prefer><family>Noto Sans</family>"
+                       "</prefer></alias>\n"
+                       "<alias binding=\"strong\"><family>Courier New</family><prefer><family>Noto Mono</family>"
+                       "</prefer></alias>\n"
+                       "<match target=\"font\">\n"
+                       " <edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit>\n"
+                       " <edit name=\"hintstyle\" mode=\"assign\"><const>hintfull</const></edit>\n"
+                       " <edit name=\"autohint\" mode=\"assign\"><bool>true</bool></edit>\n"
+                       " <edit name=\"rgba\" mode=\"assign\"><const>rgb</const></edit>\n"
+                       " <edit name=\"embeddedbitmap\" mode=\"assign\"><bool>false</bool></edit>\n"
+                       "</match>\n"));
+
+    struct CCase
+    {
+        const char* Folder;
+        const char* Window;
+        QStringList Options;
+    };
+    const CCase cases[] = {
+        {"face_table", "Faces", {}},
+        {"codeedit_sample_items", "CodeEdits", {QStringLiteral("--sample-items")}},
+    };
+    for (const CCase& test : cases) {
+        SCOPED_TRACE(test.Folder);
+        const QString file = QString::fromLatin1(kRenderData) + u'/' + QLatin1String(test.Folder) +
+                             QStringLiteral("/input.xml");
+        const CRenderResult plain = Render(file, QLatin1String(test.Window), test.Options);
+        ASSERT_EQ(plain.ExitCode, 0) << plain.Output.toStdString();
+        ASSERT_FALSE(plain.Bytes.isEmpty());
+        for (const QString& config : {ghostscriptOnly, otherSettings}) {
+            SCOPED_TRACE(config.toStdString());
+            const CRenderResult other =
+                Render(file, QLatin1String(test.Window), test.Options, {{QStringLiteral("FONTCONFIG_FILE"), config}});
+            ASSERT_EQ(other.ExitCode, 0) << other.Output.toStdString();
+            EXPECT_TRUE(other.Bytes == plain.Bytes)
+                << TestSupport::DifferingShare(plain.Image, other.Image) * 100.0 << " % of the pixels differ";
+        }
+    }
+}

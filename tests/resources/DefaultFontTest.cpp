@@ -1,3 +1,4 @@
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 
 #include "resources/HostHelpers.h"
@@ -22,7 +23,7 @@ TEST(DialogFontUnits, ShellDialogFontAt96DpiGivesSixByThirteen)
         GTEST_SKIP() << "Tahoma from fonts-wine is not installed";
     if (ScreenLogicalDpiY() != 96)
         GTEST_SKIP() << "the screen is not at 96 dpi";
-    RegisterDialogFonts();
+    RegisterFonts();
 
     const QFont font = MakeDialogFont(QStringLiteral("MS Shell Dlg 2"), 8.0f);
     EXPECT_EQ(font.pixelSize(), 11);

@@ -2,6 +2,7 @@
 #include "elements/InterfaceImageElmt.h"
 #include "elements/InterfacePlaceHolderElmt.h"
 #include "loader/InterfaceLoader.h"
+#include "platform/FontTable.h"
 #include "resources/DefaultFont.h"
 #include "resources/HostHelpers.h"
 #include "resources/ResourceLocator.h"
@@ -105,7 +106,7 @@ protected:
     {
         ASSERT_TRUE(m_settings.isValid());
         // Dialog units come from the dialog font, Tahoma with base units 6 x 13.
-        RegisterDialogFonts();
+        RegisterFonts();
     }
 
     // The window, loaded and created hidden, owned by the test.
