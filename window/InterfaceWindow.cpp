@@ -973,6 +973,12 @@ void CInterfaceWindow::RelayToTooltip(QWidget* source, const QMouseEvent& event)
         m_tooltip->Relay(source, event);
 }
 
+void CInterfaceWindow::RelayLeaveToTooltip(QWidget* source)
+{
+    if (m_tooltip)
+        m_tooltip->Leave(source);
+}
+
 void CInterfaceWindow::OnControlCommand(CInterfaceControl& control, int code)
 {
     if (code != 0)
