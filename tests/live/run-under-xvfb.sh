@@ -15,7 +15,11 @@ fi
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/tessary-xvfb.XXXXXX")"
 server=""
+command=""
 cleanup() {
+  if [ -n "$command" ]; then
+    kill "$command" 2>/dev/null || true
+  fi
   if [ -n "$server" ]; then
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
@@ -23,6 +27,9 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+# A run stopped from outside (CTest's timeout, Ctrl+C) stops the server too.
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 # The server accepts the cookie of its authority file whatever the display
 # number; the client's entry for the number is added once it is known.
@@ -52,6 +59,10 @@ export QT_QPA_PLATFORM=xcb
 # widgets report.
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 export QT_ENABLE_HIGHDPI_SCALING=0
+# In the background, so that a signal to this script is handled at once.
+"$@" &
+command=$!
 status=0
-"$@" || status=$?
+wait "$command" || status=$?
+command=""
 exit "$status"
