@@ -29,8 +29,8 @@
 
 class QMouseEvent;
 class QPaintEvent;
-class CControlPointerWatch;
 class QPainter;
+class CControlPointerWatch;
 class CInterfaceTooltip;
 class CInterfaceControl;
 
