@@ -1,3 +1,5 @@
+#include "platform/FontTable.h"
+
 #include <QApplication>
 #include <QProxyStyle>
 #include <QScreen>
@@ -43,6 +45,7 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    PinFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setStyle(new CQuickHoverStyle);
     // The pointer helpers work in X pixels, which are Qt's logical pixels
