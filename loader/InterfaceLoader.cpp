@@ -712,7 +712,10 @@ bool CInterfaceLoader::ReadImageRef(const CXmlNode& imageRef, std::shared_ptr<QI
         return false;
     }
     if (!picture.Image || picture.Image->isNull()) {
-        Diagnose(imageRef, QStringLiteral("The picture \"%1\" could not be loaded").arg(name));
+        // Where it was looked for tells the author where to put it, or why
+        // the tester and another folder disagree.
+        Diagnose(imageRef, QStringLiteral("The picture \"%1\" could not be loaded; %2")
+                               .arg(name, m_locator->DescribePictureSearch(name)));
         return false;
     }
     // A picture object of its own that shares the decoded pixels: QImage

@@ -4,13 +4,16 @@
 //
 // Golden outputs: each folder of tests/data/golden holds check.txt beside
 // its input.xml, the output of `tessary-cli check input.xml` run in that
-// folder. On a mismatch the actual output is kept as check-actual.txt in the
-// build folder; TESSARY_UPDATE_GOLDEN=1 rewrites check.txt instead.
+// folder, with the folder's own path (which missing pictures name as a
+// place searched) written as "<case>", so that the text is the same on every
+// machine. On a mismatch the actual output is kept as check-actual.txt in
+// the build folder; TESSARY_UPDATE_GOLDEN=1 rewrites check.txt instead.
 
 #include "tests/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,7 +35,8 @@ TEST_P(GoldenCheck, MatchesTheExpectedOutput)
 {
     const QDir folder(QStringLiteral(TESSARY_TEST_DATA "/golden/") + GetParam());
     const TestSupport::CCliResult result = RunCli({QStringLiteral("check"), QStringLiteral("input.xml")}, folder.path());
-    const QByteArray actual = result.Out.toUtf8();
+    const QByteArray actual =
+        QString(result.Out).replace(QFileInfo(folder.path()).canonicalFilePath(), QStringLiteral("<case>")).toUtf8();
     // The exit code follows the lines: 1 exactly when one of them is an error.
     EXPECT_EQ(result.ExitCode, result.Out.contains(QStringLiteral(": error: ")) ? 1 : 0) << result.Err.toStdString();
 
