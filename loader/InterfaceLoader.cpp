@@ -207,6 +207,7 @@ bool CInterfaceLoader::LoadText(const char16_t* text, qsizetype length, const QS
     m_sourcePath = sourcePath;
     m_globalColors.clear();
     m_pictures.Clear();
+    m_cutChannels.clear();
     m_document.reset();
     m_parseError.reset();
 
@@ -596,6 +597,10 @@ bool CInterfaceLoader::ReadColorImpl(const CXmlNode& color, CArgb* argb, CColorR
         && ReadElementUInt(color, "Blue", blue)) {
         quint32 alpha = 255;
         ReadElementUInt(color, "Alpha", alpha);
+        DiagnoseChannelBits(color, "Red", red);
+        DiagnoseChannelBits(color, "Green", green);
+        DiagnoseChannelBits(color, "Blue", blue);
+        DiagnoseChannelBits(color, "Alpha", alpha);
         const CArgb value(((alpha & 0xFFu) << 24) | ((red & 0xFFu) << 16) | ((green & 0xFFu) << 8) | (blue & 0xFFu));
         if (argb != nullptr)
             *argb = value;
@@ -626,6 +631,7 @@ bool CInterfaceLoader::ReadColorImpl(const CXmlNode& color, CArgb* argb, CColorR
             *isBaseColor = true;
         quint32 transparency = 255;
         ReadElementUInt(base, "Transparency", transparency);
+        DiagnoseChannelBits(base, "Transparency", transparency);
         if (argb != nullptr)
             *argb = CArgb((transparency & 0xFFu) << 24);
         if (colorRef != nullptr)
@@ -633,6 +639,18 @@ bool CInterfaceLoader::ReadColorImpl(const CXmlNode& color, CArgb* argb, CColorR
         return true;
     }
     return false;
+}
+
+void CInterfaceLoader::DiagnoseChannelBits(const CXmlNode& color, const char* name, quint32 value) const
+{
+    if (value <= 0xFFu)
+        return;
+    const CXmlNode channel = color.FirstChildElement(name);
+    const CSourcePlace place = PlaceOf(channel);
+    if (!m_cutChannels.insert({place.Line, place.Column}).second)
+        return;
+    ReportAt(place, EDiagnosticSeverity::Warning,
+             QStringLiteral("%1 %2 uses its low 8 bits: %3").arg(QLatin1String(name)).arg(value).arg(value & 0xFFu));
 }
 
 bool CInterfaceLoader::ReadColorEx(CColorDefinition& record, const CXmlNode& color, CArgb* argb, CColorRef* colorRef,
@@ -675,6 +693,7 @@ bool CInterfaceLoader::ReadColorExImpl(CColorDefinition& record, const CXmlNode&
         readFactor("Saturation", pending.Saturation, pending.SaturationAsPercent);
         readFactor("Brightness", pending.Brightness, pending.BrightnessAsPercent);
         ReadElementUInt(base, "Transparency", pending.Transparency);
+        DiagnoseChannelBits(base, "Transparency", pending.Transparency);
         if (argb != nullptr)
             pending.ArgbTarget = record.OffsetOf(argb);
         if (colorRef != nullptr)

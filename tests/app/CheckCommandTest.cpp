@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -239,6 +240,69 @@ TEST(CheckCommand, ReportsWhatFailsWhileTheWindowIsBuiltAtTheItemsDefinition)
                                                      "attached: ")))
         << result.Out.toStdString();
     EXPECT_EQ(result.Out.count(u'\n'), 1) << result.Out.toStdString();
+}
+
+// A colour channel above 255 keeps its low 8 bits, as the add-on uses it,
+// and the check says so at the channel: for red, green, blue and alpha of an
+// explicit colour and for the transparency of a base colour, once per place
+// although a global colour is read for every item that names it and a text
+// colour is read twice.
+TEST(CheckCommand, WarnsOfColourChannelsThatKeepTheirLowEightBits)
+{
+    const QString text = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
+        "<Interfaces Name=\"Channels\" Version=\"1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+        "  <GlobalColors><GlobalColor Id=\"G\"><Red>0</Red><Green>300</Green><Blue>0</Blue></GlobalColor></GlobalColors>\n"
+        "  <Window Id=\"W\">\n"
+        "    <WindowTmpl><Corners Shape=\"Rectangular\"/><Borders Type=\"None\"/></WindowTmpl>\n"
+        "    <Position Width=\"60\" Height=\"40\"><IsAbsolute>true</IsAbsolute></Position>\n"
+        "    <Elements>\n"
+        "<Element xsi:type=\"FigureElement\" Id=\"A\"><Position Left=\"0\" Top=\"0\" Width=\"20\" Height=\"20\">"
+        "<Units>AllPixels</Units></Position><Figure><Rectangle/></Figure><Fill><PlainColor>"
+        "<Red>340</Red><Green>256</Green><Blue>511</Blue><Alpha>767</Alpha></PlainColor></Fill></Element>\n"
+        "<Element xsi:type=\"FigureElement\" Id=\"B\"><Position Left=\"20\" Top=\"0\" Width=\"20\" Height=\"20\">"
+        "<Units>AllPixels</Units></Position><Figure><Rectangle/></Figure><Fill><PlainColor>"
+        "<GlobalColor>G</GlobalColor></PlainColor></Fill></Element>\n"
+        "<Element xsi:type=\"FigureElement\" Id=\"C\"><Position Left=\"40\" Top=\"0\" Width=\"20\" Height=\"20\">"
+        "<Units>AllPixels</Units></Position><Figure><Rectangle/></Figure><Fill><PlainColor>"
+        "<GlobalColor>G</GlobalColor></PlainColor></Fill></Element>\n"
+        "<Element xsi:type=\"TextElement\" Id=\"T\"><Position Left=\"0\" Top=\"20\" Width=\"30\" Height=\"20\">"
+        "<Units>AllPixels</Units></Position><Color><Red>1000</Red><Green>0</Green><Blue>0</Blue></Color>"
+        "<Text>T</Text></Element>\n"
+        "<Element xsi:type=\"TextElement\" Id=\"U\"><Position Left=\"30\" Top=\"20\" Width=\"30\" Height=\"20\">"
+        "<Units>AllPixels</Units></Position><Color><BaseColor><Transparency>300</Transparency></BaseColor></Color>"
+        "<Text>U</Text></Element>\n"
+        "<Element xsi:type=\"FigureElement\" Id=\"D\"><Position Left=\"0\" Top=\"0\" Width=\"1\" Height=\"1\">"
+        "<Units>AllPixels</Units></Position><Figure><Rectangle/></Figure><Fill><PlainColor>"
+        "<BaseColor><Transparency>256</Transparency></BaseColor></PlainColor></Fill></Element>\n"
+        "    </Elements>\n"
+        "  </Window>\n"
+        "</Interfaces>\n");
+    QTemporaryDir dir;
+    ASSERT_TRUE(TestSupport::WriteUtf16File(dir.filePath(QStringLiteral("input.xml")), text));
+    const TestSupport::CCliResult result = RunCli({QStringLiteral("check"), QStringLiteral("input.xml")}, dir.path());
+    EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+    const QStringList expected{
+        QStringLiteral("input.xml:3:49: warning: Green 300 uses its low 8 bits: 44"),
+        QStringLiteral("input.xml:8:174: warning: Red 340 uses its low 8 bits: 84"),
+        QStringLiteral("input.xml:8:188: warning: Green 256 uses its low 8 bits: 0"),
+        QStringLiteral("input.xml:8:206: warning: Blue 511 uses its low 8 bits: 255"),
+        QStringLiteral("input.xml:8:222: warning: Alpha 767 uses its low 8 bits: 255"),
+        QStringLiteral("input.xml:11:133: warning: Red 1000 uses its low 8 bits: 232"),
+        QStringLiteral("input.xml:12:145: warning: Transparency 300 uses its low 8 bits: 44"),
+        QStringLiteral("input.xml:13:183: warning: Transparency 256 uses its low 8 bits: 0"),
+    };
+    EXPECT_EQ(result.Out.toStdString(), (expected.join(u'\n') + u'\n').toStdString());
+
+    // The window is drawn with the low 8 bits of each channel.
+    const QString picture = dir.filePath(QStringLiteral("w.png"));
+    const TestSupport::CCliResult render = RunCli(
+        {QStringLiteral("render"), QStringLiteral("input.xml"), QStringLiteral("W"), picture}, dir.path());
+    ASSERT_EQ(render.ExitCode, 0) << render.Err.toStdString();
+    const QImage image(picture);
+    EXPECT_EQ(image.pixel(10, 10), qRgba(84, 0, 255, 255));
+    EXPECT_EQ(image.pixel(30, 10), qRgba(0, 44, 0, 255));
+    EXPECT_EQ(image.pixel(50, 10), qRgba(0, 44, 0, 255));
 }
 
 } // namespace
