@@ -305,6 +305,42 @@ TEST(CheckCommand, WarnsOfColourChannelsThatKeepTheirLowEightBits)
     EXPECT_EQ(image.pixel(50, 10), qRgba(0, 44, 0, 255));
 }
 
+// A slider takes each end of its range cut to 16 bits, as the message that
+// sets both carries them; the check names the file's value and the one the
+// slider uses instead, and says nothing of ends that fit.
+TEST(CheckCommand, SaysToWhatASlidersRangeEndIsCut)
+{
+    struct CRow
+    {
+        const char* Name;
+        const char* Minimum;
+        const char* Maximum;
+        QStringList Expected;
+    };
+    const QString at = QStringLiteral("input.xml:9:1: warning: The slider \"S\" has its ");
+    const CRow rows[] = {
+        {"both fit", "-32768", "32767", {}},
+        {"maximum past 16 bits", "0", "70000", {at + QStringLiteral("maximum 70000 cut to 16 bits: 4464")}},
+        {"maximum one past", "0", "32768",
+         {at + QStringLiteral("maximum 32768 cut to 16 bits: -32768"),
+          at + QStringLiteral("minimum 0 above its maximum -32768; it runs from -32768 to 0 instead")}},
+        {"minimum one below", "-32769", "100", {at + QStringLiteral("minimum -32769 cut to 16 bits: 32767"),
+                                                at + QStringLiteral("minimum 32767 above its maximum 100; it runs "
+                                                                    "from 100 to 32767 instead")}},
+        {"smallest minimum", "-2147483648", "10", {at + QStringLiteral("minimum -2147483648 cut to 16 bits: 0")}},
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const QString slider = QStringLiteral("<Control xsi:type=\"SliderControl\" Id=\"S\"><Position Left=\"2\" "
+                                              "Top=\"2\" Width=\"80\"/><Range><Minimum>%1</Minimum><Maximum>%2"
+                                              "</Maximum></Range></Control>")
+                                   .arg(QLatin1String(row.Minimum), QLatin1String(row.Maximum));
+        const TestSupport::CCliResult result = CheckText(InterfaceText(QString(), slider));
+        EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+        EXPECT_EQ(result.Out.split(u'\n', Qt::SkipEmptyParts), row.Expected) << result.Out.toStdString();
+    }
+}
+
 } // namespace
 
 // A face that the program does not have is drawn in the fallback face; the
