@@ -69,6 +69,16 @@ QString BundledInstallationFolder(const QString& applicationDir)
     return QDir::cleanPath(applicationDir + QStringLiteral("/../share/tessary/samples"));
 }
 
+QStringList CAddOnInstallation::ExternalFolders() const
+{
+    QStringList folders;
+    for (const QString& folder : {InterfacesDir, ScriptsDir, SkinsDir}) {
+        if (!folder.isEmpty())
+            folders.append(folder);
+    }
+    return folders;
+}
+
 bool CAddOnInstallation::FoldersExist() const
 {
     return IsExistingFolder(InterfacesDir) && IsExistingFolder(ScriptsDir);
@@ -104,10 +114,13 @@ CFileResources MakeResourcesForFile(const QString& filePath)
     CFileResources resources;
     const CAddOnInstallation installation =
         CAddOnInstallation::ReadOrBundled(BundledInstallationFolder(QCoreApplication::applicationDirPath()));
-    if (installation.FoldersExist() && !installation.ResourceLibraryPath.isEmpty()) {
-        resources.Library = std::make_unique<CResourceLibrary>();
-        if (!resources.Library->Load(installation.ResourceLibraryPath))
-            resources.Library.reset();
+    if (installation.FoldersExist()) {
+        if (!installation.ResourceLibraryPath.isEmpty()) {
+            resources.Library = std::make_unique<CResourceLibrary>();
+            if (!resources.Library->Load(installation.ResourceLibraryPath))
+                resources.Library.reset();
+        }
+        resources.ExternalFolders = installation.ExternalFolders();
     }
     resources.Locator = MakeLocatorForFile(filePath, installation, resources.Library.get());
     return resources;

@@ -506,6 +506,7 @@ void CTessaryDlg::ResetLoader(const QString& filePath)
     m_locator.reset();
     m_locator = MakeLocatorForFile(filePath, m_installation, m_resourceLibrary.get());
     m_loader = std::make_unique<CInterfaceLoader>(m_locator.get(), false);
+    m_loader->SetExternalFolders(m_installation.ExternalFolders());
     m_loaderSink = std::make_unique<CCollectingDiagnostics>();
     m_loader->SetDiagnostics(m_loaderSink.get());
 }
@@ -615,6 +616,7 @@ void CTessaryDlg::OnLiveReload()
     // the new one has proved itself.
     std::unique_ptr<CResourceLocator> locator = MakeLocatorForFile(m_currentFile, m_installation, m_resourceLibrary.get());
     auto loader = std::make_unique<CInterfaceLoader>(locator.get(), false);
+    loader->SetExternalFolders(m_installation.ExternalFolders());
     auto sink = std::make_unique<CCollectingDiagnostics>();
     loader->SetDiagnostics(sink.get());
     loader->SetValidateWithSchema(m_validateCheck->isChecked());
