@@ -749,20 +749,24 @@ void FillTextDocument(QTextDocument& document, const CRtfText& text, const QText
         for (const CRtfRun& run : paragraph.Runs) {
             if (left == 0)
                 break;
-            const qsizetype taken = std::min(left, run.Text.size());
-            cursor.insertText(taken == run.Text.size() ? run.Text : run.Text.left(taken),
-                              MergedFormat(charFormat, run.Style));
-            left -= taken;
+            qsizetype taken = std::min(left, run.Text.size());
+            const bool cut = taken < run.Text.size();
+            // Half a character would show as a replacement mark; the cut
+            // falls before it.
+            if (cut && taken > 0 && run.Text.at(taken - 1).isHighSurrogate())
+                --taken;
+            cursor.insertText(cut ? run.Text.left(taken) : run.Text, MergedFormat(charFormat, run.Style));
+            left = cut ? 0 : left - taken;
         }
     }
     cursor.endEditBlock();
 }
 
 ERichTextKind SetRichEditText(QTextDocument& document, const QString& text, const QTextCharFormat& charFormat,
-                              const QTextBlockFormat& blockFormat, QString* error)
+                              const QTextBlockFormat& blockFormat, QString* error, qsizetype maxLength)
 {
     CRtfText content;
     const ERichTextKind kind = ReadRichEditText(text, content, error);
-    FillTextDocument(document, content, charFormat, blockFormat);
+    FillTextDocument(document, content, charFormat, blockFormat, maxLength);
     return kind;
 }

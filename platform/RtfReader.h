@@ -131,10 +131,13 @@ ERichTextKind ReadRichEditText(const QString& text, CRtfText& out, QString* erro
 // default character format overridden by what the RTF gave it, every
 // paragraph in the default block format with the RTF's alignment. With a
 // `maxLength` of 0 or more, only the first `maxLength` characters (each
-// paragraph end counting as one) are put into the document.
+// paragraph end counting as one) are put into the document, never half of
+// a character made of two code units.
 void FillTextDocument(QTextDocument& document, const CRtfText& text, const QTextCharFormat& charFormat,
                       const QTextBlockFormat& blockFormat, qsizetype maxLength = -1);
 
-// ReadRichEditText and then FillTextDocument with the whole text.
+// ReadRichEditText and then FillTextDocument, with the whole text or its
+// first `maxLength` characters.
 ERichTextKind SetRichEditText(QTextDocument& document, const QString& text, const QTextCharFormat& charFormat,
-                              const QTextBlockFormat& blockFormat, QString* error = nullptr);
+                              const QTextBlockFormat& blockFormat, QString* error = nullptr,
+                              qsizetype maxLength = -1);
