@@ -468,9 +468,11 @@ void CRtfParser::ControlWord(QStringView word, bool hasParameter, int parameter)
     } else if (word == QLatin1String("qj")) {
         SetAlignment(ERtfAlignment::Justify);
     } else if (word == QLatin1String("plain")) {
-        // The link of a field result is no character format.
+        // The link of a field result is no character format. The rich edit
+        // gives the characters after \plain the automatic colour.
         const QString link = style.LinkUrl;
         style = CRtfCharStyle{};
+        style.AutomaticColor = true;
         style.LinkUrl = link;
         m_state.Hidden = false;
     } else if (word == QLatin1String("b")) {
@@ -494,6 +496,7 @@ void CRtfParser::ControlWord(QStringView word, bool hasParameter, int parameter)
             style.PointSize = std::min(parameter / 2.0, kRtfMaxPointSize);
     } else if (word == QLatin1String("cf")) {
         style.Color = TableColor(parameter);
+        style.AutomaticColor = !style.Color.has_value();
     } else if (word == QLatin1String("cb") || word == QLatin1String("highlight")) {
         style.Background = TableColor(parameter);
     } else if (word == QLatin1String("emdash")) {
@@ -688,6 +691,17 @@ qsizetype CRtfText::Length() const
             length += run.Text.size();
     }
     return length;
+}
+
+std::optional<QColor> LastCharacterColor(const CRtfText& text)
+{
+    for (auto paragraph = text.Paragraphs.rbegin(); paragraph != text.Paragraphs.rend(); ++paragraph) {
+        for (auto run = paragraph->Runs.rbegin(); run != paragraph->Runs.rend(); ++run) {
+            if (!run->Text.isEmpty() && !run->Style.AutomaticColor)
+                return run->Style.Color;
+        }
+    }
+    return std::nullopt;
 }
 
 CRtfText PlainTextParagraphs(const QString& text)

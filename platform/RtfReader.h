@@ -53,6 +53,11 @@ struct CRtfCharStyle
     std::optional<QString> FaceName;
     std::optional<double> PointSize;
     std::optional<QColor> Color;
+    // The run has the automatic colour: \plain, or \cfN naming a colour
+    // table entry without a colour (or none). It draws in the default
+    // colour, as a run without a colour does, but it is not a colour the
+    // RTF gave.
+    bool AutomaticColor = false;
     std::optional<QColor> Background;
     // The target of the hyperlink field whose result this run is; empty
     // outside links.
@@ -99,6 +104,13 @@ struct CRtfText
     // counting as one.
     qsizetype Length() const;
 };
+
+// The colour of the last character that is neither hidden nor of the
+// automatic colour, as the rich label's "..." takes it: the colour the RTF
+// gave that character, or an empty value for the default colour (a
+// character without a colour of its own, or no such character at all).
+// Hidden text is not part of a parsed text, so it is passed over.
+std::optional<QColor> LastCharacterColor(const CRtfText& text);
 
 // Whether the rich-text mode reads the text as RTF: it starts with "{\rtf".
 bool IsRtfText(const QString& text);
