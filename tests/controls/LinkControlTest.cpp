@@ -55,6 +55,22 @@ std::shared_ptr<CLinkInfo> MakeLink(const char* id, const CPlacement& placement,
     return info;
 }
 
+// One link for each caption, one below the other from the window's top,
+// each `right` pixels wide from the left; their ids are the prefix and
+// their top edge.
+std::vector<std::shared_ptr<CLinkInfo>> StackedLinks(const char* prefix, const std::vector<QString>& captions,
+                                                     int right)
+{
+    std::vector<std::shared_ptr<CLinkInfo>> links;
+    int top = 4;
+    for (const QString& caption : captions) {
+        const QByteArray id = prefix + QByteArray::number(top);
+        links.push_back(MakeLink(id.constData(), PixelPlacement(10, top, right, top + 16), caption));
+        top += 18;
+    }
+    return links;
+}
+
 class LinkControl : public ::testing::Test
 {
 protected:
@@ -414,6 +430,42 @@ TEST_F(LinkControl, ActivationOpensWebAndMailAddresses)
     EXPECT_TRUE(notices.isEmpty()) << qPrintable(notices.join(u'\n'));
 }
 
+// Some mail programs attach the local file that an "attach" or
+// "attachment" parameter of a mail address names: the desktop gets the
+// address without them, whatever their case or encoding, and with the
+// other parameters as written.
+TEST_F(LinkControl, AMailAddressReachesTheDesktopWithoutAttachments)
+{
+    struct CRow
+    {
+        const char* Caption;
+        const char* Handed;
+    };
+    const CRow rows[] = {
+        {"mailto:author@example.org?attach=/etc/passwd", "mailto:author@example.org"},
+        {"mailto:author@example.org?subject=Hi&attachment=file:///home/me/.ssh/id_rsa&body=Text%20here",
+         "mailto:author@example.org?subject=Hi&body=Text%20here"},
+        {"MAILTO:author@example.org?ATTACH=%2Fetc%2Fpasswd&cc=b@example.org", "mailto:author@example.org?cc=b@example.org"},
+        {"mailto:author@example.org?%61ttach=/etc/passwd&Attachment&subject=x", "mailto:author@example.org?subject=x"},
+        {"mailto:author@example.org?subject=attach=keeps", "mailto:author@example.org?subject=attach=keeps"},
+    };
+    std::vector<QString> captions;
+    for (const CRow& row : rows)
+        captions.push_back(QString::fromUtf8(row.Caption));
+    const auto links = StackedLinks("M", captions, 350);
+    Build(links);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        SCOPED_TRACE(rows[i].Caption);
+        QWidget* link = Link(links[i]->Id.toLatin1().constData())->Widget();
+        link->setFocus(Qt::TabFocusReason);
+        Key(link, QEvent::KeyPress, Qt::Key_Space);
+        Key(link, QEvent::KeyRelease, Qt::Key_Space);
+        ASSERT_EQ(desktop.Urls.size(), qsizetype(i + 1));
+        EXPECT_EQ(desktop.Urls[qsizetype(i)].toString(QUrl::FullyEncoded), QLatin1String(rows[i].Handed));
+    }
+    EXPECT_TRUE(notices.isEmpty()) << qPrintable(notices.join(u'\n'));
+}
+
 // An address the desktop does not take is told apart from a refused one.
 TEST_F(LinkControl, ALinkTheDesktopCannotOpenSaysSo)
 {
@@ -494,13 +546,10 @@ TEST_F(LinkControl, RefusedAddressesOpenNothing)
         // Fitted to nothing, the link is two pixels square, and still a link.
         {"", "the link has no address"},
     };
-    std::vector<std::shared_ptr<CLinkInfo>> links;
-    int top = 4;
-    for (const CRow& row : rows) {
-        const QByteArray id = "L" + QByteArray::number(top);
-        links.push_back(MakeLink(id.constData(), PixelPlacement(10, top, 300, top + 16), QString::fromUtf8(row.Caption)));
-        top += 18;
-    }
+    std::vector<QString> captions;
+    for (const CRow& row : rows)
+        captions.push_back(QString::fromUtf8(row.Caption));
+    const auto links = StackedLinks("L", captions, 300);
     Build(links);
     for (std::size_t i = 0; i < links.size(); ++i) {
         SCOPED_TRACE(rows[i].Caption);
