@@ -16,14 +16,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -566,6 +569,52 @@ TEST_F(LinkControl, RefusedAddressesOpenNothing)
     EXPECT_EQ(Geometry(links.back()->Id.toLatin1().constData()).size(), QSize(2, 2));
     EXPECT_EQ(commands.size(), qsizetype(links.size()));
     EXPECT_TRUE(desktop.Urls.isEmpty()) << desktop.Urls.first().toString().toStdString();
+}
+
+// A caption of 1 MB of mnemonics ("&a" over and over) in a 1 MB file is
+// listed, dumped, checked and drawn as any file is: every command ends
+// well within the tools' patience, and the picture underlines the text.
+TEST(LinkBadInput, ACaptionOfAMegabyteOfMnemonicsIsHandledByEveryCommand)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("mnemonics.xml"));
+    QString caption;
+    caption.reserve(1 << 19);
+    while (caption.size() < (1 << 19))
+        caption += QStringLiteral("&a");
+    ASSERT_TRUE(TestSupport::WriteUtf16File(
+        file, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Interfaces Name='Links' "
+                             "xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'><Window Id='W'><WindowTmpl/>"
+                             "<Position Width='200' Height='60'/><Controls>"
+                             "<Control xsi:type='LinkControl' Id='Amps'><Position Left='4' Top='4' Width='100'/>"
+                             "<Attributes><Underline>Never</Underline></Attributes><Caption><![CDATA[%1]]></Caption></Control></Controls></Window></Interfaces>\n")
+                  .arg(caption)));
+    ASSERT_GE(QFileInfo(file).size(), 1 << 20);
+    const QString picture = folder.filePath(QStringLiteral("mnemonics.png"));
+    const QStringList commands[] = {
+        {QStringLiteral("list"), file},
+        {QStringLiteral("dump"), file},
+        {QStringLiteral("check"), file},
+        {QStringLiteral("render"), file, QStringLiteral("W"), picture},
+    };
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.first().toStdString());
+        const TestSupport::CCliResult result = TestSupport::RunCli(command);
+        EXPECT_EQ(result.ExitCode, 0) << result.Out.left(400).toStdString() << result.Err.left(400).toStdString();
+    }
+    const QImage drawn = QImage(picture).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(drawn.isNull());
+    // The link reaches the window's right edge. It is never underlined as a
+    // link, so the one unbroken row of ink is its mnemonics' underlines.
+    int longestRow = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < drawn.width(); ++x) {
+            run = qGray(drawn.pixel(x, y)) < 140 ? run + 1 : 0;
+            longestRow = std::max(longestRow, run);
+        }
+    }
+    EXPECT_GT(longestRow, drawn.width() * 3 / 4);
 }
 
 } // namespace
