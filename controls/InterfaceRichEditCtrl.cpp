@@ -27,9 +27,9 @@ CEditBehaviour RichEditBehaviour(const CRichEditDefinition::CRichEditInfo& info)
 // Sets the default text as the box's first content, and nothing more: an
 // emptied box is blank, as the add-on's is. In rich text mode a text in
 // rich text format ("{\rtf...") shows formatted, as the platform's rich
-// edit shows it, and the box's text limit holds its first characters;
-// every other text, and a malformed one, shows as written (the reader has
-// cut those to the limit).
+// edit shows it, with as much of its content as the box's text limit
+// holds; every other text, and a malformed one, shows as written (the
+// reader has cut those to the limit).
 void SetDefaultText(QTextEdit& edit, const QString& text, bool richTextMode)
 {
     if (richTextMode) {
