@@ -57,6 +57,16 @@ QString BundledInstallationFolder(const QString& applicationDir)
     return QDir::cleanPath(applicationDir + QStringLiteral("/../share/tessary/samples"));
 }
 
+QStringList CAddOnInstallation::ExternalFolders() const
+{
+    QStringList folders;
+    for (const QString& folder : {InterfacesDir, ScriptsDir, SkinsDir}) {
+        if (!folder.isEmpty())
+            folders.append(folder);
+    }
+    return folders;
+}
+
 bool CAddOnInstallation::FoldersExist() const
 {
     return IsExistingFolder(InterfacesDir) && IsExistingFolder(ScriptsDir);
@@ -75,6 +85,7 @@ CFileResources MakeResourcesForFile(const QString& filePath)
         }
         baseFolder = PictureBaseFolder(filePath, installation.InterfacesDir, installation.ScriptsDir,
                                        installation.SkinsDir);
+        resources.ExternalFolders = installation.ExternalFolders();
     } else {
         baseFolder = QFileInfo(filePath).absolutePath();
     }

@@ -3,6 +3,7 @@
 // Finds the add-on's installation for tools that can also run without one.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class CResourceLibrary;
@@ -25,6 +26,9 @@ struct CAddOnInstallation
     static CAddOnInstallation ReadOrBundled(const QString& bundledFolder);
     // The interfaces and scripts folders exist.
     bool FoldersExist() const;
+    // The folders given of the interfaces, scripts and skins, from which an
+    // interface file's DTD or schema may be read.
+    QStringList ExternalFolders() const;
 };
 
 // A resource locator for an interface file: with an installation, the
@@ -35,6 +39,9 @@ struct CFileResources
 {
     std::unique_ptr<CResourceLibrary> Library;
     std::unique_ptr<CResourceLocator> Locator;
+    // With an installation, its interfaces, scripts and skins folders: a
+    // file's DTD or schema may be read from them besides the file's folder.
+    QStringList ExternalFolders;
 };
 CFileResources MakeResourcesForFile(const QString& filePath);
 

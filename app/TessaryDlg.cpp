@@ -510,6 +510,7 @@ void CTessaryDlg::ResetLoader(const QString& filePath)
     const QString baseFolder = PictureBaseFolder(filePath, m_interfacesDir, m_scriptsDir, m_skinsDir);
     m_locator = std::make_unique<CResourceLocator>(baseFolder, m_resourceLibrary.get());
     m_loader = std::make_unique<CInterfaceLoader>(m_locator.get(), false);
+    m_loader->SetExternalFolders({m_interfacesDir, m_scriptsDir, m_skinsDir});
     m_loaderSink = std::make_unique<CCollectingDiagnostics>();
     m_loader->SetDiagnostics(m_loaderSink.get());
 }
@@ -620,6 +621,7 @@ void CTessaryDlg::OnLiveReload()
     const QString baseFolder = PictureBaseFolder(m_currentFile, m_interfacesDir, m_scriptsDir, m_skinsDir);
     auto locator = std::make_unique<CResourceLocator>(baseFolder, m_resourceLibrary.get());
     auto loader = std::make_unique<CInterfaceLoader>(locator.get(), false);
+    loader->SetExternalFolders({m_interfacesDir, m_scriptsDir, m_skinsDir});
     auto sink = std::make_unique<CCollectingDiagnostics>();
     loader->SetDiagnostics(sink.get());
     loader->SetValidateWithSchema(m_validateCheck->isChecked());

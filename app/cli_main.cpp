@@ -124,6 +124,7 @@ struct CCliSession
     CCliSession(const QString& path, bool validate) : Resources(MakeResourcesForFile(path))
     {
         Loader = std::make_unique<CInterfaceLoader>(Resources.Locator.get(), validate);
+        Loader->SetExternalFolders(Resources.ExternalFolders);
         Loader->SetDiagnostics(&Diagnostics);
         Outcome = LoadInterfaceFile(*Loader, path, Index);
     }

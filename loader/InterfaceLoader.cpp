@@ -217,6 +217,7 @@ bool CInterfaceLoader::LoadText(const char16_t* text, qsizetype length, const QS
         options.ResolveExternals = false;
         options.ValidateSchema = true;
         options.SourcePath = sourcePath;
+        options.ExternalFolders = m_externalFolders;
         if (!validating.LoadFromText(text, length, options)) {
             m_parseError = validating.LastError();
             return false;
@@ -228,6 +229,7 @@ bool CInterfaceLoader::LoadText(const char16_t* text, qsizetype length, const QS
     options.ValidateOnParse = m_validateOnParse;
     options.ResolveExternals = m_validateOnParse;
     options.SourcePath = sourcePath;
+    options.ExternalFolders = m_externalFolders;
     if (!document->LoadFromText(text, length, options)) {
         m_parseError = document->LastError();
         return false;

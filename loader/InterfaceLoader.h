@@ -48,6 +48,9 @@ public:
     CInterfaceLoader& operator=(const CInterfaceLoader&) = delete;
 
     void SetValidateWithSchema(bool validate) { m_validateWithSchema = validate; }
+    // The add-on's folders (interfaces, scripts, skins) from which a file's
+    // DTD or schema may be read besides the file's own folder.
+    void SetExternalFolders(const QStringList& folders) { m_externalFolders = folders; }
     void SetDiagnostics(ILoaderDiagnostics* diagnostics) { m_diagnostics = diagnostics; }
     CResourceLocator* Locator() const { return m_locator; }
 
@@ -136,6 +139,7 @@ private:
     std::optional<CXmlParseError> m_parseError;
     bool m_validateWithSchema = false;
     bool m_validateOnParse = true;
+    QStringList m_externalFolders;
     CResourceLocator* m_locator = nullptr;
     ILoaderDiagnostics* m_diagnostics = nullptr;
     // The file being read, for the places of diagnostics.

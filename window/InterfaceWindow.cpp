@@ -68,6 +68,20 @@ CInterfaceWindow::~CInterfaceWindow()
 {
     if (m_closedNotification)
         m_closedNotification(this);
+    // The controls go while the window is still whole: a widget that goes
+    // from under the pointer makes Qt send crossings and a move to the
+    // widgets around it, and their controls pass them on to the window and
+    // its tooltip. The window forgets each control before it goes.
+    m_defaultButton = nullptr;
+    m_leftBottomControls.clear();
+    m_rightBottomControls.clear();
+    m_controlAnchors.clear();
+    m_hiddenSystemButtons.clear();
+    m_controlsById.clear();
+    std::vector<CInterfaceControlPtr> controls = std::move(m_controls);
+    m_controls.clear();
+    for (CInterfaceControlPtr& control : controls)
+        control.reset();
 }
 
 bool CInterfaceWindow::LoadDefinition(const CInterfaceWindowInfoPtr& definition)
@@ -971,6 +985,12 @@ void CInterfaceWindow::RelayToTooltip(QWidget* source, const QMouseEvent& event)
 {
     if (m_tooltip)
         m_tooltip->Relay(source, event);
+}
+
+void CInterfaceWindow::RelayLeaveToTooltip(QWidget* source)
+{
+    if (m_tooltip)
+        m_tooltip->Leave(source);
 }
 
 void CInterfaceWindow::OnControlCommand(CInterfaceControl& control, int code)

@@ -8,7 +8,6 @@
 
 #include "controls/InterfaceRichStaticCtrl.h"
 #include "controls/RichStaticPainter.h"
-#include "controls/WindowTooltip.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/FontMetrics.h"
 #include "resources/DefaultFont.h"
@@ -17,7 +16,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -390,12 +388,9 @@ TEST_F(RichStaticControl, DefaultHeightSizeAndMouse)
     QWidget* helped = Label("Label").Widget();
     EXPECT_FALSE(helped->testAttribute(Qt::WA_TransparentForMouseEvents)) << "a help text needs the mouse";
     EXPECT_TRUE(Label("Sized").Widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
-    ASSERT_NE(Label("Label").TooltipTool(), 0);
-    const QPointF inside(5, 5);
-    QMouseEvent move(QEvent::MouseMove, inside, helped->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(helped, &move);
-    EXPECT_EQ(window.Tooltip().CurrentTool(), Label("Label").TooltipTool());
+    // What a resting pointer over it does is tested under an X server
+    // (tests/live/).
+    EXPECT_NE(Label("Label").TooltipTool(), 0);
 }
 
 TEST_F(RichStaticControl, ItsLinesAreAPlainLabelsLinesOnePixelLower)
