@@ -7,6 +7,7 @@
 #include "tests/live/LiveTester.h"
 #include "window/InterfaceWindow.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -67,7 +68,9 @@ TEST_P(RefreshDragLive, TheShownWindowMovesWithItsBackground)
     const QString shown = m_tester.Show(QStringLiteral("Main"));
     ASSERT_TRUE(shown.isEmpty()) << shown.toStdString();
 
-    const CInterfaceWindow* first = m_tester.Window();
+    // The new window may take the old one's memory: the old one is watched
+    // until it has gone.
+    const QPointer<CInterfaceWindow> first = m_tester.Window();
     switch (GetParam().After) {
     case EAfter::Show:
         break;
@@ -85,8 +88,7 @@ TEST_P(RefreshDragLive, TheShownWindowMovesWithItsBackground)
     }
     }
     if (GetParam().After != EAfter::Show)
-        ASSERT_TRUE(LivePointer::WaitUntil([this, first] { return m_tester.Window() != first; }))
-            << "the window was not made again";
+        ASSERT_TRUE(LivePointer::WaitUntil([&first] { return first.isNull(); })) << "the window was not made again";
     const QString ready = m_tester.WaitForShownWindow();
     ASSERT_TRUE(ready.isEmpty()) << ready.toStdString();
 
