@@ -126,7 +126,7 @@ bool CInterfaceWindow::LoadDefinition(const CInterfaceWindowInfoPtr& definition)
         CInterfaceControlPtr made = ControlKind(control->Kind).MakeLive();
         if (made && made->SetDefinition(*control))
             RegisterControl(made);
-        else if (made)
+        else if (made && !control->LeftOutReported)
             AddDiagnostic(control->Source, EDiagnosticSeverity::Error,
                           QStringLiteral("The control \"%1\" was left out of the window: its kind cannot show its "
                                          "definition")
