@@ -655,10 +655,9 @@ void CTessaryDlg::OnLiveReload()
             return;
         }
         newDefinition = found->second;
-        newDefinition->LockOnClick = true;
         // The factory makes windows with the dialog's current locator.
         std::swap(m_locator, locator);
-        newWindow = m_windowFactory->LoadDefinition(newDefinition);
+        newWindow = LoadShownWindow(newDefinition);
         if (!newWindow || !newWindow->Create(this, ShownWindowOptions() | kCreateHidden)) {
             CDiagnosticList problems{FileError(
                 m_currentFile, QStringLiteral("The window \"%1\" could not be made again").arg(shownId))};
@@ -769,9 +768,8 @@ void CTessaryDlg::OnShow()
     const CInterfaceWindowInfoPtr definition = SelectedDefinition();
     if (!definition || !m_windowFactory)
         return;
-    definition->LockOnClick = true;
 
-    std::unique_ptr<IShownWindow> window = m_windowFactory->LoadDefinition(definition);
+    std::unique_ptr<IShownWindow> window = LoadShownWindow(definition);
     if (!window) {
         ShowMessage(Message("An error occured while loading the template.", "Error", EMessageIcon::Warning));
         return;
@@ -785,6 +783,14 @@ void CTessaryDlg::OnShow()
     }
 
     AdoptShownWindow(window.release());
+}
+
+std::unique_ptr<IShownWindow> CTessaryDlg::LoadShownWindow(const CInterfaceWindowInfoPtr& definition)
+{
+    // The author tries the window out and must be able to move it aside,
+    // whatever its file says about dragging it by its background.
+    definition->LockOnClick = true;
+    return m_windowFactory->LoadDefinition(definition);
 }
 
 unsigned CTessaryDlg::ShownWindowOptions() const
@@ -839,7 +845,7 @@ void CTessaryDlg::OnRefresh()
 
     // Failures here stay silent: the load itself already reported what the
     // user needs to know.
-    std::unique_ptr<IShownWindow> window = m_windowFactory->LoadDefinition(definition);
+    std::unique_ptr<IShownWindow> window = LoadShownWindow(definition);
     if (!window || !window->Create(this, ShownWindowOptions() | kCreateHidden))
         return;
 

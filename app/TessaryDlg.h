@@ -262,6 +262,10 @@ private:
     // Where the inspector's click leads: the Problems pane's row about the
     // item's line when there is one, else the editor at the definition.
     void ShowDefinition(const CSourcePlace& place);
+    // Loads a definition into a new window for the dialog to show (Show,
+    // Refresh and a reload after a save): the window can always be dragged
+    // by its background. Null when the definition does not load.
+    std::unique_ptr<IShownWindow> LoadShownWindow(const CInterfaceWindowInfoPtr& definition);
     // The options a shown window is created with: standing alone, and with
     // sample items when the author asked for them.
     unsigned ShownWindowOptions() const;

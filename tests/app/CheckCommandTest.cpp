@@ -242,6 +242,49 @@ TEST(CheckCommand, ReportsWhatFailsWhileTheWindowIsBuiltAtTheItemsDefinition)
     EXPECT_EQ(result.Out.count(u'\n'), 1) << result.Out.toStdString();
 }
 
+// A check box starts a group, which a custom-look radio right after it
+// joins unless it starts one of its own: clicking that radio unticks the
+// check box, as the add-on does, and the check warns of it at the check box.
+TEST(CheckCommand, WarnsOfACheckBoxThatARadioAfterItUnticks)
+{
+    const auto radio = [](const char* id, bool custom, bool newGroup) {
+        return QStringLiteral("      <Control xsi:type=\"RadioControl\" Id=\"%1\"><Position Left=\"2\" Top=\"20\" "
+                              "Width=\"40\" Height=\"10\"/>%2%3</Control>\n")
+            .arg(QLatin1String(id),
+                 newGroup ? QStringLiteral("<Attributes><IsNewGroup>true</IsNewGroup></Attributes>") : QString(),
+                 custom ? QStringLiteral("<CustomLook><Normal><Checked/></Normal></CustomLook>")
+                        : QStringLiteral("<Caption>%1</Caption>").arg(QLatin1String(id)));
+    };
+    // The check box is the first control, on line 9.
+    const QString warning = QStringLiteral(
+        "input.xml:9:7: warning: The check box \"Remember\" starts the group of the radio \"%1\" after it, so "
+        "clicking that radio unticks the check box; give the radio \"IsNewGroup\" to start a group of its own");
+    const struct
+    {
+        const char* Name;
+        QString After;
+        QStringList Expected;
+    } cases[] = {
+        {"a custom radio without a group of its own", radio("Light", true, false) + radio("Dark", true, false),
+         {warning.arg(QStringLiteral("Light"))}},
+        {"the first custom radio of the group is named", radio("Plain", false, false) + radio("Dark", true, false),
+         {warning.arg(QStringLiteral("Dark"))}},
+        {"a custom radio that starts a group", radio("Light", true, true) + radio("Dark", true, false), {}},
+        {"standard radios, which uncheck only radios", radio("Light", false, false) + radio("Dark", false, false), {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const QString controls =
+            QStringLiteral("      <Control xsi:type=\"CheckBoxControl\" Id=\"Remember\"><Position Left=\"2\" Top=\"2\" "
+                           "Width=\"80\" Height=\"10\"/><Caption>Remember my choice</Caption></Control>\n")
+            + test.After;
+        const TestSupport::CCliResult result = CheckText(InterfaceText({}, controls));
+        EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+        const QString expected = test.Expected.isEmpty() ? QString() : test.Expected.join(u'\n') + u'\n';
+        EXPECT_EQ(result.Out.toStdString(), expected.toStdString()) << result.Err.toStdString();
+    }
+}
+
 // A colour channel above 255 keeps its low 8 bits, as the add-on uses it,
 // and the check says so at the channel: for red, green, blue and alpha of an
 // explicit colour and for the transparency of a base colour, once per place

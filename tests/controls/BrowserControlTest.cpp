@@ -13,6 +13,7 @@
 #include "controls/BrowserPage.h"
 #include "controls/InterfaceBrowserCtrl.h"
 #include "loader/InterfaceLoader.h"
+#include "tests/AnsweringWindow.h"
 #include "tests/DesktopCatcher.h"
 #include "tests/TestSupport.h"
 #include "window/InterfaceWindow.h"
@@ -69,22 +70,7 @@ struct CMessage
     QVariant Second;
 };
 
-// A live window whose owner answers the browser's Ctrl+Shift+F message as
-// a host may: with 1 it keeps the find bar shut.
-class CAnsweringWindow : public CInterfaceWindow
-{
-public:
-    using CInterfaceWindow::CInterfaceWindow;
-
-    qint64 SendPrivateMessage(CInterfaceControl& control, int message, const QVariant& first,
-                              const QVariant& second) override
-    {
-        CInterfaceWindow::SendPrivateMessage(control, message, first, second);
-        return message == CInterfaceBrowserCtrl::kFindShortcutMessage ? FindAnswer : 0;
-    }
-
-    qint64 FindAnswer = 0;
-};
+using TestSupport::CAnsweringWindow;
 
 class BrowserControl : public ::testing::Test
 {
@@ -308,7 +294,10 @@ TEST_F(BrowserControl, AnOwnerAnsweringCtrlShiftFKeepsTheFindBarShut)
         return std::count_if(messages.begin(), messages.end(),
                              [](const CMessage& message) { return message.Message == 0x81C9; });
     };
-    window->FindAnswer = 1;
+    // An answer of 1 keeps the find bar shut.
+    window->Answer = [](int message, const QVariant&, const QVariant&) -> qint64 {
+        return message == CInterfaceBrowserCtrl::kFindShortcutMessage ? 1 : 0;
+    };
     Press(*full.Page(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(findMessages(), 1);
     EXPECT_FALSE(FindBarOpen(full));
@@ -318,7 +307,7 @@ TEST_F(BrowserControl, AnOwnerAnsweringCtrlShiftFKeepsTheFindBarShut)
     EXPECT_TRUE(FindBarOpen(full));
     full.View()->CloseFindBar();
 
-    window->FindAnswer = 0;
+    window->Answer = nullptr;
     Press(*full.Page(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(findMessages(), 2);
     EXPECT_TRUE(FindBarOpen(full));
