@@ -27,6 +27,7 @@
 #include "app/PictureStamp.h"
 #include "app/VisualDiff.h"
 #include "controls/DateTimeFormat.h"
+#include "controls/PlatformStyle.h"
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/FontTable.h"
@@ -323,6 +324,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     PinFontConfiguration();
     QApplication app(argc, argv);
+    CPlatformStyle::Install();
     QCoreApplication::setApplicationName(QStringLiteral("tessary-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
 

@@ -1,5 +1,8 @@
 #include "controls/InterfaceComboBoxCtrl.h"
 
+#include "controls/PlatformStyle.h"
+#include "platform/Collation.h"
+#include "platform/FontMetrics.h"
 #include "resources/DefaultFont.h"
 #include "resources/HostHelpers.h"
 
@@ -11,7 +14,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <algorithm>
@@ -38,7 +40,7 @@ QStandardItem* MakeItem(const QString& id, const QString& stored)
 
 // The platform's combo box drops its list down below the box; some Qt
 // styles would instead open the list over the box, at the current item.
-class CDropDownStyle : public QProxyStyle
+class CDropDownStyle : public CPlatformStyle
 {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -46,7 +48,7 @@ public:
     {
         if (hint == SH_ComboBox_Popup)
             return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+        return CPlatformStyle::styleHint(hint, option, widget, returnData);
     }
 };
 
@@ -375,8 +377,9 @@ const QImage* FirstImage(const CComboBoxDefinition::CComboBoxInfo& info)
 
 int CInterfaceComboBoxCtrl::ItemHeight() const
 {
-    // The height the platform measures for "Ap" is the font's line height.
-    int height = QFontMetrics(ItemFont(Widget())).height() + 2;
+    // The height the platform measures for "Ap" is the font's line height
+    // as it measures it.
+    int height = FontLineHeight(ItemFont(Widget())) + 2;
     if (m_hasImages) {
         if (const QImage* image = FirstImage(m_info))
             height = std::max(height, image->height());

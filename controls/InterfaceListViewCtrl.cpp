@@ -1,7 +1,9 @@
 #include "controls/InterfaceListViewCtrl.h"
 
+#include "controls/ItemRowDelegate.h"
 #include "controls/ListViewColumns.h"
 #include "controls/ListViewWidgets.h"
+#include "platform/Collation.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -160,6 +162,14 @@ void CInterfaceListViewCtrl::SetUpReportView(QTreeWidget& tree)
     tree.setColumnCount(int(columns.size()));
     tree.setHeaderItem(headerItem);
     tree.setIconSize(IconSize(m_smallImages, kDefaultSmallIcon));
+    // Every row is as tall as the room its picture and check box take, a
+    // group header too: the rows are of one height, that of the first row.
+    if (auto* delegate = dynamic_cast<CItemRowDelegate*>(tree.itemDelegate())) {
+        int room = RowIcon().isNull() ? 0 : tree.iconSize().height();
+        if (m_info.HasCheckboxes)
+            room = std::max(room, tree.style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, &tree));
+        delegate->SetMinimumRowHeight(room);
+    }
 
     QHeaderView* header = tree.header();
     tree.setHeaderHidden(!m_info.ColumnHeader);
@@ -182,32 +192,35 @@ void CInterfaceListViewCtrl::SetUpIconView(QListWidget& list)
     switch (m_info.View) {
     case kViewLargeIcon:
         list.setViewMode(QListView::IconMode);
-        list.setFlow(alignedFlow);
+        m_flow = alignedFlow;
         list.setIconSize(IconSize(m_normalImages, kDefaultLargeIcon));
         list.setWordWrap(m_info.WrapText);
         break;
     case kViewSmallIcon:
         list.setViewMode(QListView::ListMode);
-        list.setFlow(alignedFlow);
+        m_flow = alignedFlow;
         list.setIconSize(IconSize(m_smallImages, kDefaultSmallIcon));
         list.setWordWrap(m_info.WrapText);
         break;
     case kViewList:
         list.setViewMode(QListView::ListMode);
-        list.setFlow(QListView::TopToBottom);
+        m_flow = QListView::TopToBottom;
         list.setIconSize(IconSize(m_smallImages, kDefaultSmallIcon));
         break;
     case kViewTile:
     default: {
-        // Tiles: a large icon with the label beside it, in rows.
+        // Tiles: a large icon with the label beside it, in rows. Each tile
+        // is given its size rather than the view a grid, in which a group
+        // header could not take a band of its own.
         list.setViewMode(QListView::ListMode);
-        list.setFlow(QListView::LeftToRight);
+        m_flow = QListView::LeftToRight;
         const QSize icon = IconSize(m_normalImages, kDefaultLargeIcon);
         list.setIconSize(icon);
-        list.setGridSize(QSize(icon.width() + 160, icon.height() + 8));
+        m_tileSize = QSize(icon.width() + 160, icon.height() + 8);
         break;
     }
     }
+    list.setFlow(m_flow);
     list.setWrapping(true);
 }
 
@@ -329,9 +342,14 @@ void CInterfaceListViewCtrl::ShowRows()
     if (list == nullptr)
         return;
     list->clear();
+    // Groups are bands one below the other, each with its items in rows, so
+    // while they show the items flow along the rows whatever their alignment.
+    list->setFlow(grouped ? QListView::LeftToRight : m_flow);
     const auto addRow = [&](const CRow& row) {
         auto* item = new QListWidgetItem(icon, row.Texts.value(0), list);
         item->setFlags(rowFlags);
+        if (m_tileSize.isValid())
+            item->setSizeHint(m_tileSize);
         if (m_info.HasCheckboxes)
             item->setCheckState(Qt::Unchecked);
     };
@@ -347,6 +365,7 @@ void CInterfaceListViewCtrl::ShowRows()
         auto* header = new QListWidgetItem(m_info.Groups[k].Label, list);
         header->setData(kListViewGroupRole, true);
         header->setFlags(Qt::ItemIsEnabled);
+        header->setTextAlignment(ColumnAlignment(m_info.Groups[k].Align));
         for (const CRow& row : m_rows) {
             if (inGroup(row))
                 addRow(row);

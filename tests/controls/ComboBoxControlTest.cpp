@@ -250,13 +250,27 @@ TEST_F(ComboBoxControl, TheListDropsDownToTheBottomOfTheExtent)
     EXPECT_GE(Popup(shortCombo)->height(), 2 * shortCombo.ItemHeight());
 }
 
+// An item is as tall as the text "Ap" plus 2 pixels, the text as tall as a
+// line of the dialog font as the platform measures it (13 pixels at 96
+// dpi): 15 pixels; the closed box adds its frame and a pixel above and
+// below the item: 21 pixels.
+TEST_F(ComboBoxControl, ItemsAndTheClosedBoxTakeThePlatformsLine)
+{
+    OpenLists();
+    CInterfaceComboBoxCtrl& plain = Control("Plain");
+    EXPECT_EQ(FontLineHeight(CDefaultFont::Instance()->Font()), 13);
+    EXPECT_EQ(plain.ItemHeight(), 15);
+    EXPECT_EQ(plain.ClosedHeight(), 21);
+    EXPECT_EQ(plain.Widget()->height(), 21);
+}
+
 TEST_F(ComboBoxControl, TheOpenListAndTheChosenItemShowTheirImages)
 {
     OpenLists();
     CInterfaceComboBoxCtrl& images = Control("Images");
     QWidget* widget = images.Widget();
     ASSERT_TRUE(images.HasImages());
-    EXPECT_EQ(images.ItemHeight(), std::max(QFontMetrics(CDefaultFont::Instance()->Font()).height() + 2, 18) + 1)
+    EXPECT_EQ(images.ItemHeight(), std::max(FontLineHeight(CDefaultFont::Instance()->Font()) + 2, 18) + 1)
         << "an item is as tall as the first image (18 pixels) when that is taller than the text";
 
     // The file's items carry no image; the host adds items that show one,

@@ -6,11 +6,12 @@
 
 #include "controls/InterfaceListBoxCtrl.h"
 #include "loader/InterfaceLoader.h"
+#include "platform/FontMetrics.h"
+#include "platform/FontTable.h"
 #include "tests/TestSupport.h"
 #include "window/InterfaceWindow.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,7 @@ namespace {
 class ListBoxControl : public ::testing::Test
 {
 protected:
+    void SetUp() override { RegisterFonts(); }
     void Open(const QString& file, const QString& id)
     {
         const QString failure = TestSupport::OpenLiveWindow(file, id, window);
@@ -65,10 +67,12 @@ TEST_F(ListBoxControl, ItemsComeInIdOrderOrSortedByText)
     EXPECT_FALSE(Control("NoBorder").HasCustomFrame());
     EXPECT_EQ(Control("ReadOnly").AccentColor(), CArgb(0xFF1E781Eu)) << "the frame takes the border colour";
     EXPECT_FALSE(Control("ListOff").Widget()->isEnabled());
-    // Items are as tall as a line of the dialog font, as the platform's are.
+    // Items are as tall as a line of the dialog font as the platform
+    // measures it: 13 pixels at 96 dpi, where Qt's metrics give 11 and cut
+    // the dots of accented capitals off.
     QListWidget* list = Control("Ordered").List();
-    EXPECT_EQ(list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top(),
-              QFontMetrics(list->font()).height());
+    EXPECT_EQ(FontLineHeight(list->font()), 13);
+    EXPECT_EQ(list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top(), 13);
 }
 
 TEST_F(ListBoxControl, AClickSelectsOneItem)
