@@ -347,7 +347,8 @@ int main(int argc, char** argv)
                                       QStringLiteral("render: the date and time date pickers show (else now)."),
                                       QStringLiteral("YYYY-MM-DDTHH:MM:SS"));
     const QCommandLineOption locale(QStringLiteral("locale"),
-                                    QStringLiteral("render: the locale of dates and times, such as C or de_DE."),
+                                    QStringLiteral("render: the locale of dates and times and of sorted lists, such as C or "
+                                                   "de_DE."),
                                     QStringLiteral("NAME"));
     const QCommandLineOption sampleItems(
         QStringLiteral("sample-items"),

@@ -265,7 +265,8 @@ int CInterfaceComboBoxCtrl::Initialize()
     // The window's height is the extent of the dropped-down list; the
     // closed box is as tall as an item and its frame.
     m_dropDownExtent = combo->height();
-    combo->resize(combo->width(), std::min(ClosedHeight(), std::max(m_dropDownExtent, 1)));
+    m_closedHeight = std::min(ClosedHeight(), std::max(m_dropDownExtent, 1));
+    combo->resize(combo->width(), m_closedHeight);
     SetDisabledBackgroundIsWindowColor(true);
     SetFrame(m_info.BorderColor, CFrameInsets{2, 2, -2, -2});
     AdoptFrame();
@@ -290,6 +291,7 @@ void CInterfaceComboBoxCtrl::AddItems(const CStringItemList& items)
             column.append(MakeItem(id, stored));
         model->invisibleRootItem()->appendRows(column);
     } else {
+        const QCollator collator = SortedListCollator();
         for (const auto& [id, stored] : items) {
             int row = model->rowCount();
             if (m_info.AutoSort) {
@@ -297,7 +299,7 @@ void CInterfaceComboBoxCtrl::AddItems(const CStringItemList& items)
                 // whose text sorts after it.
                 const QString shown = SplitComboItemText(stored, nullptr);
                 for (int i = 0; i < model->rowCount(); ++i) {
-                    if (model->item(i)->text().compare(shown, Qt::CaseInsensitive) > 0) {
+                    if (collator.compare(model->item(i)->text(), shown) > 0) {
                         row = i;
                         break;
                     }
@@ -311,6 +313,22 @@ void CInterfaceComboBoxCtrl::AddItems(const CStringItemList& items)
     combo->setCurrentIndex(before);
     if (combo->isEditable() && before < 0)
         combo->setEditText(QString());
+}
+
+QRect CInterfaceComboBoxCtrl::NativeRect() const
+{
+    const QWidget* widget = Widget();
+    if (widget == nullptr)
+        return {};
+    return QRect(widget->pos(), QSize(widget->width(), m_dropDownExtent));
+}
+
+void CInterfaceComboBoxCtrl::SetNativeRect(const QRect& rect)
+{
+    if (QWidget* widget = Widget()) {
+        m_dropDownExtent = rect.height();
+        widget->setGeometry(rect.x(), rect.y(), rect.width(), m_closedHeight);
+    }
 }
 
 int CInterfaceComboBoxCtrl::InsertItemWithImage(const QString& text, int imageNumber)

@@ -361,6 +361,17 @@ void CInterfaceControl::PaintWindowBackground(QPainter& painter, const QRect& re
         painter.drawImage(rect, *surface, rect.translated(offset));
 }
 
+QRect CInterfaceControl::NativeRect() const
+{
+    return m_widget ? m_widget->geometry() : QRect();
+}
+
+void CInterfaceControl::SetNativeRect(const QRect& rect)
+{
+    if (m_widget)
+        m_widget->setGeometry(rect);
+}
+
 void CInterfaceControl::SetCursor(std::optional<QCursor> cursor)
 {
     m_cursor = std::move(cursor);

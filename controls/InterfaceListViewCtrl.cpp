@@ -392,8 +392,9 @@ bool CInterfaceListViewCtrl::FillSampleItems()
     // A sorting list keeps its rows in the order of their labels.
     if (m_info.Sort != kSortNone) {
         const bool descending = m_info.Sort == kSortDescending;
-        std::stable_sort(m_rows.begin(), m_rows.end(), [descending](const CRow& a, const CRow& b) {
-            const int order = QString::localeAwareCompare(a.Texts.value(0), b.Texts.value(0));
+        const QCollator collator = SortedListCollator();
+        std::stable_sort(m_rows.begin(), m_rows.end(), [descending, &collator](const CRow& a, const CRow& b) {
+            const int order = collator.compare(a.Texts.value(0), b.Texts.value(0));
             return descending ? order > 0 : order < 0;
         });
     }

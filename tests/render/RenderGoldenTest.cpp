@@ -367,6 +367,19 @@ TEST(RenderListFrames, TheOutlineIsWholeAroundScrollBars)
     }
 }
 
+// A list that sorts follows the locale of the run: drawn with the Swedish
+// locale, "Öl" sorts after "Zebra", with the German one before it (the
+// golden picture of the folder).
+TEST(RenderSortedLists, TheLocaleDecidesTheOrder)
+{
+    const QString file = QString::fromLatin1(kRenderData) + QStringLiteral("/lists_sorted_by_locale/input.xml");
+    const CRenderResult german = Render(file, QStringLiteral("Sorted"), {QStringLiteral("--locale"), QStringLiteral("de_DE")});
+    const CRenderResult swedish = Render(file, QStringLiteral("Sorted"), {QStringLiteral("--locale"), QStringLiteral("sv_SE")});
+    ASSERT_EQ(german.ExitCode, 0) << german.Output.toStdString();
+    ASSERT_EQ(swedish.ExitCode, 0) << swedish.Output.toStdString();
+    EXPECT_GT(TestSupport::DifferingShare(german.Image, swedish.Image), 0.0);
+}
+
 } // namespace
 
 // Pictures do not depend on the fonts or the font settings of the machine:
