@@ -115,6 +115,13 @@ int CInterfaceListViewCtrl::Initialize()
     m_normalImages = BuildImageList(m_info.LargeIcons, true);
     m_smallImages = BuildImageList(m_info.SmallIcons, true);
     m_stateImages = BuildImageList(m_info.StateIcons, false);
+    for (const auto& [list, name] : {std::pair{&m_normalImages, "large icons"}, std::pair{&m_smallImages, "small icons"},
+                                     std::pair{&m_stateImages, "state icons"}}) {
+        const QString leftOut =
+            list->LeftOutMessage(QStringLiteral("the %1 of the list view \"%2\"").arg(QLatin1String(name), m_info.Id));
+        if (!leftOut.isEmpty() && Window() != nullptr)
+            Window()->DiagnoseLayout(*this, leftOut);
+    }
 
     view->setSelectionMode(m_info.MultipleSel ? QAbstractItemView::ExtendedSelection
                                               : QAbstractItemView::SingleSelection);

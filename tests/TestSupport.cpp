@@ -240,7 +240,7 @@ std::string FirstDifference(const QByteArray& expected, const QByteArray& actual
 }
 
 CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory,
-                  const std::map<QString, QString>& environment)
+                  const std::map<QString, QString>& environment, const std::function<void()>& inChild)
 {
     static const QTemporaryDir noInstallation;
     QProcess process;
@@ -252,6 +252,8 @@ CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory,
     process.setProcessEnvironment(variables);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(QStringLiteral(TESSARY_CLI_PATH), arguments);
     if (!process.waitForFinished(120000)) {
         process.kill();
