@@ -286,9 +286,9 @@ CRenderResult RenderControls(const QString& controls, QStringList options = {QSt
 }
 
 // The rows of every list kind show the dots of accented capitals: a row
-// with "ÄÖÜ" looks otherwise than the same row with "AOU". Rows as short as
-// Qt's metrics make them, or under the frame's band, cut the dots off and
-// draw both alike.
+// with "ÄÖÜ" has the ink of six dots more than the same row with "AOU".
+// Rows as short as Qt's metrics make them, or under the frame's band, cut
+// the dots off and draw both alike.
 TEST(RenderListRows, AccentedCapitalsKeepTheirDots)
 {
     const QString position = QStringLiteral("<Position Left='10' Top='10' Width='200' Height='%1'>"
@@ -322,7 +322,17 @@ TEST(RenderListRows, AccentedCapitalsKeepTheirDots)
         ASSERT_EQ(accented.ExitCode, 0) << accented.Output.toStdString();
         ASSERT_EQ(plain.ExitCode, 0) << plain.Output.toStdString();
         ASSERT_FALSE(accented.Image.isNull());
-        EXPECT_GT(TestSupport::DifferingShare(plain.Image, accented.Image), 0.0) << "the dots are cut off";
+        ASSERT_EQ(accented.Image.size(), plain.Image.size());
+        // The six dots are drawn in full: pixels far darker than the row's
+        // white, not a faint edge of them.
+        const QImage a = accented.Image.convertToFormat(QImage::Format_RGB32);
+        const QImage b = plain.Image.convertToFormat(QImage::Format_RGB32);
+        int inked = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                inked += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64 ? 1 : 0;
+        }
+        EXPECT_GE(inked, 6) << "the dots are cut off";
     }
 }
 
@@ -357,7 +367,9 @@ TEST(RenderListFrames, TheOutlineIsWholeAroundScrollBars)
                     outline |= QRect(x, y, 1, 1);
             }
         }
-        ASSERT_EQ(outline.size(), row.Size);
+        EXPECT_EQ(outline.size(), row.Size);
+        if (outline.size() != row.Size)
+            continue;
         int whole = 0;
         for (int x = outline.left(); x <= outline.right(); ++x)
             whole += int(image.pixel(x, outline.top()) == row.Colour) + int(image.pixel(x, outline.bottom()) == row.Colour);
