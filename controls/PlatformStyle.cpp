@@ -2,7 +2,6 @@
 
 #include "platform/SystemMetrics.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
