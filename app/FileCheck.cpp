@@ -69,6 +69,7 @@ CFileCheckResult CheckInterfaceFile(const QString& path, bool validate)
 
     const CFileResources resources = MakeResourcesForFile(path);
     CInterfaceLoader loader(resources.Locator.get(), validate);
+    loader.SetExternalFolders(resources.ExternalFolders);
     loader.SetDiagnostics(&sink);
     CWindowIndex index;
     const CLoadOutcome outcome = LoadInterfaceFile(loader, path, index);

@@ -76,22 +76,3 @@ QString MessageEventText(const QString& controlId, EControlKind kind, int messag
     return QStringLiteral("Message %1 (%2, %3) from %4 %5")
         .arg(hex, first.toString(), second.toString(), KindInWords(kind), controlId);
 }
-
-QString FolderOfPath(const QString& path)
-{
-    qsizetype cut = path.lastIndexOf(u'\\');
-    if (cut < 0)
-        cut = path.lastIndexOf(u'/');
-    return cut < 0 ? QString() : path.left(cut);
-}
-
-QString PictureBaseFolder(const QString& filePath, const QString& interfacesDir, const QString& scriptsDir,
-                          const QString& skinsDir)
-{
-    const auto inside = [&](const QString& folder) {
-        return !folder.isEmpty() && filePath.startsWith(folder, Qt::CaseInsensitive);
-    };
-    if (!filePath.isEmpty() && (inside(scriptsDir) || inside(skinsDir)))
-        return FolderOfPath(filePath);
-    return interfacesDir;
-}

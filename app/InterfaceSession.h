@@ -54,12 +54,3 @@ QString CommandEventText(const QString& controlId, EControlKind kind, int comman
 // e.g. "Message 0x81C8 (46, 0) from code editor Script".
 QString MessageEventText(const QString& controlId, EControlKind kind, int message, const QVariant& first,
                          const QVariant& second);
-
-// The folder whose Images and Icons a file's pictures come from: the file's
-// own folder when it lies in the scripts or skins folder (compared ignoring
-// case), the interfaces folder otherwise.
-QString PictureBaseFolder(const QString& filePath, const QString& interfacesDir, const QString& scriptsDir,
-                          const QString& skinsDir);
-
-// The part of a path before its last backslash, else before its last slash, else empty.
-QString FolderOfPath(const QString& path);

@@ -125,6 +125,7 @@ struct CCliSession
     CCliSession(const QString& path, bool validate) : Resources(MakeResourcesForFile(path))
     {
         Loader = std::make_unique<CInterfaceLoader>(Resources.Locator.get(), validate);
+        Loader->SetExternalFolders(Resources.ExternalFolders);
         Loader->SetDiagnostics(&Diagnostics);
         Outcome = LoadInterfaceFile(*Loader, path, Index);
     }
@@ -278,9 +279,7 @@ int RunRender(const QString& path, const QString& windowId, const QString& out, 
 // since pictures then differ from those of a complete installation.
 int RunFonts()
 {
-    std::vector<CFaceRow> rows = FaceTable();
-    rows.push_back(FallbackFace());
-    rows.push_back(GlyphFallbackFace());
+    const std::vector<CFaceRow> rows = FaceRowsWithFallbacks();
     qsizetype faceWidth = 4;
     qsizetype familyWidth = 6;
     for (const CFaceRow& row : rows) {

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -99,12 +100,69 @@ private:
     CInterfaceControl& m_control;
 };
 
+// Watches the pointer over a control: the control's widget and every widget
+// inside it, also those a widget makes later (a combo box its line edit, a
+// list view its editor). A resting pointer reaches a control mostly on such
+// an inner widget (the viewport of a list, the line edit of a spin box), and
+// only as crossings, since most widgets do not track the mouse; the control
+// then relays the events as its own. Pop-ups inside the control are windows
+// of their own and stay out. The watch is a filter of its own, so that the
+// kinds' filters on the control see what they always saw.
+class CControlPointerWatch : public QObject
+{
+public:
+    explicit CControlPointerWatch(CInterfaceControl& control) : m_control(control) {}
+
+    void Watch(QWidget* widget)
+    {
+        if (widget == nullptr)
+            return;
+        widget->installEventFilter(this);
+        for (QObject* child : widget->children())
+            WatchChild(child);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            WatchChild(static_cast<QChildEvent*>(event)->child());
+            break;
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (watched->isWidgetType())
+                m_control.OnPointerEvent(static_cast<QWidget*>(watched), *event);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void WatchChild(QObject* child)
+    {
+        if (child != nullptr && child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow())
+            Watch(static_cast<QWidget*>(child));
+    }
+
+    CInterfaceControl& m_control;
+};
+
 CInterfaceControl::CInterfaceControl() = default;
 
 CInterfaceControl::~CInterfaceControl()
 {
     if (g_beingCreated == this)
         g_beingCreated = nullptr;
+    // The widget and the widgets inside it are destroyed below; what they
+    // go through meanwhile is nothing the tooltip needs to hear.
+    m_pointerWatch.reset();
     if (m_widget) {
         m_widget->removeEventFilter(this);
         m_widget->setProperty(kControlProperty, QVariant());
@@ -246,6 +304,8 @@ bool CInterfaceControl::CreateNative(QWidget* parent, const QRect& rect, quint32
     m_nativeFrame = (style & kStyleBorder) != 0 || (exStyle & kExStyleClientEdge) != 0;
     SetNativeFrame(widget, m_nativeFrame);
     widget->installEventFilter(this);
+    m_pointerWatch = std::make_unique<CControlPointerWatch>(*this);
+    m_pointerWatch->Watch(widget);
     return true;
 }
 
@@ -432,33 +492,61 @@ bool CInterfaceControl::eventFilter(QObject* watched, QEvent* event)
         if (m_frameOverlay)
             m_frameOverlay->update();
         break;
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: {
-        const auto& mouse = *static_cast<QMouseEvent*>(event);
-        m_window->RelayToTooltip(m_widget, mouse);
-        if (m_tooltipTool != 0 && m_tooltipTracking && event->type() == QEvent::MouseMove) {
-            CInterfaceTooltip& tooltip = m_window->Tooltip();
-            const QPoint pos = mouse.position().toPoint();
-            const int packed = (pos.y() << 16) | (pos.x() & 0xFFFF);
-            const qint64 now = QDateTime::currentMSecsSinceEpoch();
-            if (tooltip.CurrentTool() == m_tooltipTool && now - m_lastTooltipUpdate > kTooltipRefreshMs
-                && packed != m_lastMousePos) {
-                m_lastMousePos = packed;
-                QString text = GetInfo().HelpText;
-                m_window->GetControlTooltipText(text, GetInfo().Id);
-                if (text != m_tooltipText) {
-                    m_lastTooltipUpdate = now;
-                    m_tooltipText = text;
-                    tooltip.UpdateToolText(m_tooltipTool, text);
-                }
-            }
-        }
-        break;
-    }
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void CInterfaceControl::OnPointerEvent(QWidget* source, QEvent& event)
+{
+    // A watched widget may have moved out of the control since.
+    if (m_window == nullptr || !m_widget || (source != m_widget && !m_widget->isAncestorOf(source)))
+        return;
+    switch (event.type()) {
+    case QEvent::Leave:
+        // Moving between the widgets inside the control leaves only them.
+        if (source == m_widget)
+            m_window->RelayLeaveToTooltip(m_widget);
+        return;
+    case QEvent::Enter: {
+        // Coming in is the pointer's first move over the control; for most
+        // widgets it is the only one while the pointer rests.
+        const auto& enter = static_cast<const QEnterEvent&>(event);
+        RelayMouse(QMouseEvent(QEvent::MouseMove, source->mapTo(m_widget, enter.position()), enter.globalPosition(),
+                               Qt::NoButton, QGuiApplication::mouseButtons(), enter.modifiers()));
+        return;
+    }
+    default: {
+        const auto& mouse = static_cast<const QMouseEvent&>(event);
+        if (source == m_widget)
+            RelayMouse(mouse);
+        else
+            RelayMouse(QMouseEvent(mouse.type(), source->mapTo(m_widget, mouse.position()), mouse.globalPosition(),
+                                   mouse.button(), mouse.buttons(), mouse.modifiers()));
+        return;
+    }
+    }
+}
+
+void CInterfaceControl::RelayMouse(const QMouseEvent& mouse)
+{
+    m_window->RelayToTooltip(m_widget, mouse);
+    if (m_tooltipTool == 0 || !m_tooltipTracking || mouse.type() != QEvent::MouseMove)
+        return;
+    CInterfaceTooltip& tooltip = m_window->Tooltip();
+    const QPoint pos = mouse.position().toPoint();
+    const int packed = (pos.y() << 16) | (pos.x() & 0xFFFF);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (tooltip.CurrentTool() == m_tooltipTool && now - m_lastTooltipUpdate > kTooltipRefreshMs
+        && packed != m_lastMousePos) {
+        m_lastMousePos = packed;
+        QString text = GetInfo().HelpText;
+        m_window->GetControlTooltipText(text, GetInfo().Id);
+        if (text != m_tooltipText) {
+            m_lastTooltipUpdate = now;
+            m_tooltipText = text;
+            tooltip.UpdateToolText(m_tooltipTool, text);
+        }
+    }
 }

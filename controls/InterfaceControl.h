@@ -4,10 +4,12 @@
 // definition record.
 //
 // A live control is a plain object that makes one Qt widget, a child of the
-// window, and watches it through an event filter: this is how the control
+// window, and watches it through event filters: this is how the control
 // adjusts the widget's frame, colours, painting and tooltip without each
 // kind having to subclass a different Qt widget class in the same way. The
-// window owns the control objects; each control owns its widget.
+// pointer is watched over the widget and every widget inside it, since Qt
+// gives the pointer's events to the innermost widget under it. The window
+// owns the control objects; each control owns its widget.
 
 #include "definitions/ControlInfo.h"
 #include "elements/ElementHost.h"
@@ -28,6 +30,7 @@
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
+class CControlPointerWatch;
 class CInterfaceTooltip;
 class CInterfaceControl;
 
@@ -96,8 +99,10 @@ public:
     // background colour (ARGB) the widget should use, or nothing.
     virtual bool RouteCustomDraw(CInterfaceControl& /*control*/, QPaintEvent& /*event*/) { return false; }
     virtual std::optional<CArgb> RouteColorQuery(CInterfaceControl& /*control*/) { return std::nullopt; }
-    // A control hands its mouse events to the window's tooltip.
+    // A control hands its mouse events to the window's tooltip, and tells it
+    // when the pointer has left the control's widget.
     virtual void RelayToTooltip(QWidget* /*source*/, const QMouseEvent& /*event*/) {}
+    virtual void RelayLeaveToTooltip(QWidget* /*source*/) {}
 };
 
 class CInterfaceControl : public QObject
@@ -252,8 +257,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class CControlPointerWatch;
+
     void UpdateFrameOverlay();
     void UpdateLastRect();
+    // The pointer's events on the widget or on a widget inside it, as the
+    // pointer watch sees them: mouse events and crossings in, relayed to the
+    // window's tooltip at their point on the widget, and the pointer
+    // leaving the widget.
+    void OnPointerEvent(QWidget* source, QEvent& event);
+    void RelayMouse(const QMouseEvent& mouse);
 
     IControlHost* m_window = nullptr;
     QPointer<QWidget> m_widget;
@@ -272,6 +285,7 @@ private:
     std::optional<QCursor> m_cursor;
     QPointer<QWidget> m_frameOverlay;
     bool m_nativeFrame = false;
+    std::unique_ptr<CControlPointerWatch> m_pointerWatch;
 };
 
 using CInterfaceControlPtr = std::shared_ptr<CInterfaceControl>;

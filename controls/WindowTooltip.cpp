@@ -3,6 +3,7 @@
 #include "controls/InterfaceControl.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
@@ -112,7 +113,6 @@ void CInterfaceTooltip::Relay(QWidget* source, const QMouseEvent& event)
         return;
     case QEvent::MouseMove: {
         const int tool = ToolAt(source, event.position().toPoint());
-        m_lastGlobalPos = event.globalPosition().toPoint();
         if (tool == m_current) {
             if (tool != 0 && !IsTipVisible() && !m_wakeUp.isActive() && !m_autoHide.isActive())
                 m_wakeUp.start();
@@ -133,6 +133,16 @@ void CInterfaceTooltip::Relay(QWidget* source, const QMouseEvent& event)
     }
 }
 
+void CInterfaceTooltip::Leave(QWidget* source)
+{
+    const auto it = m_tools.find(m_current);
+    if (source == nullptr || it == m_tools.end() || it->second.Widget != source)
+        return;
+    Hide();
+    m_wakeUp.stop();
+    m_current = 0;
+}
+
 void CInterfaceTooltip::ShowCurrentTip()
 {
     const auto it = m_tools.find(m_current);
@@ -143,7 +153,9 @@ void CInterfaceTooltip::ShowCurrentTip()
         return;
     m_tip->setText(text);
     m_tip->adjustSize();
-    m_tip->move(m_lastGlobalPos + QPoint(2, 20));
+    // Below the pointer where it rests now: widgets that do not track the
+    // mouse report only where the pointer came in.
+    m_tip->move(QCursor::pos() + QPoint(2, 20));
     m_tip->show();
     m_autoHide.start();
 }

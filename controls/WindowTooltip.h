@@ -4,8 +4,9 @@
 //
 // The tooltip keeps numbered tools (a widget and a rectangle in it, with a
 // text or a function that supplies the text). The window and its controls
-// relay their mouse events to it: resting on a tool shows its text after
-// the usual hover delay; a click, leaving the tool or 20 seconds hide it.
+// relay their mouse events to it, and tell it when the pointer leaves them:
+// resting on a tool shows its text after the usual hover delay; a click,
+// leaving the tool or 20 seconds hide it.
 
 #include <QObject>
 #include <QPointer>
@@ -50,6 +51,11 @@ public:
     void UpdateToolText(int tool, const QString& text);
     // Feeds a mouse event of `source` (the window or a control widget).
     void Relay(QWidget* source, const QMouseEvent& event);
+    // The pointer left `source`, a tool's widget: a tip of a tool on it
+    // hides, and so does one still waiting for the hover delay. Leaving the
+    // window from a control leaves the control too; from the background,
+    // the background's own moves have hidden the tip already.
+    void Leave(QWidget* source);
     // Hides the tip now.
     void Hide();
     // The number of the tool under the cursor, or 0.
@@ -79,7 +85,6 @@ private:
     QLabel* m_tip = nullptr;
     int m_nextTool = 1;
     int m_current = 0;
-    QPoint m_lastGlobalPos;
     std::map<int, CTool> m_tools;
     QTimer m_wakeUp;
     QTimer m_autoHide;

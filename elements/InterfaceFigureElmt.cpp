@@ -5,6 +5,7 @@
 #include "elements/KindDescription.h"
 #include "platform/Graphics.h"
 #include "platform/RoundRectPath.h"
+#include "platform/Rounding.h"
 #include "resources/HostHelpers.h"
 
 #include <QJsonArray>
@@ -29,8 +30,7 @@ constexpr quint32 kMaxRadius = 1u << 20;
 // be anywhere in the integer range, so the sum saturates instead of wrapping.
 int Moved(qint32 value, int by)
 {
-    return static_cast<int>(std::clamp<qint64>(qint64(value) + by, std::numeric_limits<int>::min(),
-                                               std::numeric_limits<int>::max()));
+    return ClampToInt(qint64(value) + by);
 }
 
 QPoint Moved(qint32 x, qint32 y, const QPoint& by)
@@ -448,8 +448,9 @@ bool CInterfaceFigureElmt::UpdateLayout()
         for (const CPathElementPtr& chunk : m_info.PathChunks) {
             if (const auto* arc = dynamic_cast<const CPathArc*>(chunk.get())) {
                 // An arc on an empty rectangle adds nothing; the others still draw.
-                m_figurePath->AddArc(QRect(Moved(arc->Left, arc->Top, corner), QSize(arc->Width, arc->Height)),
-                                     static_cast<float>(arc->StartAngle), static_cast<float>(arc->SweepAngle));
+                const QPoint at = Moved(arc->Left, arc->Top, corner);
+                m_figurePath->AddArc(at.x(), at.y(), arc->Width, arc->Height, static_cast<float>(arc->StartAngle),
+                                     static_cast<float>(arc->SweepAngle));
             } else if (const auto* line = dynamic_cast<const CPathLine*>(chunk.get())) {
                 m_figurePath->AddLine(Moved(line->X1, line->Y1, corner), Moved(line->X2, line->Y2, corner));
             } else if (const auto* bezier = dynamic_cast<const CPathBezier*>(chunk.get())) {

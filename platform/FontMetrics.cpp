@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -158,7 +159,12 @@ int ScreenLogicalDpiY()
 
 int PointsToFontHeight(float points, int dpi)
 {
-    return -RoundFloatToInt(static_cast<float>(dpi) * points / 72.0f);
+    // The rounded height is clamped to the integer range, so a size from a
+    // file near the negative limit would have no negative; the sign is
+    // turned in 64 bits and the result kept within -INT_MAX..INT_MAX, so
+    // that its absolute value always exists.
+    const qint64 height = -qint64(RoundFloatToInt(static_cast<float>(dpi) * points / 72.0f));
+    return static_cast<int>(std::min<qint64>(height, std::numeric_limits<int>::max()));
 }
 
 int PointsToFontHeight(float points)

@@ -1,5 +1,6 @@
 #include "platform/FontTable.h"
 
+#include "platform/FontEmbolden.h"
 #include "platform/FontMetrics.h"
 
 #include <QByteArray>
@@ -35,14 +36,53 @@ QStringList FourStyles(const QString& folder, const QString& stem)
                           stem + QStringLiteral("-Italic.ttf"), stem + QStringLiteral("-BoldItalic.ttf")});
 }
 
-// The bold Tahoma of the Debian package carries bold advances, bold
-// bitmaps for small sizes and the regular outlines. Qt never uses embedded
-// bitmaps when it anti-aliases, so as shipped that file draws regular
-// strokes with bold spacing. The file is registered as a face that is bold
-// by name and weight but one step short of bold in its flags, which makes
-// Qt embolden its outlines (Qt does so for faces lighter than the bold they
-// are asked for, up to 63 pixels) while keeping its bold advances.
+// The bold Tahoma of the Debian package carries bold advances and the
+// regular outlines, and of its bitmap strikes only those below 13 pixels
+// per em are bold: the 13, 15 and 16 pixel strikes are the regular bitmaps
+// with regular advances. Qt never uses the strikes when it anti-aliases, so
+// as shipped the file draws regular strokes with bold spacing at every
+// size, and the classic text path (which draws the strikes) draws regular
+// text from 10 points on. The file is registered with its outlines grown by
+// this many of its 2048 units per em (about the stem weight of the bold
+// bitmaps), every advance kept, and only its bold strikes.
+constexpr int kTahomaBoldStrength = 146;
+constexpr int kTahomaBoldFirstRegularStrike = 13;
 const QString kTahomaBold = QStringLiteral("tahomabd.ttf");
+
+// The font with its bitmap strikes from `ppem` pixels per em on left out:
+// the strikes are listed by size, so the count of strikes in the EBLC
+// header is cut to the leading ones below that size, which moves no data.
+// The font as it is when it has no such table or it cannot be read.
+QByteArray WithoutStrikesFrom(QByteArray font, int ppem)
+{
+    constexpr int kDirectoryStart = 12;
+    constexpr int kRecordSize = 16;
+    constexpr int kStrikeRecordSize = 48;
+    constexpr int kStrikePpemY = 45;
+    if (font.size() < kDirectoryStart)
+        return font;
+    auto* bytes = reinterpret_cast<uchar*>(font.data());
+    const quint32 size = quint32(font.size());
+    const int tables = qFromBigEndian<quint16>(bytes + 4);
+    for (int i = 0; i < tables && kDirectoryStart + (i + 1) * kRecordSize <= font.size(); ++i) {
+        const uchar* record = bytes + kDirectoryStart + i * kRecordSize;
+        if (QByteArray(reinterpret_cast<const char*>(record), 4) != "EBLC")
+            continue;
+        const quint32 offset = qFromBigEndian<quint32>(record + 8);
+        const quint32 length = qFromBigEndian<quint32>(record + 12);
+        if (offset > size || length > size - offset || length < 8)
+            return font;
+        uchar* table = bytes + offset;
+        const quint32 strikes = qFromBigEndian<quint32>(table + 4);
+        quint32 kept = 0;
+        while (kept < strikes && 8 + (kept + 1) * kStrikeRecordSize <= length
+               && table[8 + kept * kStrikeRecordSize + kStrikePpemY] < ppem)
+            ++kept;
+        qToBigEndian<quint32>(kept, table + 4);
+        return font;
+    }
+    return font;
+}
 
 const std::vector<CFaceRow>& Rows()
 {
@@ -54,6 +94,8 @@ const std::vector<CFaceRow>& Rows()
         const QString sans = QStringLiteral("Liberation Sans");
         const QString serif = QStringLiteral("Liberation Serif");
         const QString mono = QStringLiteral("Liberation Mono");
+        const QStringList carlito = FourStyles(kCrosExtra, QStringLiteral("Carlito"));
+        const QStringList caladea = FourStyles(kCrosExtra, QStringLiteral("Caladea"));
         const auto wine = [](const char* face, const char* file) {
             return CFaceRow{QLatin1String(face), QLatin1String(face), Files(kWine, {QLatin1String(file)})};
         };
@@ -67,8 +109,8 @@ const std::vector<CFaceRow>& Rows()
             {QStringLiteral("Times"), serif, liberationSerif},
             {QStringLiteral("Courier New"), mono, liberationMono},
             {QStringLiteral("Courier"), mono, liberationMono},
-            {QStringLiteral("Calibri"), QStringLiteral("Carlito"), FourStyles(kCrosExtra, QStringLiteral("Carlito"))},
-            {QStringLiteral("Cambria"), QStringLiteral("Caladea"), FourStyles(kCrosExtra, QStringLiteral("Caladea"))},
+            {QStringLiteral("Calibri"), QStringLiteral("Carlito"), carlito},
+            {QStringLiteral("Cambria"), QStringLiteral("Caladea"), caladea},
             wine("MS Sans Serif", "ms_sans_serif.ttf"),
             wine("Small Fonts", "small_fonts.ttf"),
             wine("Marlett", "marlett.ttf"),
@@ -79,8 +121,8 @@ const std::vector<CFaceRow>& Rows()
             {sans, sans, liberationSans},
             {serif, serif, liberationSerif},
             {mono, mono, liberationMono},
-            {QStringLiteral("Carlito"), QStringLiteral("Carlito"), FourStyles(kCrosExtra, QStringLiteral("Carlito"))},
-            {QStringLiteral("Caladea"), QStringLiteral("Caladea"), FourStyles(kCrosExtra, QStringLiteral("Caladea"))},
+            {QStringLiteral("Carlito"), QStringLiteral("Carlito"), carlito},
+            {QStringLiteral("Caladea"), QStringLiteral("Caladea"), caladea},
             {FallbackFace().Family, FallbackFace().Family, FallbackFace().Files},
         };
     }();
@@ -116,50 +158,7 @@ QByteArray FontConfiguration()
                                "</fontconfig>\n");
 }
 
-// The bold Tahoma's bytes with its bold flags cleared and its weight class
-// set just below bold (see kTahomaBold). Empty when the file is not a font
-// the patch understands.
-QByteArray TahomaBoldForEmboldening(QByteArray data)
-{
-    constexpr int kDirectoryStart = 12;
-    constexpr int kRecordSize = 16;
-    if (data.size() < kDirectoryStart)
-        return {};
-    auto* bytes = reinterpret_cast<uchar*>(data.data());
-    const int tables = qFromBigEndian<quint16>(bytes + 4);
-    if (data.size() < kDirectoryStart + tables * kRecordSize)
-        return {};
-    bool head = false;
-    bool os2 = false;
-    for (int i = 0; i < tables; ++i) {
-        const uchar* record = bytes + kDirectoryStart + i * kRecordSize;
-        const QByteArray tag(reinterpret_cast<const char*>(record), 4);
-        const quint32 offset = qFromBigEndian<quint32>(record + 8);
-        const quint32 length = qFromBigEndian<quint32>(record + 12);
-        if (offset > quint32(data.size()) || length > quint32(data.size()) - offset)
-            return {};
-        uchar* table = bytes + offset;
-        // head.macStyle at byte 44, bit 0 bold.
-        if (tag == "head" && length >= 46) {
-            qToBigEndian<quint16>(qFromBigEndian<quint16>(table + 44) & ~quint16(1), table + 44);
-            head = true;
-        }
-        // OS/2.usWeightClass at byte 4, OS/2.fsSelection at byte 62 (bit 5 bold).
-        if (tag == "OS/2" && length >= 64) {
-            qToBigEndian<quint16>(699, table + 4);
-            qToBigEndian<quint16>(qFromBigEndian<quint16>(table + 62) & ~quint16(1u << 5), table + 62);
-            os2 = true;
-        }
-    }
-    return head && os2 ? data : QByteArray();
-}
-
 bool g_configurationPinned = false;
-
-} // namespace
-
-namespace
-{
 
 // What identifies a font file's contents: its size and its table
 // directory, which holds a checksum of every table's bytes. Hashing the
@@ -180,20 +179,11 @@ QByteArray FontFileIdentity(const QString& path)
     return identity + header + file.read(qint64(tables) * kRecordSize);
 }
 
-// The table's rows with the two fallbacks after them.
-std::vector<CFaceRow> AllRows()
-{
-    std::vector<CFaceRow> rows = Rows();
-    rows.push_back(FallbackFace());
-    rows.push_back(GlyphFallbackFace());
-    return rows;
-}
-
 // Every file of every row, each once.
 QStringList AllFiles()
 {
     QStringList files;
-    for (const CFaceRow& row : AllRows())
+    for (const CFaceRow& row : FaceRowsWithFallbacks())
         files << row.Files;
     files.removeDuplicates();
     return files;
@@ -204,6 +194,14 @@ QStringList AllFiles()
 const std::vector<CFaceRow>& FaceTable()
 {
     return Rows();
+}
+
+std::vector<CFaceRow> FaceRowsWithFallbacks()
+{
+    std::vector<CFaceRow> rows = Rows();
+    rows.push_back(FallbackFace());
+    rows.push_back(GlyphFallbackFace());
+    return rows;
 }
 
 const CFaceRow& FallbackFace()
@@ -264,16 +262,19 @@ void RegisterFonts()
         return;
     registered = true;
     for (const QString& path : AllFiles()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
         if (path.endsWith(kTahomaBold)) {
-            const QByteArray patched = TahomaBoldForEmboldening(file.readAll());
-            if (!patched.isEmpty()) {
-                QFontDatabase::addApplicationFontFromData(patched);
+            QFile file(path);
+            const QByteArray bold =
+                file.open(QIODevice::ReadOnly)
+                    ? EmboldenTrueTypeOutlines(WithoutStrikesFrom(file.readAll(), kTahomaBoldFirstRegularStrike),
+                                               kTahomaBoldStrength)
+                    : QByteArray();
+            if (!bold.isEmpty()) {
+                QFontDatabase::addApplicationFontFromData(bold);
                 continue;
             }
         }
+        // A missing file is left out; `tessary-cli fonts` names it.
         QFontDatabase::addApplicationFont(path);
     }
     // A face that is not a family of its own is drawn by its row's family.
@@ -291,7 +292,9 @@ QString FontSetFingerprint()
         hash.addData(QByteArrayLiteral("Tessary " TESSARY_VERSION "\nQt "));
         hash.addData(QByteArray(qVersion()));
         hash.addData(FontConfiguration());
-        for (const CFaceRow& row : AllRows())
+        hash.addData(QByteArrayLiteral("bold Tahoma strength ") + QByteArray::number(kTahomaBoldStrength)
+                     + QByteArrayLiteral(", strikes below ") + QByteArray::number(kTahomaBoldFirstRegularStrike));
+        for (const CFaceRow& row : FaceRowsWithFallbacks())
             hash.addData((row.Face + u'\t' + row.Family + u'\t' + row.Files.join(u'\t') + u'\n').toUtf8());
         for (const QString& path : AllFiles())
             hash.addData(FontFileIdentity(path));

@@ -60,16 +60,21 @@ void CGraphicsPath::AddLine(const QPoint& a, const QPoint& b)
 
 bool CGraphicsPath::AddArc(const QRect& rect, float startAngle, float sweepAngle)
 {
-    if (rect.width() <= 0 || rect.height() <= 0 || !std::isfinite(startAngle) || !std::isfinite(sweepAngle))
+    return AddArc(rect.x(), rect.y(), rect.width(), rect.height(), startAngle, sweepAngle);
+}
+
+bool CGraphicsPath::AddArc(int x, int y, int width, int height, float startAngle, float sweepAngle)
+{
+    if (width <= 0 || height <= 0 || !std::isfinite(startAngle) || !std::isfinite(sweepAngle))
         return false;
-    const double halfWidth = rect.width() / 2.0;
-    const double halfHeight = rect.height() / 2.0;
+    const double halfWidth = width / 2.0;
+    const double halfHeight = height / 2.0;
     // More than a full turn draws the whole ellipse once.
     const double sweep = std::clamp(static_cast<double>(sweepAngle), -360.0, 360.0);
     const double start = EllipseAngleToParameter(startAngle, halfWidth, halfHeight);
     const double end = EllipseAngleToParameter(startAngle + sweep, halfWidth, halfHeight);
     // Qt counts angles counter-clockwise on screen; this service clockwise.
-    const QRectF box(rect.x(), rect.y(), rect.width(), rect.height());
+    const QRectF box(x, y, width, height);
     if (!m_figureOpen)
     {
         m_path.arcMoveTo(box, -start);

@@ -32,6 +32,10 @@ public:
     // False, with the path unchanged, for an empty rectangle or angles that
     // are not finite.
     bool AddArc(const QRect& rect, float startAngle, float sweepAngle);
+    // The same arc on the rectangle given by its corner and size, as a file
+    // gives them: the far edge is never computed in integers, so a size near
+    // the integer limit cannot overflow.
+    bool AddArc(int x, int y, int width, int height, float startAngle, float sweepAngle);
     // A cubic Bezier curve from p1 to p4 with the control points p2 and p3.
     void AddBezier(const QPoint& p1, const QPoint& p2, const QPoint& p3, const QPoint& p4);
     // A closed figure of its own: the rectangle from (x, y) clockwise.

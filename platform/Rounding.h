@@ -10,6 +10,12 @@
 // clamped to it and a value that is not a number gives 0.
 int RoundToInt(double x);
 int RoundFloatToInt(float x);
+// The integer part of x (toward zero), clamped to the integer range as
+// above; a value that is not a number gives 0.
+int TruncateToInt(double x);
+// A sum or product worked out in 64 bits, clamped to the integer range, for
+// values from a file that may lie anywhere in that range.
+int ClampToInt(qint64 value);
 // n times the factor, narrowed to a 32-bit real and rounded as above.
 int ScaleInt(int n, float factor);
 int ScaleUInt(quint32 n, float factor);

@@ -213,24 +213,84 @@ CXmlParseError MakeError(const ErrorCollector& collector, const char16_t* text, 
     return error;
 }
 
+// A path with its symbolic links resolved. A file that does not exist has
+// the resolved path of its folder and its own name; a path whose folder does
+// not exist either stays as its clean absolute path.
+QString ResolvedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : folder + u'/' + info.fileName();
+}
+
+// Whether `path` is `folder` or lies below it; both are resolved paths.
+bool LiesWithin(const QString& path, const QString& folder)
+{
+#if defined(Q_OS_WIN)
+    constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
+#endif
+    if (folder.isEmpty() || !path.startsWith(folder, kFileNameCase))
+        return false;
+    return path.size() == folder.size() || folder.endsWith(u'/') || path.at(folder.size()) == u'/';
+}
+
+// What became of a name of an external file that the document gives.
+enum class ELocalName
+{
+    Found,
+    Missing,
+    // The file lies outside the folders it may be read from; it was not opened.
+    Outside,
+};
+
 // The clean absolute path of the local file that a name the document gives
 // stands for, resolved against the folder of the document (a relative
-// document path against the working directory). Names with a scheme other
-// than file: are refused.
-bool ResolveLocalName(const QString& name, const QString& sourcePath, QString& resolved)
+// document path against the working directory), and whether it may be read.
+// Names with a scheme other than file: are missing, as the network is never
+// used.
+ELocalName ResolveLocalName(const QString& name, const CXmlLoadOptions& options, QString& resolved)
 {
     QString path = name.trimmed();
-    if (path.isEmpty() || sourcePath.isEmpty())
-        return false;
+    if (path.isEmpty() || options.SourcePath.isEmpty())
+        return ELocalName::Missing;
     if (path.startsWith(QStringLiteral("file://"), Qt::CaseInsensitive))
         path = path.mid(7);
     else if (path.contains(QStringLiteral("://")))
-        return false;
-    const QFileInfo info(QFileInfo(sourcePath).absoluteDir(), path);
-    if (!info.isFile())
-        return false;
+        return ELocalName::Missing;
+    const QFileInfo info(QFileInfo(options.SourcePath).absoluteDir(), path);
     resolved = QDir::cleanPath(info.absoluteFilePath());
-    return true;
+    // The decision comes first, so that a file outside is not even looked
+    // at beyond its name.
+    if (!ExternalFileAllowed(resolved, options.SourcePath, options.ExternalFolders))
+        return ELocalName::Outside;
+    return info.isFile() ? ELocalName::Found : ELocalName::Missing;
+}
+
+// The line of the text that holds `marker` first (1-based), or 0.
+int LineOfMarker(const char16_t* text, qsizetype length, QStringView marker)
+{
+    const QStringView view(text, length);
+    const qsizetype at = view.indexOf(marker, 0, Qt::CaseInsensitive);
+    return at < 0 ? 0 : int(view.first(at).count(u'\n')) + 1;
+}
+
+// The refusal of an external file outside the folders it may be read from.
+// It names the file and shows the document's own line that names it, never
+// a line of the file.
+CXmlParseError OutsideError(const char* what, const QString& path, const char16_t* text, qsizetype length, int line)
+{
+    ErrorCollector collector;
+    collector.HasError = true;
+    collector.Message = QStringLiteral("The %1 \"%2\" lies outside the interface file's folder and was not read")
+                            .arg(QLatin1String(what), QDir::toNativeSeparators(path))
+                            .toStdString();
+    collector.Line = line;
+    return MakeError(collector, text, length);
 }
 
 bool AppendNodeText(const xmlNode* node, std::string& out, int depth);
@@ -925,6 +985,18 @@ xmlDocPtr ParseText(const char16_t* text, qsizetype length, const QString& sourc
 
 } // namespace
 
+bool ExternalFileAllowed(const QString& path, const QString& sourcePath, const QStringList& folders)
+{
+    if (path.isEmpty() || sourcePath.isEmpty())
+        return false;
+    const QString file = ResolvedPath(path);
+    if (LiesWithin(file, ResolvedPath(QFileInfo(sourcePath).absolutePath())))
+        return true;
+    return std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
+        return !folder.isEmpty() && LiesWithin(file, ResolvedPath(folder));
+    });
+}
+
 bool CXmlNode::IsElement() const
 {
     return m_node != nullptr && m_node->type == XML_ELEMENT_NODE;
@@ -1114,9 +1186,18 @@ bool CXmlDocument::ValidateDtd(const CXmlLoadOptions& options, const char16_t* t
     CAllowedExternals allowed;
     if (options.ResolveExternals && m_doc->intSubset->SystemID != nullptr) {
         QString resolved;
-        if (ResolveLocalName(QString::fromUtf8(reinterpret_cast<const char*>(m_doc->intSubset->SystemID)),
-                             options.SourcePath, resolved))
+        switch (ResolveLocalName(QString::fromUtf8(reinterpret_cast<const char*>(m_doc->intSubset->SystemID)),
+                                 options, resolved)) {
+        case ELocalName::Found:
             allowed.insert(resolved);
+            break;
+        case ELocalName::Missing:
+            break;
+        case ELocalName::Outside:
+            m_error = OutsideError("document type definition", resolved, text, length,
+                                   LineOfMarker(text, length, u"<!DOCTYPE"));
+            return false;
+        }
     }
 
     ErrorCollector collector;
@@ -1159,7 +1240,12 @@ bool CXmlDocument::ValidateXsd(const CXmlLoadOptions& options, const char16_t* t
 
     ErrorCollector collector;
     QString resolved;
-    if (!ResolveLocalName(location, options.SourcePath, resolved)) {
+    const ELocalName found = ResolveLocalName(location, options, resolved);
+    if (found == ELocalName::Outside) {
+        m_error = OutsideError("schema", resolved, text, length, int(xmlGetLineNo(const_cast<xmlNode*>(root))));
+        return false;
+    }
+    if (found == ELocalName::Missing) {
         collector.HasError = true;
         collector.Message = "The schema \"" + location.toStdString() + "\" could not be found on local disk";
         collector.Line = int(xmlGetLineNo(const_cast<xmlNode*>(root)));

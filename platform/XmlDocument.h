@@ -9,9 +9,12 @@
 //  - external entities are never substituted into the text;
 //  - libxml2's default size, depth and entity-expansion limits stay in force;
 //  - the only external files ever read are the DTD and XSD files that the
-//    document itself names, resolved relative to the document's folder.
+//    document itself names, resolved relative to the document's folder, and
+//    only when they lie in that folder or below (or in one of the folders
+//    the caller adds); any other is refused unopened.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 struct _xmlDoc;
@@ -97,7 +100,18 @@ struct CXmlLoadOptions
     // The file the text came from; relative DTD and XSD names resolve
     // against its folder. Empty means no external file may be read at all.
     QString SourcePath;
+    // Folders besides the document's own from which its DTD or schema may
+    // also be read (with everything below them).
+    QStringList ExternalFolders;
 };
+
+// Whether the DTD or schema file at `path` (absolute, or relative to the
+// working folder) may be read for the document at `sourcePath`: with its
+// symbolic links resolved, it lies in the document's folder or below, or in
+// or below one of `folders`. Only the file's name and links are looked at;
+// the file is never opened. A file that does not exist is judged by its
+// clean absolute path.
+bool ExternalFileAllowed(const QString& path, const QString& sourcePath, const QStringList& folders);
 
 class CXmlDocument
 {

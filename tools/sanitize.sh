@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sanitizer build: builds Tessary with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-sanitize/ (or
-# $TESSARY_SANITIZE_BUILD_DIR), runs every test there offscreen, then runs
+# $TESSARY_SANITIZE_BUILD_DIR), runs every test there (offscreen; the live
+# tests under an X server of their own), then runs
 # each fuzz target on its seed corpus for a minute
 # ($TESSARY_FUZZ_SECONDS; 0 skips fuzzing). Any sanitizer report fails the
 # run. See fuzz/README.md for longer fuzz campaigns.

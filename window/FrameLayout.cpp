@@ -2,7 +2,11 @@
 
 #include "definitions/Colors.h"
 #include "definitions/InterfaceWindowInfo.h"
+#include "platform/Rounding.h"
 #include "resources/HostHelpers.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -157,13 +161,19 @@ CTitleLayout ComputeTitleLayout(const CTitleLayoutInput& in)
         width -= float(gap);
         if (in.BorderType == kBorderDialogTemplate)
             layout.LogoPosition = QPoint(RoundToInt(6.5 * double(in.ScaleX)),
-                                         RoundFloatToInt(5.0f * in.ScaleY) + in.TitleTopMargin);
+                                         ClampToInt(qint64(RoundFloatToInt(5.0f * in.ScaleY)) + in.TitleTopMargin));
         else
             layout.LogoPosition = QPoint(RoundFloatToInt(6.0f * in.ScaleX),
-                                         RoundToInt(4.3 * double(in.ScaleY)) + in.TitleTopMargin);
+                                         ClampToInt(qint64(RoundToInt(4.3 * double(in.ScaleY))) + in.TitleTopMargin));
     }
     layout.Rect = QRectF(x, y, width, height);
-    layout.TextRect = QRect(int(x), int(y), int(width), int(height));
+    // The top margin comes from the file and may lie anywhere in the integer
+    // range; a title pushed that far down is outside every window, so its
+    // rectangle is only kept short of the limit where its bottom would
+    // overflow.
+    const int textHeight = int(height);
+    layout.TextRect = QRect(TruncateToInt(x), std::min(TruncateToInt(y), std::numeric_limits<int>::max() - textHeight),
+                            TruncateToInt(width), textHeight);
     return layout;
 }
 
@@ -173,7 +183,7 @@ std::optional<QPoint> ComputeTitleMarkPosition(const CTitleMarkInput& in)
         return std::nullopt;
     if (in.TitlePrefix == kPrefixNeutral)
         return QPoint(in.LogoWidth + RoundToInt(10.5 * double(in.ScaleX)),
-                      RoundFloatToInt(9.0f * in.ScaleY) + in.TitleTopMargin);
+                      ClampToInt(qint64(RoundFloatToInt(9.0f * in.ScaleY)) + in.TitleTopMargin));
     if (in.AnySystemButtonAllowed)
         return QPoint(in.ClientWidth - *in.MarkWidth - 11, 25);
     return std::nullopt;

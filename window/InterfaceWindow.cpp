@@ -68,6 +68,20 @@ CInterfaceWindow::~CInterfaceWindow()
 {
     if (m_closedNotification)
         m_closedNotification(this);
+    // The controls go while the window is still whole: a widget that goes
+    // from under the pointer makes Qt send crossings and a move to the
+    // widgets around it, and their controls pass them on to the window and
+    // its tooltip. The window forgets each control before it goes.
+    m_defaultButton = nullptr;
+    m_leftBottomControls.clear();
+    m_rightBottomControls.clear();
+    m_controlAnchors.clear();
+    m_hiddenSystemButtons.clear();
+    m_controlsById.clear();
+    std::vector<CInterfaceControlPtr> controls = std::move(m_controls);
+    m_controls.clear();
+    for (CInterfaceControlPtr& control : controls)
+        control.reset();
 }
 
 bool CInterfaceWindow::LoadDefinition(const CInterfaceWindowInfoPtr& definition)
@@ -112,7 +126,7 @@ bool CInterfaceWindow::LoadDefinition(const CInterfaceWindowInfoPtr& definition)
         CInterfaceControlPtr made = ControlKind(control->Kind).MakeLive();
         if (made && made->SetDefinition(*control))
             RegisterControl(made);
-        else if (made)
+        else if (made && !control->LeftOutReported)
             AddDiagnostic(control->Source, EDiagnosticSeverity::Error,
                           QStringLiteral("The control \"%1\" was left out of the window: its kind cannot show its "
                                          "definition")
@@ -970,6 +984,12 @@ void CInterfaceWindow::RelayToTooltip(QWidget* source, const QMouseEvent& event)
 {
     if (m_tooltip)
         m_tooltip->Relay(source, event);
+}
+
+void CInterfaceWindow::RelayLeaveToTooltip(QWidget* source)
+{
+    if (m_tooltip)
+        m_tooltip->Leave(source);
 }
 
 void CInterfaceWindow::OnControlCommand(CInterfaceControl& control, int code)

@@ -125,6 +125,7 @@ public:
     bool RouteCustomDraw(CInterfaceControl& control, QPaintEvent& event) override;
     std::optional<CArgb> RouteColorQuery(CInterfaceControl& control) override;
     void RelayToTooltip(QWidget* source, const QMouseEvent& event) override;
+    void RelayLeaveToTooltip(QWidget* source) override;
     CInterfaceControlPtr FindControl(const QString& id) const;
     CInterfaceControl* ControlById(const QString& id) const override { return FindControl(id).get(); }
     std::vector<CInterfaceControl*> ControlsInOrder() const override;

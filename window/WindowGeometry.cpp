@@ -1,6 +1,7 @@
 #include "window/WindowGeometry.h"
 
 #include "definitions/InterfaceWindowInfo.h"
+#include "platform/SurfaceLimits.h"
 #include "resources/HostHelpers.h"
 
 #include <algorithm>
@@ -265,21 +266,26 @@ CBottomBarLayout LayOutBottomBar(const std::vector<CBottomBarControl>& controls,
                                                        : contentArea.Bottom - RoundFloatToInt(sy * 21.0f);
     const int inset = RoundToInt(double(sx) * 6.5);
 
+    // Margins, sizes and tops come from the file and may lie anywhere in the
+    // integer range. No window is wider or taller than the largest surface,
+    // so each is limited to as far out as a surface reaches before it is
+    // added up: what lies further out is outside every window either way,
+    // and the sums stay far from overflowing.
     auto place = [&](size_t index, bool rightSide, int& cursor, int placedSoFar, int margin) {
         if (placedSoFar > 0)
-            cursor += rightSide ? -margin : margin;
+            cursor = LimitSurfaceOffset(qint64(cursor) + (rightSide ? -qint64(margin) : qint64(margin)));
         CPlacement placement = controls[index].Placement;
         ConvertPlacementToPixels(placement, units, QPoint(), false);
-        const int width = placement.Right == -1 ? 0 : placement.Right - placement.Left;
-        const int height = placement.Bottom - placement.Top;
+        const int width = placement.Right == -1 ? 0 : LimitSurfaceOffset(qint64(placement.Right) - placement.Left);
+        const int height = LimitSurfaceOffset(qint64(placement.Bottom) - placement.Top);
         placement.HorizontalAnchor = rightSide ? kAnchorFar : kAnchorNear;
         placement.VerticalAnchor = kAnchorFar;
         placement.Left = rightSide ? cursor - width : cursor;
         placement.Right = placement.Left + width;
-        placement.Top += line;
+        placement.Top = LimitSurfaceOffset(qint64(placement.Top) + line);
         if (placement.Bottom != -1)
             placement.Bottom = placement.Top + height;
-        cursor += rightSide ? -width : width;
+        cursor = LimitSurfaceOffset(qint64(cursor) + (rightSide ? -width : width));
         return CBottomBarItem{index, placement};
     };
 

@@ -1,13 +1,10 @@
 #include "controls/ControlKinds.h"
 #include "controls/InterfaceControl.h"
-#include "controls/WindowTooltip.h"
 #include "tests/TestSupport.h"
 #include "tests/controls/ControlBaseTestKind.h"
 #include "window/InterfaceWindow.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -230,13 +227,8 @@ TEST_F(ControlBase, HelpTextRegistersATooltipTool)
     ASSERT_TRUE(helped->Create(window, nullptr));
     EXPECT_EQ(helped->TooltipTool(), 1);
     ASSERT_TRUE(window.HasTooltip());
-    CInterfaceTooltip& tooltip = window.Tooltip();
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), helped->Widget()->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(helped->Widget(), &move);
-    EXPECT_EQ(tooltip.CurrentTool(), 1) << "the control relays its mouse input to the window's tooltip";
-    tooltip.ShowCurrentTip();
-    EXPECT_EQ(tooltip.ShownText(), QStringLiteral("Sends the message"));
+    // That the tip shows the help text where the pointer rests is tested
+    // under an X server (tests/live/).
 }
 
 // Draws the widget as the window shows it and returns the picture.

@@ -5,7 +5,6 @@
 
 #include "controls/InterfaceStaticCtrl.h"
 #include "controls/StaticPainter.h"
-#include "controls/WindowTooltip.h"
 #include "platform/FontMetrics.h"
 #include "platform/Graphics.h"
 #include "resources/DefaultFont.h"
@@ -14,7 +13,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -192,13 +190,9 @@ TEST_F(StaticControl, DefaultHeightAndPathWithoutWrapping)
     QWidget* helped = Label("Pixels")->Widget();
     EXPECT_FALSE(helped->testAttribute(Qt::WA_TransparentForMouseEvents)) << "a help text needs the mouse";
     EXPECT_TRUE(helped->hasMouseTracking());
-    ASSERT_NE(Label("Pixels")->TooltipTool(), 0);
-    // A resting mouse over the label reaches its tooltip tool.
-    const QPointF inside(5, 5);
-    QMouseEvent move(QEvent::MouseMove, inside, helped->mapToGlobal(inside), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(helped, &move);
-    EXPECT_EQ(window.Tooltip().CurrentTool(), Label("Pixels")->TooltipTool());
+    // What a resting pointer over it does is tested under an X server
+    // (tests/live/).
+    EXPECT_NE(Label("Pixels")->TooltipTool(), 0);
 }
 
 TEST_F(StaticControl, AutoAdjustWidthActsOnTheFirstPaintOnly)

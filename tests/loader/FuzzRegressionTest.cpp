@@ -42,6 +42,18 @@ const CFuzzRegression kRegressions[] = {
     // A gradient colour with a "power" factor below zero on the grey base
     // colour: 0 x infinity reached an undefined conversion to an integer.
     {"gradient-power-below-zero-on-grey.xml", true, 1},
+    // A text font of size -2147483648: the pixel height negated the
+    // integer limit.
+    {"font-size-at-the-negative-limit.xml", true, 1},
+    // A custom figure's arc 2147483647 pixels wide, away from the corner:
+    // the arc's far edge overflowed.
+    {"figure-arc-as-wide-as-the-limit.xml", true, 1},
+    // A title top margin of 2147483647: the title's rectangle and the
+    // places below the margin overflowed.
+    {"title-top-margin-at-the-limit.xml", true, 1},
+    // Bottom-bar controls 2147483647 pixels wide and margins of 2^32 - 1:
+    // the bar's running position overflowed before any width was limited.
+    {"bottom-bar-control-as-wide-as-the-limit.xml", true, 1},
 };
 
 QString RegressionFolder()

@@ -103,14 +103,17 @@ TEST_F(FontTable, BoldTahomaIsBoldAtEverySize)
     }
 }
 
-// Emboldening the outlines must not widen the text: layout, trimming and
-// wrapping measure with the bold file's advances, as the add-on does.
+// Emboldening the outlines must not widen anti-aliased text: its layout,
+// trimming and wrapping measure with the bold file's advances. (Fully hinted
+// text, which the classic path draws, takes the advances of its bitmaps or
+// of the hinted outlines, as on the add-on's platform.)
 TEST_F(FontTable, BoldTahomaKeepsTheBoldFilesAdvances)
 {
     const QString path = QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf");
     const QString text = QStringLiteral("Hamburgefonstiv");
     for (const int pixels : {11, 13, 20, 80}) {
-        for (const QFont::HintingPreference hinting : {QFont::PreferDefaultHinting, QFont::PreferFullHinting}) {
+        for (const QFont::HintingPreference hinting :
+             {QFont::PreferDefaultHinting, QFont::PreferNoHinting, QFont::PreferVerticalHinting}) {
             SCOPED_TRACE(std::to_string(pixels) + " px, hinting " + std::to_string(int(hinting)));
             QFont bold(QStringLiteral("Tahoma"));
             bold.setPixelSize(pixels);

@@ -279,3 +279,68 @@ TEST(XmlDocument, SchemaPassUsesTheSchemaTheDocumentNames)
 }
 
 } // namespace
+
+namespace {
+
+// The decision that keeps a document's DTD and schema within its folder: the
+// file's name is resolved with its symbolic links, and nothing is opened.
+TEST(XmlDocumentExternals, OnlyFilesInTheDocumentsFolderOrTheGivenFoldersMayBeRead)
+{
+    QTemporaryDir root;
+    const QString inside = root.filePath("inside");
+    const QString outside = root.filePath("outside");
+    const QString extra = root.filePath("extra");
+    ASSERT_TRUE(QDir().mkpath(inside + "/below"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QDir().mkpath(extra));
+    WriteText(outside + "/secret.dtd", "x");
+    WriteText(inside + "/below/i.dtd", "x");
+    ASSERT_TRUE(QFile::link(outside + "/secret.dtd", inside + "/link.dtd"));
+    ASSERT_TRUE(QFile::link(outside, inside + "/linked-folder"));
+    ASSERT_TRUE(QFile::link(inside + "/below/i.dtd", outside + "/back.dtd"));
+    const QString source = inside + "/file.xml";
+
+    struct CRow
+    {
+        const char* Name;
+        QString Path;
+        bool Allowed;
+    };
+    const CRow rows[] = {
+        {"below the folder", inside + "/below/i.dtd", true},
+        {"in the folder, not there yet", inside + "/missing.dtd", true},
+        {"the parent's file", outside + "/secret.dtd", false},
+        {"up and out by ..", inside + "/../outside/secret.dtd", false},
+        {"a sibling folder sharing the name's start", root.filePath("inside-not/x.dtd"), false},
+        {"proc", "/proc/self/environ", false},
+        {"a link in the folder leading out", inside + "/link.dtd", false},
+        {"through a linked folder", inside + "/linked-folder/secret.dtd", false},
+        {"a link outside leading in", outside + "/back.dtd", true},
+        {"in a given folder", extra + "/x.dtd", true},
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(ExternalFileAllowed(row.Path, source, {extra}), row.Allowed);
+    }
+    EXPECT_FALSE(ExternalFileAllowed(extra + "/x.dtd", source, {}));
+    EXPECT_FALSE(ExternalFileAllowed(inside + "/below/i.dtd", QString(), {}));
+}
+
+// A document that names a DTD outside its folder is refused with the path
+// named, whether or not the DTD would be valid, and no line of it is shown.
+TEST(XmlDocumentExternals, ADtdOutsideIsRefusedByName)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir().mkpath(root.filePath("inside")));
+    WriteText(root.filePath("secret.dtd"), "TOP-SECRET-LINE\n<");
+    const CXmlLoadOptions options{true, true, false, root.filePath("inside/file.xml")};
+    CXmlDocument doc;
+    EXPECT_FALSE(Parse(doc, QStringLiteral("<?xml version='1.0'?>\n<!DOCTYPE r SYSTEM '../secret.dtd'>\n<r/>"), options));
+    EXPECT_EQ(doc.LastError().Reason.toStdString(),
+              "The document type definition \"" + root.filePath("secret.dtd").toStdString()
+                  + "\" lies outside the interface file's folder and was not read");
+    EXPECT_EQ(doc.LastError().Line, 2);
+    EXPECT_FALSE(doc.LastError().Source.contains(QStringLiteral("SECRET")));
+}
+
+} // namespace

@@ -13,7 +13,6 @@
 #include "window/ControlRouting.h"
 #include "window/InterfaceWindow.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -24,11 +23,12 @@ namespace {
 
 using TestSupport::PixelPlacement;
 
-QMouseEvent Mouse(QEvent::Type type, QWidget& widget, QPoint point)
+// A resting pointer's move over the widget, handed to the tooltip as the
+// window would hand it on.
+QMouseEvent Move(QWidget& widget, QPoint point)
 {
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    return QMouseEvent(type, QPointF(point), widget.mapToGlobal(QPointF(point)), button,
-                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    return QMouseEvent(QEvent::MouseMove, QPointF(point), widget.mapToGlobal(QPointF(point)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
 }
 
 class TooltipTest : public ::testing::Test
@@ -65,7 +65,10 @@ TEST_F(TooltipTest, LookAndToolNumbers)
     EXPECT_EQ(tooltip.AddTool(QStringLiteral("three"), &first, true), 3) << "numbers are never reused";
 }
 
-TEST_F(TooltipTest, HoverShowsClickOrLeavingHides)
+// How the tooltip picks a tool and its text; what the real pointer does
+// with it (resting, leaving, clicking) is tested under an X server
+// (tests/live/).
+TEST_F(TooltipTest, ToolsRectanglesAndTexts)
 {
     ASSERT_TRUE(tooltip.Create(&owner, false));
     const int one = tooltip.AddTool(QStringLiteral("First help"), &first, true);
@@ -75,35 +78,34 @@ TEST_F(TooltipTest, HoverShowsClickOrLeavingHides)
         return QStringLiteral("Asked for");
     });
 
-    tooltip.Relay(&first, Mouse(QEvent::MouseMove, first, {5, 5}));
+    tooltip.Relay(&first, Move(first, {5, 5}));
     EXPECT_EQ(tooltip.CurrentTool(), one);
     EXPECT_FALSE(tooltip.IsTipVisible()) << "the tip waits for the hover delay";
     tooltip.ShowCurrentTip();
     EXPECT_EQ(tooltip.ShownText(), QStringLiteral("First help"));
 
-    tooltip.Relay(&first, Mouse(QEvent::MouseButtonPress, first, {5, 5}));
-    EXPECT_FALSE(tooltip.IsTipVisible()) << "a click hides the tip";
-
-    tooltip.Relay(&second, Mouse(QEvent::MouseMove, second, {5, 5}));
+    tooltip.Relay(&second, Move(second, {5, 5}));
     EXPECT_EQ(tooltip.CurrentTool(), two);
+    EXPECT_FALSE(tooltip.IsTipVisible()) << "another tool's tip waits for its own delay";
+    EXPECT_EQ(asked, 0);
     tooltip.ShowCurrentTip();
     EXPECT_EQ(tooltip.ShownText(), QStringLiteral("Asked for"));
     EXPECT_EQ(asked, 1) << "a tool without text asks for it when shown";
 
-    tooltip.Relay(&owner, Mouse(QEvent::MouseMove, owner, {150, 80}));
-    EXPECT_EQ(tooltip.CurrentTool(), 0);
-    EXPECT_FALSE(tooltip.IsTipVisible()) << "leaving the tool hides the tip";
-
     // A tool's rectangle can shrink to part of its widget.
     tooltip.SetToolRect(one, QRect(0, 0, 10, 10));
-    tooltip.Relay(&first, Mouse(QEvent::MouseMove, first, {20, 5}));
+    tooltip.Relay(&first, Move(first, {20, 5}));
     EXPECT_EQ(tooltip.CurrentTool(), 0);
     tooltip.SetToolRect(one);
-    tooltip.Relay(&first, Mouse(QEvent::MouseMove, first, {20, 5}));
+    tooltip.Relay(&first, Move(first, {20, 5}));
     EXPECT_EQ(tooltip.CurrentTool(), one);
 
-    // A shown tip takes a new text at once.
+    // Leaving another widget than the tool's leaves the tip alone.
     tooltip.ShowCurrentTip();
+    tooltip.Leave(&second);
+    EXPECT_TRUE(tooltip.IsTipVisible());
+
+    // A shown tip takes a new text at once.
     tooltip.UpdateToolText(one, QStringLiteral("Changed"));
     EXPECT_EQ(tooltip.ShownText(), QStringLiteral("Changed"));
     tooltip.Destroy();
@@ -220,19 +222,6 @@ TEST_F(RoutingOnWindow, PaintingAndClicksReachTheControl)
     EXPECT_EQ(edit->CustomDraws, 0) << "edit boxes paint themselves";
     edit->NotifyCommand(0);
     EXPECT_EQ(edit->Clicks, 0);
-}
-
-TEST_F(RoutingOnWindow, AClickHidesTheOpenTip)
-{
-    auto control = MakeTestControl(QStringLiteral("Ctl"), PixelPlacement(10, 10, 50, 30));
-    control->GetInfo().HelpText = QStringLiteral("Help");
-    ASSERT_TRUE(control->Create(window, nullptr));
-    QMouseEvent move = Mouse(QEvent::MouseMove, *control->Widget(), {3, 3});
-    QApplication::sendEvent(control->Widget(), &move);
-    window.Tooltip().ShowCurrentTip();
-    ASSERT_TRUE(window.Tooltip().IsTipVisible());
-    control->NotifyCommand(0);
-    EXPECT_FALSE(window.Tooltip().IsTipVisible());
 }
 
 } // namespace
