@@ -27,6 +27,7 @@
 #include "app/PictureStamp.h"
 #include "app/VisualDiff.h"
 #include "controls/DateTimeFormat.h"
+#include "controls/PlatformStyle.h"
 #include "definitions/LoaderDiagnostics.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/FontTable.h"
@@ -322,6 +323,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     PinFontConfiguration();
     QApplication app(argc, argv);
+    CPlatformStyle::Install();
     QCoreApplication::setApplicationName(QStringLiteral("tessary-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
 
@@ -344,7 +346,8 @@ int main(int argc, char** argv)
                                       QStringLiteral("render: the date and time date pickers show (else now)."),
                                       QStringLiteral("YYYY-MM-DDTHH:MM:SS"));
     const QCommandLineOption locale(QStringLiteral("locale"),
-                                    QStringLiteral("render: the locale of dates and times, such as C or de_DE."),
+                                    QStringLiteral("render: the locale of dates and times and of sorted lists, such as C or "
+                                                   "de_DE."),
                                     QStringLiteral("NAME"));
     const QCommandLineOption sampleItems(
         QStringLiteral("sample-items"),

@@ -8,6 +8,7 @@
 #include "app/ShownWindow.h"
 #include "app/TessaryApp.h"
 #include "app/TessaryDlg.h"
+#include "controls/PlatformStyle.h"
 #include "platform/FontTable.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 {
     PinFontConfiguration();
     QApplication application(argc, argv);
+    CPlatformStyle::Install();
     CQtTesterUi ui;
     // Windows take their pictures from the running dialog's current
     // locator, the one of the loader that read their definitions.

@@ -7,6 +7,7 @@
 // The program prints the ratio (c)/(a) (the goal is at most 1.3), the peak
 // memory of (c) as a multiple of the file, and the process's peak memory.
 
+#include "controls/PlatformStyle.h"
 #include "loader/InterfaceLoader.h"
 #include "platform/FontTable.h"
 
@@ -200,6 +201,7 @@ int main(int argc, char** argv)
     // A widget application: the paint benchmark measures live windows.
     PinFontConfiguration();
     QApplication app(argc, argv);
+    CPlatformStyle::Install();
     benchmark::Initialize(&argc, argv);
     std::printf("Interface text: %.1f MB of UTF-16\n", Fixture().Text.size() * 2 / 1e6);
     // Measured first, while nothing else has grown the heap.

@@ -3,6 +3,7 @@
 #include "definitions/DefinitionReader.h"
 #include "definitions/ValueReaders.h"
 #include "elements/KindDescription.h"
+#include "platform/Collation.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -22,7 +23,8 @@ void ReadOwnerDraw(const CXmlNode& attributes, int& ownerDraw)
     ReadElementWord(attributes, "OwnerDraw", kOwnerDrawWords, ownerDraw);
 }
 
-void ReadStringItems(const CXmlNode& items, std::map<QString, QString>& out)
+void ReadStringItems(const IDefinitionReader& reader, const CXmlNode& items, const QString& owner,
+                     std::map<QString, QString>& out)
 {
     for (CXmlNode item = items.FirstChild(); item; item = item.Next()) {
         if (!item.NameIsNoCase("Item"))
@@ -32,7 +34,17 @@ void ReadStringItems(const CXmlNode& items, std::map<QString, QString>& out)
         QString text;
         item.Text(text);
         // emplace keeps an existing entry: the first item of an `Id` wins.
-        out.emplace(std::move(id), std::move(text));
+        const auto [kept, added] = out.emplace(id, text);
+        if (added)
+            continue;
+        if (id.isEmpty())
+            reader.DiagnoseDropped(item, QStringLiteral("The item \"%1\" of %2 was left out: it has no \"Id\", and only "
+                                                        "the first item without one, \"%3\", is kept")
+                                             .arg(text, owner, kept->second));
+        else
+            reader.DiagnoseDropped(item, QStringLiteral("The item \"%1\" of %2 was left out: its \"Id\" \"%3\" is that "
+                                                        "of the item \"%4\" before it")
+                                             .arg(text, owner, id, kept->second));
     }
 }
 
@@ -94,7 +106,7 @@ bool CComboBoxDefinition::ReadDefinition(const IDefinitionReader& reader, const 
                 info.Images[id] = std::move(entry);
             }
         } else if (child.NameIsNoCase("Items")) {
-            ReadStringItems(child, info.Items);
+            ReadStringItems(reader, child, QStringLiteral("the combo box \"%1\"").arg(info.Id), info.Items);
         }
     }
     return true;
@@ -141,9 +153,9 @@ CStringItemList StringItemsInAddOrder(const std::map<QString, QString>& items, b
 {
     CStringItemList list(items.begin(), items.end());
     if (autoSort) {
-        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-            return a.second.compare(b.second, Qt::CaseInsensitive) < 0;
-        });
+        const QCollator collator = SortedListCollator();
+        std::stable_sort(list.begin(), list.end(),
+                         [&collator](const auto& a, const auto& b) { return collator.compare(a.second, b.second) < 0; });
     }
     return list;
 }

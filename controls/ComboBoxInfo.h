@@ -77,8 +77,12 @@ QString ComboItemTextWithImage(const QString& text, int imageNumber);
 
 // Reads the `Item` children (name ignoring case) of an `Items` element: the
 // attribute `Id` and the element's text. A repeated `Id` keeps the first
-// item, which keeps its place in `Id` order.
-void ReadStringItems(const CXmlNode& items, std::map<QString, QString>& out);
+// item, which keeps its place in `Id` order; items without an `Id` share
+// the empty one, so only the first of them is kept. The author hears of
+// each item left out, at its line; `owner` names the control, as in
+// "the combo box \"Colors\"".
+void ReadStringItems(const IDefinitionReader& reader, const CXmlNode& items, const QString& owner,
+                     std::map<QString, QString>& out);
 // Reads an `OwnerDraw` word of an `Attributes` element: "None", "Fixed" or
 // "Variable".
 void ReadOwnerDraw(const CXmlNode& attributes, int& ownerDraw);
@@ -88,9 +92,9 @@ QJsonArray DescribeStringItems(const std::map<QString, QString>& items);
 
 // Item `Id` and text pairs in the order they are added to a string list.
 using CStringItemList = std::vector<std::pair<QString, QString>>;
-// The items of a map in `Id` order; with `autoSort`, ordered by text
-// ignoring case instead (items of equal text keep their `Id` order), as the
-// platform's sorted string lists keep them.
+// The items of a map in `Id` order; with `autoSort`, ordered by text as the
+// platform's sorted lists keep them instead (SortedListCollator; items of
+// equal text keep their `Id` order).
 CStringItemList StringItemsInAddOrder(const std::map<QString, QString>& items, bool autoSort);
 // The sample rows of a string list without items: "<Id> item 1" to
 // "<Id> item 3", with the `Id` of each row the same text.

@@ -109,14 +109,6 @@ void CEditLineWidget::dropEvent(QDropEvent* event)
         event->ignore();
 }
 
-QMargins EditFrameMargins(const CInterfaceControl& control)
-{
-    if (!control.HasCustomFrame())
-        return {};
-    const CFrameInsets insets = control.FrameInsets();
-    return QMargins(insets.Left, insets.Top, -insets.Right, -insets.Bottom);
-}
-
 Qt::Alignment EditHorizontalAlignment(int align)
 {
     switch (align) {

@@ -6,8 +6,7 @@
 // unless a multi-line box wants it, digits-only boxes refuse other text
 // from the keyboard, the clipboard and drops, a box that hides its
 // selection shows none while it does not have the focus, drops are taken
-// only by boxes that accept files, and the scroll bars of multi-line boxes
-// stay inside the custom frame.
+// only by boxes that accept files.
 
 #include "controls/EditCommon.h"
 #include "controls/InterfaceControl.h"
@@ -23,7 +22,6 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <array>
 #include <optional>
 
 // How an edit widget behaves, from its control's definition.
@@ -102,32 +100,11 @@ public:
     }
     const CEditBehaviour& Behaviour() const { return m_behaviour; }
 
-    // Keeps the text out of the custom frame's band (`frame`) and moves it
-    // `extraLeft` more pixels to the right. A scroll area puts its own frame
-    // into its contents margins whenever it lays itself out, so the band
-    // is kept as viewport margins instead.
-    void SetMargins(const QMargins& frame, int extraLeft)
-    {
-        m_frame = frame;
-        for (QWidget* container : ScrollBarContainers())
-            container->installEventFilter(this);
-        this->setViewportMargins(frame.left() + extraLeft, frame.top(), frame.right(), frame.bottom());
-        FitScrollBars();
-    }
+    // Moves the text `left` pixels to the right of the box's client edge.
+    // The style keeps the custom frame's band clear, scroll bars and all.
+    void SetLeftIndent(int left) { this->setViewportMargins(left, 0, 0, 0); }
 
 protected:
-    // The scroll area places its scroll bars at its edges whenever it lays
-    // itself out; they are moved inside the frame's band at once, so that
-    // the frame shows all round them.
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show) {
-            const auto containers = ScrollBarContainers();
-            if (watched == containers[0] || watched == containers[1])
-                FitScrollBars();
-        }
-        return TBase::eventFilter(watched, event);
-    }
     void keyPressEvent(QKeyEvent* event) override
     {
         if (EditLeavesEnterToWindow(m_behaviour, *event)) {
@@ -192,33 +169,6 @@ protected:
     }
 
 private:
-    // The widgets that hold the vertical and the horizontal scroll bar.
-    std::array<QWidget*, 2> ScrollBarContainers() const
-    {
-        return {this->verticalScrollBar()->parentWidget(), this->horizontalScrollBar()->parentWidget()};
-    }
-    void FitScrollBars()
-    {
-        if (m_frame.isNull())
-            return;
-        const auto [vertical, horizontal] = ScrollBarContainers();
-        const QRect inner = this->rect().marginsRemoved(m_frame);
-        const bool verticalShown = vertical != nullptr && vertical != this && vertical->isVisibleTo(this);
-        const bool horizontalShown = horizontal != nullptr && horizontal != this && horizontal->isVisibleTo(this);
-        if (verticalShown) {
-            const QRect fitted(inner.right() - vertical->width() + 1, inner.top(), vertical->width(),
-                               inner.height() - (horizontalShown ? horizontal->height() : 0));
-            if (vertical->geometry() != fitted)
-                vertical->setGeometry(fitted);
-        }
-        if (horizontalShown) {
-            const QRect fitted(inner.left(), inner.bottom() - horizontal->height() + 1,
-                               inner.width() - (verticalShown ? vertical->width() : 0), horizontal->height());
-            if (horizontal->geometry() != fitted)
-                horizontal->setGeometry(fitted);
-        }
-    }
-
     // A digits-only box takes pasted or dropped text only when it is all
     // digits; line breaks between them are kept.
     bool Admits(const QMimeData* source) const
@@ -234,16 +184,12 @@ private:
     }
 
     CEditBehaviour m_behaviour;
-    QMargins m_frame;
     std::optional<QTextCursor> m_hidden;
 };
 
 using CEditPlainWidget = CEditTextWidget<QPlainTextEdit>;
 
 using CEditRichWidget = CEditTextWidget<QTextEdit>;
-
-// The band of a control's custom frame as margins; none without a custom frame.
-QMargins EditFrameMargins(const CInterfaceControl& control);
 
 // Qt's horizontal alignment for an `Align` value (left, centre, right).
 Qt::Alignment EditHorizontalAlignment(int align);

@@ -1,5 +1,8 @@
 #include "controls/InterfaceComboBoxCtrl.h"
 
+#include "controls/PlatformStyle.h"
+#include "platform/Collation.h"
+#include "platform/FontMetrics.h"
 #include "resources/DefaultFont.h"
 #include "resources/HostHelpers.h"
 
@@ -11,7 +14,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <algorithm>
@@ -38,7 +40,7 @@ QStandardItem* MakeItem(const QString& id, const QString& stored)
 
 // The platform's combo box drops its list down below the box; some Qt
 // styles would instead open the list over the box, at the current item.
-class CDropDownStyle : public QProxyStyle
+class CDropDownStyle : public CPlatformStyle
 {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -46,7 +48,7 @@ public:
     {
         if (hint == SH_ComboBox_Popup)
             return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+        return CPlatformStyle::styleHint(hint, option, widget, returnData);
     }
 };
 
@@ -263,7 +265,8 @@ int CInterfaceComboBoxCtrl::Initialize()
     // The window's height is the extent of the dropped-down list; the
     // closed box is as tall as an item and its frame.
     m_dropDownExtent = combo->height();
-    combo->resize(combo->width(), std::min(ClosedHeight(), std::max(m_dropDownExtent, 1)));
+    m_closedHeight = std::min(ClosedHeight(), std::max(m_dropDownExtent, 1));
+    combo->resize(combo->width(), m_closedHeight);
     SetDisabledBackgroundIsWindowColor(true);
     SetFrame(m_info.BorderColor, CFrameInsets{2, 2, -2, -2});
     AdoptFrame();
@@ -288,6 +291,7 @@ void CInterfaceComboBoxCtrl::AddItems(const CStringItemList& items)
             column.append(MakeItem(id, stored));
         model->invisibleRootItem()->appendRows(column);
     } else {
+        const QCollator collator = SortedListCollator();
         for (const auto& [id, stored] : items) {
             int row = model->rowCount();
             if (m_info.AutoSort) {
@@ -295,7 +299,7 @@ void CInterfaceComboBoxCtrl::AddItems(const CStringItemList& items)
                 // whose text sorts after it.
                 const QString shown = SplitComboItemText(stored, nullptr);
                 for (int i = 0; i < model->rowCount(); ++i) {
-                    if (model->item(i)->text().compare(shown, Qt::CaseInsensitive) > 0) {
+                    if (collator.compare(model->item(i)->text(), shown) > 0) {
                         row = i;
                         break;
                     }
@@ -309,6 +313,22 @@ void CInterfaceComboBoxCtrl::AddItems(const CStringItemList& items)
     combo->setCurrentIndex(before);
     if (combo->isEditable() && before < 0)
         combo->setEditText(QString());
+}
+
+QRect CInterfaceComboBoxCtrl::NativeRect() const
+{
+    const QWidget* widget = Widget();
+    if (widget == nullptr)
+        return {};
+    return QRect(widget->pos(), QSize(widget->width(), m_dropDownExtent));
+}
+
+void CInterfaceComboBoxCtrl::SetNativeRect(const QRect& rect)
+{
+    if (QWidget* widget = Widget()) {
+        m_dropDownExtent = rect.height();
+        widget->setGeometry(rect.x(), rect.y(), rect.width(), m_closedHeight);
+    }
 }
 
 int CInterfaceComboBoxCtrl::InsertItemWithImage(const QString& text, int imageNumber)
@@ -375,8 +395,9 @@ const QImage* FirstImage(const CComboBoxDefinition::CComboBoxInfo& info)
 
 int CInterfaceComboBoxCtrl::ItemHeight() const
 {
-    // The height the platform measures for "Ap" is the font's line height.
-    int height = QFontMetrics(ItemFont(Widget())).height() + 2;
+    // The height the platform measures for "Ap" is the font's line height
+    // as it measures it.
+    int height = FontLineHeight(ItemFont(Widget())) + 2;
     if (m_hasImages) {
         if (const QImage* image = FirstImage(m_info))
             height = std::max(height, image->height());

@@ -46,6 +46,11 @@ public:
     // Adds "<Id> item 1" to "<Id> item 3" to a combo box without items and
     // chooses the first, so that the closed box shows it.
     bool FillSampleItems() override;
+    // The combo box's window is as tall as its drop-down extent: the window
+    // anchors it so, and a height it gives becomes the extent while the
+    // closed box keeps its own.
+    QRect NativeRect() const override;
+    void SetNativeRect(const QRect& rect) override;
 
     // Adds an item that shows an image, as the extended combo box's
     // insertion does: the stored text is the text, the marker and the image
@@ -93,5 +98,7 @@ private:
     bool m_selfDrawn = false;
     bool m_hasImages = false;
     int m_dropDownExtent = 0;
+    // The height of the closed box.
+    int m_closedHeight = 0;
     CFieldBackground m_background;
 };

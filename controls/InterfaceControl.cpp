@@ -1,5 +1,6 @@
 #include "controls/InterfaceControl.h"
 
+#include "controls/PlatformStyle.h"
 #include "controls/WindowTooltip.h"
 #include "platform/SurfaceLimits.h"
 
@@ -392,10 +393,11 @@ void CInterfaceControl::UpdateFrameOverlay()
         delete m_frameOverlay.data();
         return;
     }
-    // The content keeps out of the frame band: the widget's contents margins
-    // play the part of the client rectangle inside the non-client frame.
-    m_widget->setContentsMargins(m_frameInsets.Left, m_frameInsets.Top, -m_frameInsets.Right,
-                                 -m_frameInsets.Bottom);
+    // The content keeps out of the frame band, scroll bars and headers
+    // included: the insets play the part of the non-client frame around the
+    // client rectangle.
+    CPlatformStyle::SetFrameInsets(*m_widget, QMargins(m_frameInsets.Left, m_frameInsets.Top, -m_frameInsets.Right,
+                                                       -m_frameInsets.Bottom));
     if (!m_frameOverlay)
         m_frameOverlay = new CControlFrameOverlay(*this, m_widget);
     static_cast<CControlFrameOverlay*>(m_frameOverlay.data())->Follow();
@@ -417,6 +419,17 @@ void CInterfaceControl::PaintWindowBackground(QPainter& painter, const QRect& re
     QPoint offset;
     if (const QImage* surface = WindowSurface(offset))
         painter.drawImage(rect, *surface, rect.translated(offset));
+}
+
+QRect CInterfaceControl::NativeRect() const
+{
+    return m_widget ? m_widget->geometry() : QRect();
+}
+
+void CInterfaceControl::SetNativeRect(const QRect& rect)
+{
+    if (m_widget)
+        m_widget->setGeometry(rect);
 }
 
 void CInterfaceControl::SetCursor(std::optional<QCursor> cursor)

@@ -217,6 +217,14 @@ public:
     // The control's rectangle in the window's client coordinates, as last
     // painted or placed.
     QRect LastRect() const { return m_lastRect; }
+    // The rectangle of the control's native window in the window's client
+    // coordinates, from which the window's anchors keep their distances:
+    // the widget's geometry, unless the native window is larger than what
+    // the widget shows (a combo box's window holds its drop-down extent).
+    // Empty without a widget.
+    virtual QRect NativeRect() const;
+    // Moves and sizes the control's native window to such a rectangle.
+    virtual void SetNativeRect(const QRect& rect);
     // The cursor shown over the control; nothing leaves the widget's own.
     void SetCursor(std::optional<QCursor> cursor);
     // The tooltip tool number (0: none).

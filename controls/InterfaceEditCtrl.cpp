@@ -74,8 +74,6 @@ int CInterfaceEditCtrl::Initialize()
     SetDisabledBackgroundIsWindowColor(m_info.BorderColor == CArgb(0));
     SetFrame(m_info.BorderColor, CFrameInsets{3, m_info.Multiline ? 2 : 3, -2, -1});
     AdoptFrame();
-    if (auto* plain = dynamic_cast<CEditPlainWidget*>(widget))
-        plain->SetMargins(EditFrameMargins(*this), 0);
     m_background.Remember(*widget);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "controls/InterfaceListBoxCtrl.h"
 
+#include "controls/ItemRowDelegate.h"
+
 #include <QListWidget>
 
 namespace {
@@ -25,6 +27,7 @@ QWidget* CInterfaceListBoxCtrl::CreateWidget(QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     list->setUniformItemSizes(true);
+    list->setItemDelegate(new CItemRowDelegate(list));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A click toggles an item in a multiple-selection list box, as on the

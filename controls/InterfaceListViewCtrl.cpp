@@ -1,7 +1,9 @@
 #include "controls/InterfaceListViewCtrl.h"
 
+#include "controls/ItemRowDelegate.h"
 #include "controls/ListViewColumns.h"
 #include "controls/ListViewWidgets.h"
+#include "platform/Collation.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -113,6 +115,13 @@ int CInterfaceListViewCtrl::Initialize()
     m_normalImages = BuildImageList(m_info.LargeIcons, true);
     m_smallImages = BuildImageList(m_info.SmallIcons, true);
     m_stateImages = BuildImageList(m_info.StateIcons, false);
+    for (const auto& [list, name] : {std::pair{&m_normalImages, "large icons"}, std::pair{&m_smallImages, "small icons"},
+                                     std::pair{&m_stateImages, "state icons"}}) {
+        const QString leftOut =
+            list->LeftOutMessage(QStringLiteral("the %1 of the list view \"%2\"").arg(QLatin1String(name), m_info.Id));
+        if (!leftOut.isEmpty() && Window() != nullptr)
+            Window()->DiagnoseLayout(*this, leftOut);
+    }
 
     view->setSelectionMode(m_info.MultipleSel ? QAbstractItemView::ExtendedSelection
                                               : QAbstractItemView::SingleSelection);
@@ -160,6 +169,14 @@ void CInterfaceListViewCtrl::SetUpReportView(QTreeWidget& tree)
     tree.setColumnCount(int(columns.size()));
     tree.setHeaderItem(headerItem);
     tree.setIconSize(IconSize(m_smallImages, kDefaultSmallIcon));
+    // Every row is as tall as the room its picture and check box take, a
+    // group header too: the rows are of one height, that of the first row.
+    if (auto* delegate = dynamic_cast<CItemRowDelegate*>(tree.itemDelegate())) {
+        int room = RowIcon().isNull() ? 0 : tree.iconSize().height();
+        if (m_info.HasCheckboxes)
+            room = std::max(room, tree.style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, &tree));
+        delegate->SetMinimumRowHeight(room);
+    }
 
     QHeaderView* header = tree.header();
     tree.setHeaderHidden(!m_info.ColumnHeader);
@@ -182,32 +199,35 @@ void CInterfaceListViewCtrl::SetUpIconView(QListWidget& list)
     switch (m_info.View) {
     case kViewLargeIcon:
         list.setViewMode(QListView::IconMode);
-        list.setFlow(alignedFlow);
+        m_flow = alignedFlow;
         list.setIconSize(IconSize(m_normalImages, kDefaultLargeIcon));
         list.setWordWrap(m_info.WrapText);
         break;
     case kViewSmallIcon:
         list.setViewMode(QListView::ListMode);
-        list.setFlow(alignedFlow);
+        m_flow = alignedFlow;
         list.setIconSize(IconSize(m_smallImages, kDefaultSmallIcon));
         list.setWordWrap(m_info.WrapText);
         break;
     case kViewList:
         list.setViewMode(QListView::ListMode);
-        list.setFlow(QListView::TopToBottom);
+        m_flow = QListView::TopToBottom;
         list.setIconSize(IconSize(m_smallImages, kDefaultSmallIcon));
         break;
     case kViewTile:
     default: {
-        // Tiles: a large icon with the label beside it, in rows.
+        // Tiles: a large icon with the label beside it, in rows. Each tile
+        // is given its size rather than the view a grid, in which a group
+        // header could not take a band of its own.
         list.setViewMode(QListView::ListMode);
-        list.setFlow(QListView::LeftToRight);
+        m_flow = QListView::LeftToRight;
         const QSize icon = IconSize(m_normalImages, kDefaultLargeIcon);
         list.setIconSize(icon);
-        list.setGridSize(QSize(icon.width() + 160, icon.height() + 8));
+        m_tileSize = QSize(icon.width() + 160, icon.height() + 8);
         break;
     }
     }
+    list.setFlow(m_flow);
     list.setWrapping(true);
 }
 
@@ -329,9 +349,14 @@ void CInterfaceListViewCtrl::ShowRows()
     if (list == nullptr)
         return;
     list->clear();
+    // Groups are bands one below the other, each with its items in rows, so
+    // while they show the items flow along the rows whatever their alignment.
+    list->setFlow(grouped ? QListView::LeftToRight : m_flow);
     const auto addRow = [&](const CRow& row) {
         auto* item = new QListWidgetItem(icon, row.Texts.value(0), list);
         item->setFlags(rowFlags);
+        if (m_tileSize.isValid())
+            item->setSizeHint(m_tileSize);
         if (m_info.HasCheckboxes)
             item->setCheckState(Qt::Unchecked);
     };
@@ -347,6 +372,7 @@ void CInterfaceListViewCtrl::ShowRows()
         auto* header = new QListWidgetItem(m_info.Groups[k].Label, list);
         header->setData(kListViewGroupRole, true);
         header->setFlags(Qt::ItemIsEnabled);
+        header->setTextAlignment(ColumnAlignment(m_info.Groups[k].Align));
         for (const CRow& row : m_rows) {
             if (inGroup(row))
                 addRow(row);
@@ -373,8 +399,9 @@ bool CInterfaceListViewCtrl::FillSampleItems()
     // A sorting list keeps its rows in the order of their labels.
     if (m_info.Sort != kSortNone) {
         const bool descending = m_info.Sort == kSortDescending;
-        std::stable_sort(m_rows.begin(), m_rows.end(), [descending](const CRow& a, const CRow& b) {
-            const int order = QString::localeAwareCompare(a.Texts.value(0), b.Texts.value(0));
+        const QCollator collator = SortedListCollator();
+        std::stable_sort(m_rows.begin(), m_rows.end(), [descending, &collator](const CRow& a, const CRow& b) {
+            const int order = collator.compare(a.Texts.value(0), b.Texts.value(0));
             return descending ? order > 0 : order < 0;
         });
     }

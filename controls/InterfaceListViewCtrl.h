@@ -4,6 +4,8 @@
 #include "controls/InterfaceControl.h"
 #include "controls/ListViewInfo.h"
 
+#include <QListView>
+#include <QSize>
 #include <QStringList>
 #include <vector>
 
@@ -83,6 +85,10 @@ private:
     bool m_groupsInserted = false;
     bool m_groupView = false;
     int m_availableWidth = 0;
+    // The flow of the icon views' items, and the size of a tile (invalid
+    // in the other views).
+    QListView::Flow m_flow = QListView::LeftToRight;
+    QSize m_tileSize;
     CImageList m_normalImages;
     CImageList m_smallImages;
     CImageList m_stateImages;

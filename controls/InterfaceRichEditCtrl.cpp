@@ -116,7 +116,7 @@ int CInterfaceRichEditCtrl::Initialize()
     }
     SetFrame(m_info.BorderColor, CFrameInsets{2, 2, -2, -1});
     AdoptFrame();
-    edit->SetMargins(EditFrameMargins(*this), m_leftMargin);
+    edit->SetLeftIndent(m_leftMargin);
     return 0;
 }
 

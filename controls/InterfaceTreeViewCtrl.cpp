@@ -57,9 +57,15 @@ int CInterfaceTreeViewCtrl::Initialize()
     // has none.
     m_normalImages = BuildImageList(m_info.NormalIcons, true);
     m_stateImages = BuildImageList(m_info.StateIcons, false);
-    const QIcon sample = ItemIcon(m_normalImages.IsEmpty() ? -1 : 0, m_stateImages.IsEmpty() ? -1 : 0);
-    if (!sample.isNull())
-        tree->setIconSize(sample.availableSizes().value(0));
+    for (const auto& [list, name] : {std::pair{&m_normalImages, "normal"}, std::pair{&m_stateImages, "state"}}) {
+        const QString leftOut =
+            list->LeftOutMessage(QStringLiteral("the %1 icons of the tree view \"%2\"").arg(QLatin1String(name), m_info.Id));
+        if (!leftOut.isEmpty() && Window() != nullptr)
+            Window()->DiagnoseLayout(*this, leftOut);
+    }
+    const QSize room = IconRoom();
+    if (!room.isEmpty())
+        tree->setIconSize(room);
     SetFrame(m_info.BorderColor, CFrameInsets{2, 2, -2, -2});
     AdoptFrame();
     return 0;
@@ -70,24 +76,31 @@ CTreeViewWidget* CInterfaceTreeViewCtrl::Tree() const
     return qobject_cast<CTreeViewWidget*>(Widget());
 }
 
+QSize CInterfaceTreeViewCtrl::IconRoom() const
+{
+    // Every item of a tree takes the same room for its pictures, so that
+    // the texts line up: the room of both lists' pictures side by side.
+    const QSize stateRoom = m_stateImages.IsEmpty() ? QSize(0, 0) : m_stateImages.ImageSize;
+    const QSize normalRoom = m_normalImages.IsEmpty() ? QSize(0, 0) : m_normalImages.ImageSize;
+    const int gap = stateRoom.isEmpty() || normalRoom.isEmpty() ? 0 : kIconGap;
+    return QSize(stateRoom.width() + gap + normalRoom.width(), std::max(stateRoom.height(), normalRoom.height()));
+}
+
 QIcon CInterfaceTreeViewCtrl::ItemIcon(int normalIndex, int stateIndex) const
 {
     const QImage normal = m_normalImages.Image(normalIndex);
     const QImage state = m_stateImages.Image(stateIndex);
     if (normal.isNull() && state.isNull())
         return {};
-    // Every item of a tree takes the same room for its pictures, so that
-    // the texts line up: the room of both lists' pictures side by side.
-    const QSize stateRoom = m_stateImages.IsEmpty() ? QSize() : m_stateImages.ImageSize;
-    const QSize normalRoom = m_normalImages.IsEmpty() ? QSize() : m_normalImages.ImageSize;
-    const int gap = stateRoom.isEmpty() || normalRoom.isEmpty() ? 0 : kIconGap;
-    QPixmap picture(stateRoom.width() + gap + normalRoom.width(), std::max(stateRoom.height(), normalRoom.height()));
+    const int stateWidth = m_stateImages.IsEmpty() ? 0 : m_stateImages.ImageSize.width();
+    const int gap = m_stateImages.IsEmpty() || m_normalImages.IsEmpty() ? 0 : kIconGap;
+    QPixmap picture(IconRoom());
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     if (!state.isNull())
         painter.drawImage(QPoint(0, (picture.height() - state.height()) / 2), state);
     if (!normal.isNull())
-        painter.drawImage(QPoint(stateRoom.width() + gap, (picture.height() - normal.height()) / 2), normal);
+        painter.drawImage(QPoint(stateWidth + gap, (picture.height() - normal.height()) / 2), normal);
     painter.end();
     return QIcon(picture);
 }

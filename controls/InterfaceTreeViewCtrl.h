@@ -39,6 +39,9 @@ public:
     // index (either -1 for none): the state picture left of the normal one,
     // as the platform places them.
     QIcon ItemIcon(int normalIndex, int stateIndex) const;
+    // The size of those pictures: the room of both lists' pictures side by
+    // side, which every item takes; empty while both lists are.
+    QSize IconRoom() const;
 
 private:
     QTreeWidgetItem* AddSampleItem(QTreeWidgetItem* parent, const QString& text, int number);

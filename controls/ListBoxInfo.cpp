@@ -17,7 +17,7 @@ bool CListBoxDefinition::ReadDefinition(const IDefinitionReader& reader, const C
         } else if (child.NameIsNoCase("BorderColor")) {
             reader.ReadColorEx(info, child, &info.BorderColor, nullptr, nullptr);
         } else if (child.NameIsNoCase("Items")) {
-            ReadStringItems(child, info.Items);
+            ReadStringItems(reader, child, QStringLiteral("the list box \"%1\"").arg(info.Id), info.Items);
         }
     }
     if (!CompleteDefinition(info))

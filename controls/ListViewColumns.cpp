@@ -1,5 +1,7 @@
 #include "controls/ListViewColumns.h"
 
+#include "platform/SystemMetrics.h"
+
 #include <QtGlobal>
 #include <algorithm>
 
@@ -74,7 +76,7 @@ void LimitTotal(std::vector<int>& widths, bool& cut)
 
 int AvailableColumnWidth(int controlWidth)
 {
-    return controlWidth - kListViewScrollBarWidth;
+    return controlWidth - SystemScrollBarWidth();
 }
 
 CColumnWidths InitialColumnWidths(const std::vector<int>& given, bool relative, int available)

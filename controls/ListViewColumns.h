@@ -12,10 +12,6 @@
 #include <optional>
 #include <vector>
 
-// The width of the platform's vertical scroll bar at 96 dpi. The list
-// view's own scroll bars are made this wide too, so that W leaves exactly
-// the room they take.
-inline constexpr int kListViewScrollBarWidth = 17;
 // No column is made wider than this, and the columns together no wider
 // than kMaxColumnsTotalWidth, so that no sum of widths overflows.
 inline constexpr int kMaxColumnWidth = 1 << 16;
@@ -29,7 +25,9 @@ struct CColumnWidths
     bool Cut = false;
 };
 
-// The available width W for a control of that width.
+// The available width W for a control of that width: less the platform's
+// scroll bar width, which the list view's scroll bars have too, so that W
+// leaves exactly the room they take.
 int AvailableColumnWidth(int controlWidth);
 
 // The widths the columns get when the list view is made. `given` holds each

@@ -1,5 +1,6 @@
 #include "controls/ListViewInfo.h"
 
+#include "controls/ImageList.h"
 #include "definitions/DefinitionReader.h"
 #include "definitions/ValueReaders.h"
 #include "elements/KindDescription.h"
@@ -111,13 +112,33 @@ void ReadImageList(const IDefinitionReader& reader, const CXmlNode& list, const 
 
 void ReadImages(const IDefinitionReader& reader, const CXmlNode& images, CListViewInfo& info)
 {
+    struct CList
+    {
+        const char* Element;
+        const char* Name;
+        bool WithOverlays;
+        CListViewDefinition::CImageMap& Entries;
+        CXmlNode Node;
+    };
+    CList lists[] = {{"LargeIcons", "large icons", true, info.LargeIcons, {}},
+                     {"SmallIcons", "small icons", true, info.SmallIcons, {}},
+                     {"StateIcons", "state icons", false, info.StateIcons, {}}};
     for (CXmlNode child = images.FirstChild(); child; child = child.Next()) {
-        if (child.NameIsNoCase("LargeIcons"))
-            ReadImageList(reader, child, info.Id, "large icons", true, info.LargeIcons);
-        else if (child.NameIsNoCase("SmallIcons"))
-            ReadImageList(reader, child, info.Id, "small icons", true, info.SmallIcons);
-        else if (child.NameIsNoCase("StateIcons"))
-            ReadImageList(reader, child, info.Id, "state icons", false, info.StateIcons);
+        for (CList& list : lists) {
+            if (child.NameIsNoCase(list.Element)) {
+                ReadImageList(reader, child, info.Id, list.Name, list.WithOverlays, list.Entries);
+                list.Node = child;
+            }
+        }
+    }
+    // The copies a list will make of its pictures count in the file's
+    // picture budget; a list that does not fit is left out whole.
+    for (CList& list : lists) {
+        if (list.Node
+            && !reader.ReservePicturePixels(list.Node, ImageListCopyPixels(list.Entries),
+                                            QStringLiteral("The %1 of the list view \"%2\"")
+                                                .arg(QLatin1String(list.Name), info.Id)))
+            list.Entries.clear();
     }
 }
 

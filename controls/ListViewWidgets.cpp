@@ -1,6 +1,6 @@
 #include "controls/ListViewWidgets.h"
 
-#include "controls/ListViewColumns.h"
+#include "platform/FontMetrics.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QToolTip>
 #include <algorithm>
 
@@ -57,31 +56,30 @@ CListViewStyle* CListViewStyle::Shared(bool singleClickActivation)
     return style;
 }
 
-// The proxy wraps its own instance of the application's style, so that the
-// list views look like every other widget of the window.
-CListViewStyle::CListViewStyle(bool singleClickActivation)
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), m_singleClick(singleClickActivation)
-{
-}
-
-int CListViewStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
-{
-    if (metric == PM_ScrollBarExtent)
-        return kListViewScrollBarWidth;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-}
+CListViewStyle::CListViewStyle(bool singleClickActivation) : m_singleClick(singleClickActivation) {}
 
 int CListViewStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                               QStyleHintReturn* returnData) const
 {
     if (hint == SH_ItemView_ActivateItemOnSingleClick)
         return m_singleClick ? 1 : 0;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
+    return CPlatformStyle::styleHint(hint, option, widget, returnData);
 }
 
 CListViewDelegate::CListViewDelegate(const CListViewLook& look, QObject* parent)
-    : QStyledItemDelegate(parent), m_look(look)
+    : CItemRowDelegate(parent), m_look(look)
 {
+}
+
+QSize CListViewDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = CItemRowDelegate::sizeHint(option, index);
+    if (!index.data(kListViewGroupRole).toBool())
+        return size;
+    // The band fills the width the view lays its items out in.
+    if (const auto* list = qobject_cast<const QListView*>(option.widget))
+        size.setWidth(std::max(size.width(), list->viewport()->width() - 2 * list->spacing()));
+    return size;
 }
 
 QWidget* CListViewDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -89,12 +87,12 @@ QWidget* CListViewDelegate::createEditor(QWidget* parent, const QStyleOptionView
 {
     if (!m_look.EditLabels || index.column() != 0 || index.data(kListViewGroupRole).toBool())
         return nullptr;
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    return CItemRowDelegate::createEditor(parent, option, index);
 }
 
 void CListViewDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
-    QStyledItemDelegate::initStyleOption(option, index);
+    CItemRowDelegate::initStyleOption(option, index);
     if (index.data(kListViewGroupRole).toBool()) {
         // A group header is a title, never selected or hot.
         option->state &= ~(QStyle::State_Selected | QStyle::State_MouseOver);
@@ -130,7 +128,7 @@ bool CListViewDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, co
             return true;
         }
     }
-    return QStyledItemDelegate::helpEvent(event, view, option, index);
+    return CItemRowDelegate::helpEvent(event, view, option, index);
 }
 
 CListViewHeader::CListViewHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
@@ -194,7 +192,12 @@ int CListViewReportWidget::RowHeight() const
         if (height > 0)
             return height;
     }
-    return fontMetrics().height() + 4;
+    // A row takes a line of the font, or the room the list asks of every
+    // row for its pictures and check boxes.
+    int height = FontLineHeight(font());
+    if (const auto* delegate = dynamic_cast<const CItemRowDelegate*>(itemDelegate()))
+        height = std::max(height, delegate->MinimumRowHeight());
+    return height;
 }
 
 CListViewHeader* CListViewReportWidget::Header() const

@@ -7,12 +7,13 @@
 // first column only, underlined hot tracking, activation by one click, tips
 // for cut labels, scroll bars as wide as the platform's).
 
+#include "controls/ItemRowDelegate.h"
+#include "controls/PlatformStyle.h"
+
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QSet>
 #include <QListWidget>
-#include <QProxyStyle>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 // The options of the list view that its items show.
@@ -32,17 +33,15 @@ struct CListViewLook
 // The data role that marks a group header among the items.
 inline constexpr int kListViewGroupRole = Qt::UserRole + 1;
 
-// The style of a list view's widgets: the application's style with scroll
-// bars as wide as the platform's, and, for hot tracking, activation with a
-// single click. One instance of each kind serves every list view.
-class CListViewStyle : public QProxyStyle
+// The style of a list view's widgets: the platform style, and, for hot
+// tracking, activation with a single click. One instance of each kind
+// serves every list view.
+class CListViewStyle : public CPlatformStyle
 {
 public:
     // The shared style; it lives as long as the application.
     static CListViewStyle* Shared(bool singleClickActivation);
 
-    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
-                    const QWidget* widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
 
@@ -52,11 +51,16 @@ private:
     bool m_singleClick;
 };
 
-class CListViewDelegate : public QStyledItemDelegate
+// Draws the items with the list view's options. Rows are as tall as the
+// platform's (see CItemRowDelegate), and in the icon views a group header
+// is a band across the whole view, so that its group's items start on a
+// row of their own below it.
+class CListViewDelegate : public CItemRowDelegate
 {
 public:
     CListViewDelegate(const CListViewLook& look, QObject* parent);
 
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;

@@ -1,5 +1,6 @@
 #include "controls/TreeViewInfo.h"
 
+#include "controls/ImageList.h"
 #include "definitions/DefinitionReader.h"
 #include "definitions/ValueReaders.h"
 #include "elements/KindDescription.h"
@@ -46,7 +47,7 @@ bool ReadIcon(const IDefinitionReader& reader, const CXmlNode& image, const CTre
 void ReadNormalIcons(const IDefinitionReader& reader, const CXmlNode& list, CTreeViewInfo& info)
 {
     for (CXmlNode image = list.FirstChild(); image; image = image.Next()) {
-        if (!image.IsElement() || !image.NameIs("Image"))
+        if (!image.IsElement() || !image.NameIsNoCase("Image"))
             continue;
         CImageEntry entry;
         if (!ReadIcon(reader, image, info, "normal", entry))
@@ -67,7 +68,7 @@ void ReadNormalIcons(const IDefinitionReader& reader, const CXmlNode& list, CTre
 void ReadStateIcons(const IDefinitionReader& reader, const CXmlNode& list, CTreeViewInfo& info)
 {
     for (CXmlNode image = list.FirstChild(); image; image = image.Next()) {
-        if (!image.IsElement() || !image.NameIs("Image"))
+        if (!image.IsElement() || !image.NameIsNoCase("Image"))
             continue;
         CImageEntry entry;
         if (!ReadIcon(reader, image, info, "state", entry))
@@ -78,16 +79,35 @@ void ReadStateIcons(const IDefinitionReader& reader, const CXmlNode& list, CTree
     }
 }
 
+// The copies a list will make of its pictures count in the file's picture
+// budget; a list that does not fit is left out whole.
+void ReserveListCopies(const IDefinitionReader& reader, const CXmlNode& list, const CTreeViewInfo& info,
+                       const char* name, CTreeViewDefinition::CImageMap& entries)
+{
+    if (list
+        && !reader.ReservePicturePixels(list, ImageListCopyPixels(entries),
+                                        QStringLiteral("The %1 icons of the tree view \"%2\"")
+                                            .arg(QLatin1String(name), info.Id)))
+        entries.clear();
+}
+
 void ReadImages(const IDefinitionReader& reader, const CXmlNode& images, CTreeViewInfo& info)
 {
+    CXmlNode normal;
+    CXmlNode state;
     for (CXmlNode child = images.FirstChild(); child; child = child.Next()) {
         if (!child.IsElement())
             continue;
-        if (child.NameIsNoCase("NormalIcons"))
+        if (child.NameIsNoCase("NormalIcons")) {
             ReadNormalIcons(reader, child, info);
-        else if (child.NameIsNoCase("StateIcons"))
+            normal = child;
+        } else if (child.NameIsNoCase("StateIcons")) {
             ReadStateIcons(reader, child, info);
+            state = child;
+        }
     }
+    ReserveListCopies(reader, normal, info, "normal", info.NormalIcons);
+    ReserveListCopies(reader, state, info, "state", info.StateIcons);
 }
 
 QJsonArray DescribeImageMap(const CTreeViewDefinition::CImageMap& images)

@@ -1,10 +1,11 @@
 #include "controls/TreeViewWidget.h"
 
+#include "controls/PlatformStyle.h"
+
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -74,7 +75,7 @@ private:
 
 // The platform's tree view marks the selection on the item alone, never in
 // the indentation left of it, whatever the style would do.
-class CTreeViewStyle : public QProxyStyle
+class CTreeViewStyle : public CPlatformStyle
 {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -82,7 +83,7 @@ public:
     {
         if (hint == SH_ItemView_ShowDecorationSelected)
             return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+        return CPlatformStyle::styleHint(hint, option, widget, returnData);
     }
 };
 

@@ -40,6 +40,12 @@ public:
     // Every frame of the picture an image reference names, shared the same
     // way; null when it cannot be loaded.
     virtual CSharedBitmap ReadImageFrames(const CXmlNode& imageRef) const = 0;
+    // Counts the pixels of pictures that a definition makes from the file's
+    // pictures (the copies an image list makes) in the file's picture
+    // budget, once for the place of `node`. False when they do not fit: the
+    // author is told at `node` that `what` ("The small icons of the list
+    // view \"List\"") were left out, and why.
+    virtual bool ReservePicturePixels(const CXmlNode& node, qint64 pixels, const QString& what) const = 0;
 
     // Gives a translated text when a translation is available.
     virtual bool TranslateText(QString& text, const QString& prefix, const QString& id) const = 0;

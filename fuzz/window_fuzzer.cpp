@@ -2,6 +2,7 @@
 // byte-order mark). It is loaded, and each of its windows is built hidden
 // and painted once as `tessary-cli render` does, at a capped size.
 
+#include "controls/PlatformStyle.h"
 #include "fuzz/FuzzSteps.h"
 #include "fuzz/InputFile.h"
 #include "platform/FontTable.h"
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // exit handlers would reach Qt's per-thread font cache after it is gone.
     PinFontConfiguration();
     new QApplication(*argc, *argv);
+    CPlatformStyle::Install();
     RegisterFonts();
     CDefaultFont::Create();
     static CFuzzInputFile input;

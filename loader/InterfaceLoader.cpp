@@ -764,6 +764,19 @@ CSharedBitmap CInterfaceLoader::ReadImageFrames(const CXmlNode& imageRef) const
     return frames.Image ? frames.Image->Clone() : CSharedBitmap();
 }
 
+bool CInterfaceLoader::ReservePicturePixels(const CXmlNode& node, qint64 pixels, const QString& what) const
+{
+    if (pixels <= 0)
+        return true;
+    // One place of the file makes the same pictures however often its
+    // window is read.
+    const QString key = QStringLiteral("%1:%2 %3").arg(node.Line()).arg(node.Column()).arg(what);
+    if (m_pictures.Reserve(key, pixels))
+        return true;
+    DiagnoseDropped(node, QStringLiteral("%1 were left out: %2").arg(what, PictureBudgetReason()));
+    return false;
+}
+
 QString CInterfaceLoader::PictureBudgetReason() const
 {
     return QStringLiteral("the pictures of this file would take more than %1 pixels").arg(m_pictures.PixelBudget());

@@ -91,6 +91,7 @@ public:
     // past the file's pixel budget is refused with a diagnostic.
     bool ReadImageRef(const CXmlNode& imageRef, std::shared_ptr<QImage>& image) const override;
     CSharedBitmap ReadImageFrames(const CXmlNode& imageRef) const override;
+    bool ReservePicturePixels(const CXmlNode& node, qint64 pixels, const QString& what) const override;
     // The decoded pixels the pictures of one file may take (see
     // CPictureCache); the next file loaded starts afresh with it.
     void SetPictureBudget(qint64 pixels) { m_pictures = CPictureCache(pixels); }

@@ -277,3 +277,8 @@ CDialogUnits DialogUnitsForFont(const QFont& font)
     kept.push_back(CKept{request, units});
     return units;
 }
+
+int FontLineHeight(const QFont& font)
+{
+    return DialogUnitsForFont(font).BaseHeight();
+}

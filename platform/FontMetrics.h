@@ -65,3 +65,10 @@ QFont MakeDialogFont(const QString& faceName, float points);
 // letters A to Z and a to z, and the character height (ascent plus descent
 // as the platform measures them).
 CDialogUnits DialogUnitsForFont(const QFont& font);
+
+// The height of a line of text in a font as the platform measures it, its
+// character height: 13 pixels for the 8-point dialog font at 96 dpi, where
+// Qt's own metrics give 11, which leaves no room for the accents of
+// capitals. The platform's string lists make their rows this tall. It is
+// the dialog units' base height, and kept with them.
+int FontLineHeight(const QFont& font);

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -34,6 +36,7 @@ void CPictureCache::Clear()
     m_used = 0;
     m_pictures.clear();
     m_frames.clear();
+    m_reserved.clear();
 }
 
 template <typename Kind>
@@ -63,4 +66,15 @@ CPictureResult<QImage> CPictureCache::Picture(const QString& source, const CDeco
 CPictureResult<CBitmap> CPictureCache::Frames(const QString& source, const CDecodeFrames& decode)
 {
     return Lookup(m_frames, source, decode);
+}
+
+bool CPictureCache::Reserve(const QString& key, qint64 pixels)
+{
+    if (const auto found = m_reserved.find(key); found != m_reserved.end())
+        return found->second;
+    const bool fits = pixels <= m_budget - m_used;
+    if (fits)
+        m_used += std::max<qint64>(0, pixels);
+    m_reserved.emplace(key, fits);
+    return fits;
 }

@@ -68,6 +68,11 @@ public:
     CPictureResult<QImage> Picture(const QString& source, const CDecodePicture& decode);
     // The same for every frame of an animated picture; all its frames count.
     CPictureResult<CBitmap> Frames(const QString& source, const CDecodeFrames& decode);
+    // Counts pictures that the file's definitions make from its pictures
+    // (the copies an image list makes of them) under a key of their own,
+    // once per key as a source is counted once: false when they do not fit
+    // in what is left, and then never for that key.
+    bool Reserve(const QString& key, qint64 pixels);
 
 private:
     template <typename Kind>
@@ -78,4 +83,5 @@ private:
     qint64 m_used = 0;
     std::map<QString, CPictureResult<QImage>> m_pictures;
     std::map<QString, CPictureResult<CBitmap>> m_frames;
+    std::map<QString, bool> m_reserved;
 };

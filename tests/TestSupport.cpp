@@ -250,13 +250,13 @@ std::string FirstDifference(const QByteArray& expected, const QByteArray& actual
 }
 
 CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory,
-                  const std::map<QString, QString>& environment)
+                  const std::map<QString, QString>& environment, const std::function<void()>& inChild)
 {
-    return RunCliProgram(QStringLiteral(TESSARY_CLI_PATH), arguments, workingDirectory, environment);
+    return RunCliProgram(QStringLiteral(TESSARY_CLI_PATH), arguments, workingDirectory, environment, inChild);
 }
 
 CCliResult RunCliProgram(const QString& program, const QStringList& arguments, const QString& workingDirectory,
-                         const std::map<QString, QString>& environment)
+                         const std::map<QString, QString>& environment, const std::function<void()>& inChild)
 {
     static const QTemporaryDir noInstallation;
     QProcess process;
@@ -268,6 +268,8 @@ CCliResult RunCliProgram(const QString& program, const QStringList& arguments, c
     process.setProcessEnvironment(variables);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(program, arguments);
     if (!process.waitForFinished(120000)) {
         process.kill();

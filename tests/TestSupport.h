@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -193,13 +194,14 @@ struct CCliResult
 
 // Runs tessary-cli off screen with the arguments, with no add-on installed
 // (an empty settings folder), in `workingDirectory` when one is given and
-// with the environment variables given on top.
+// with the environment variables given on top. `inChild`, when given, runs
+// in the child process before the program starts (to set a resource limit).
 CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory = {},
-                  const std::map<QString, QString>& environment = {});
+                  const std::map<QString, QString>& environment = {}, const std::function<void()>& inChild = {});
 // The same with another copy of tessary-cli, such as one installed beside
 // a sample installation.
 CCliResult RunCliProgram(const QString& program, const QStringList& arguments, const QString& workingDirectory = {},
-                         const std::map<QString, QString>& environment = {});
+                         const std::map<QString, QString>& environment = {}, const std::function<void()>& inChild = {});
 
 // Makes the window `id` of an interface file live as the tester shows it:
 // standing alone, shown and active, in the messenger's default colour.

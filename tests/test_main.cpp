@@ -1,10 +1,11 @@
+#include "controls/PlatformStyle.h"
 #include "platform/FontTable.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Widgets and fonts need an application object; every suite runs offscreen
-// and draws with the pinned faces only.
+// Widgets and fonts need an application object; every suite runs offscreen,
+// draws with the pinned faces only and has the programs' style.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Every test, also one run alone, measures and draws with the pinned faces.
     RegisterFonts();
+    CPlatformStyle::Install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -551,7 +551,7 @@ void CInterfaceWindow::CaptureAnchors()
         const CPlacement& placement = control->GetInfo().Placement;
         if (control->Widget() == nullptr || placement.HasDefaultAnchors())
             continue;
-        const QRect r = control->Widget()->geometry();
+        const QRect r = control->NativeRect();
         m_controlAnchors[control.get()] =
             CaptureControlAnchors({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, client,
                                   placement.HorizontalAnchor, placement.VerticalAnchor);
@@ -571,13 +571,12 @@ void CInterfaceWindow::ReplaceAnchoredItems()
     for (const CInterfaceControlPtr& control : m_controls)
         control->OnLayout(true);
     for (const auto& [control, distances] : m_controlAnchors) {
-        QWidget* widget = control->Widget();
-        if (widget == nullptr)
+        if (control->Widget() == nullptr)
             continue;
-        const QRect r = widget->geometry();
+        const QRect r = control->NativeRect();
         const CRect placed =
             ReplaceControl({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, distances, size());
-        widget->setGeometry(placed.Left, placed.Top, placed.Width(), placed.Height());
+        control->SetNativeRect(QRect(placed.Left, placed.Top, placed.Width(), placed.Height()));
     }
     for (const CInterfaceControlPtr& control : m_controls)
         control->OnLayout(false);
@@ -792,7 +791,7 @@ void CInterfaceWindow::OnControlChangedSize(CInterfaceControl& control)
     const CPlacement& placement = control.GetInfo().Placement;
     if (control.Widget() == nullptr || placement.HasDefaultAnchors())
         return;
-    const QRect r = control.Widget()->geometry();
+    const QRect r = control.NativeRect();
     m_controlAnchors[&control] = CaptureControlAnchors({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()},
                                                        {0, 0, width(), height()}, placement.HorizontalAnchor,
                                                        placement.VerticalAnchor);

@@ -418,3 +418,33 @@ TEST(CheckCommand, WarnsOncePerFaceThatIsDrawnInTheFallback)
     };
     EXPECT_EQ(result.Out.toStdString(), (expected.join(u'\n') + u'\n').toStdString()) << result.Err.toStdString();
 }
+
+// Items of a combo box or a list box are kept by their `Id`, the first of
+// each: items without an `Id` all have the empty one, so of "Red", "Green"
+// and "Blue" without ids only "Red" shows. The check reports each item left
+// out at its line, and exits with 1, as for any item dropped.
+TEST(CheckCommand, ReportsEachItemLeftOutForItsId)
+{
+    const QString controls = QStringLiteral(
+        "      <Control xsi:type=\"ComboBoxControl\" Id=\"Colors\"><Position Left=\"2\" Top=\"2\" Width=\"40\"/><Items>\n"
+        "        <Item>Red</Item>\n"
+        "        <Item>Green</Item>\n"
+        "        <Item>Blue</Item></Items></Control>\n"
+        "      <Control xsi:type=\"ListBoxControl\" Id=\"Fruit\"><Position Left=\"2\" Top=\"20\" Width=\"40\" "
+        "Height=\"30\"/><Items>\n"
+        "        <Item Id=\"a\">Apple</Item><Item Id=\"b\">Banana</Item><Item Id=\"a\">Apricot</Item>\n"
+        "        <Item>Cherry</Item><Item>Date</Item></Items></Control>");
+    const TestSupport::CCliResult result = CheckText(InterfaceText(QString(), controls));
+    EXPECT_EQ(result.ExitCode, 1);
+    const QStringList expected{
+        QStringLiteral("input.xml:11:9: error: The item \"Green\" of the combo box \"Colors\" was left out: it has no "
+                       "\"Id\", and only the first item without one, \"Red\", is kept"),
+        QStringLiteral("input.xml:12:9: error: The item \"Blue\" of the combo box \"Colors\" was left out: it has no "
+                       "\"Id\", and only the first item without one, \"Red\", is kept"),
+        QStringLiteral("input.xml:14:60: error: The item \"Apricot\" of the list box \"Fruit\" was left out: its \"Id\" "
+                       "\"a\" is that of the item \"Apple\" before it"),
+        QStringLiteral("input.xml:15:28: error: The item \"Date\" of the list box \"Fruit\" was left out: it has no "
+                       "\"Id\", and only the first item without one, \"Cherry\", is kept"),
+    };
+    EXPECT_EQ(result.Out.toStdString(), (expected.join(u'\n') + u'\n').toStdString()) << result.Err.toStdString();
+}

@@ -164,15 +164,18 @@ TEST_F(ComboBoxControl, SortedAndOwnerDrawnBoxes)
     OpenControls(QStringLiteral(
         "<Control xsi:type=\"ComboBoxControl\" Id=\"Sorted\"><Position Left=\"10\" Top=\"10\" Width=\"150\">"
         "<Units>AllPixels</Units></Position><Attributes><AutoSort>true</AutoSort></Attributes><Items>"
-        "<Item Id=\"1\">delta</Item><Item Id=\"2\">Bravo</Item><Item Id=\"3\">alpha</Item></Items></Control>"
+        "<Item Id=\"1\">delta</Item><Item Id=\"2\">Bravo</Item><Item Id=\"3\">alpha</Item><Item Id=\"4\">Zebra</Item>"
+        "<Item Id=\"5\">éclair</Item><Item Id=\"6\">Öl</Item></Items></Control>"
         "<Control xsi:type=\"ComboBoxControl\" Id=\"Owner\"><Position Left=\"170\" Top=\"10\" Width=\"100\">"
         "<Units>AllPixels</Units></Position><Attributes><OwnerDraw>Fixed</OwnerDraw></Attributes><Items>"
         "<Item Id=\"1\">One</Item><Item Id=\"2\">Two</Item></Items></Control>"));
+    // Sorted as the platform's lists sort, by the locale ignoring case, not
+    // by character codes.
     QComboBox* sorted = Control("Sorted").Combo();
-    ASSERT_EQ(sorted->count(), 3);
-    EXPECT_EQ(sorted->itemText(0), QStringLiteral("alpha"));
-    EXPECT_EQ(sorted->itemText(1), QStringLiteral("Bravo"));
-    EXPECT_EQ(sorted->itemText(2), QStringLiteral("delta"));
+    QStringList texts;
+    for (int i = 0; i < sorted->count(); ++i)
+        texts << sorted->itemText(i);
+    EXPECT_EQ(texts, (QStringList{"alpha", "Bravo", "delta", "éclair", "Öl", "Zebra"}));
 
     CInterfaceComboBoxCtrl& owner = Control("Owner");
     EXPECT_FALSE(owner.IsSelfDrawn());
@@ -250,13 +253,49 @@ TEST_F(ComboBoxControl, TheListDropsDownToTheBottomOfTheExtent)
     EXPECT_GE(Popup(shortCombo)->height(), 2 * shortCombo.ItemHeight());
 }
 
+// An item is as tall as the text "Ap" plus 2 pixels, the text as tall as a
+// line of the dialog font as the platform measures it (13 pixels at 96
+// dpi): 15 pixels; the closed box adds its frame and a pixel above and
+// below the item: 21 pixels.
+TEST_F(ComboBoxControl, ItemsAndTheClosedBoxTakeThePlatformsLine)
+{
+    OpenLists();
+    CInterfaceComboBoxCtrl& plain = Control("Plain");
+    EXPECT_EQ(FontLineHeight(CDefaultFont::Instance()->Font()), 13);
+    EXPECT_EQ(plain.ItemHeight(), 15);
+    EXPECT_EQ(plain.ClosedHeight(), 21);
+    EXPECT_EQ(plain.Widget()->height(), 21);
+}
+
+// The window of a combo box is as tall as its drop-down extent: anchored to
+// the top and the bottom, a taller window makes the extent taller and
+// leaves the closed box as it was.
+TEST_F(ComboBoxControl, AnchoredToBothEdgesTheExtentFollowsTheWindow)
+{
+    OpenControls(QStringLiteral(
+        "<Control xsi:type=\"ComboBoxControl\" Id=\"Stretched\"><Position Left=\"10\" Top=\"10\" Width=\"150\">"
+        "<Units>AllPixels</Units><Anchor Vertical=\"TopBottomFixed\"/></Position><Items><Item Id=\"1\">One</Item>"
+        "</Items></Control>"));
+    CInterfaceComboBoxCtrl& combo = Control("Stretched");
+    const QRect closed = combo.Widget()->geometry();
+    ASSERT_EQ(combo.DropDownExtent(), 300);
+    window->resize(window->width(), window->height() + 100);
+    QApplication::processEvents();
+    EXPECT_EQ(combo.Widget()->geometry(), closed);
+    EXPECT_EQ(combo.DropDownExtent(), 400);
+    window->resize(window->width(), window->height() - 150);
+    QApplication::processEvents();
+    EXPECT_EQ(combo.Widget()->geometry(), closed);
+    EXPECT_EQ(combo.DropDownExtent(), 250);
+}
+
 TEST_F(ComboBoxControl, TheOpenListAndTheChosenItemShowTheirImages)
 {
     OpenLists();
     CInterfaceComboBoxCtrl& images = Control("Images");
     QWidget* widget = images.Widget();
     ASSERT_TRUE(images.HasImages());
-    EXPECT_EQ(images.ItemHeight(), std::max(QFontMetrics(CDefaultFont::Instance()->Font()).height() + 2, 18) + 1)
+    EXPECT_EQ(images.ItemHeight(), std::max(FontLineHeight(CDefaultFont::Instance()->Font()) + 2, 18) + 1)
         << "an item is as tall as the first image (18 pixels) when that is taller than the text";
 
     // The file's items carry no image; the host adds items that show one,

@@ -2,16 +2,19 @@
 // tests/data/render/combolist_controls/input.xml (whose boxes at rest are
 // the render golden of that folder), driven by real mouse and key events:
 // items in `Id` order or sorted, single and multiple selection, a read-only
-// box that selects nothing, the custom frame, and sample items.
+// box that selects nothing, the custom frame, sorting by the locale, and
+// sample items.
 
 #include "controls/InterfaceListBoxCtrl.h"
 #include "loader/InterfaceLoader.h"
+#include "platform/FontMetrics.h"
+#include "platform/FontTable.h"
 #include "tests/TestSupport.h"
 #include "window/InterfaceWindow.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QListWidget>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@ namespace {
 class ListBoxControl : public ::testing::Test
 {
 protected:
+    void SetUp() override { RegisterFonts(); }
     void Open(const QString& file, const QString& id)
     {
         const QString failure = TestSupport::OpenLiveWindow(file, id, window);
@@ -65,10 +69,50 @@ TEST_F(ListBoxControl, ItemsComeInIdOrderOrSortedByText)
     EXPECT_FALSE(Control("NoBorder").HasCustomFrame());
     EXPECT_EQ(Control("ReadOnly").AccentColor(), CArgb(0xFF1E781Eu)) << "the frame takes the border colour";
     EXPECT_FALSE(Control("ListOff").Widget()->isEnabled());
-    // Items are as tall as a line of the dialog font, as the platform's are.
+    // Items are as tall as a line of the dialog font as the platform
+    // measures it: 13 pixels at 96 dpi, where Qt's metrics give 11 and cut
+    // the dots of accented capitals off.
     QListWidget* list = Control("Ordered").List();
-    EXPECT_EQ(list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top(),
-              QFontMetrics(list->font()).height());
+    EXPECT_EQ(FontLineHeight(list->font()), 13);
+    EXPECT_EQ(list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top(), 13);
+}
+
+// A box that sorts keeps its items in the order of the user's locale
+// ignoring case, as the platform's sorted lists do: accented words among
+// the others, the Swedish "Ö" after "Z"; a locale of no language (C) sorts
+// in the neutral order rather than by character codes.
+TEST_F(ListBoxControl, AutoSortFollowsTheLocale)
+{
+    struct CRow
+    {
+        const char* Locale;
+        QStringList Expected;
+    } const rows[] = {
+        {"C", {"apple", "Banana", "éclair", "Öl", "Zebra"}},
+        {"de_DE", {"apple", "Banana", "éclair", "Öl", "Zebra"}},
+        {"sv_SE", {"apple", "Banana", "éclair", "Zebra", "Öl"}},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sorted.xml"));
+    ASSERT_TRUE(TestSupport::WriteUtf16File(
+        path, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Interfaces Name=\"T\" Version=\"1\">"
+                             "<Window Id=\"W\"><WindowTmpl><Borders Type=\"None\"/></WindowTmpl>"
+                             "<Position Width=\"200\" Height=\"200\"><IsAbsolute>true</IsAbsolute></Position>"
+                             "<Controls xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+                             "<Control xsi:type=\"ListBoxControl\" Id=\"Sorted\"><Position Left=\"10\" Top=\"10\" "
+                             "Width=\"150\" Height=\"100\"><Units>AllPixels</Units></Position>"
+                             "<Attributes><AutoSort>true</AutoSort></Attributes><Items><Item Id=\"1\">Zebra</Item>"
+                             "<Item Id=\"2\">éclair</Item><Item Id=\"3\">Öl</Item><Item Id=\"4\">apple</Item>"
+                             "<Item Id=\"5\">Banana</Item></Items></Control>"
+                             "</Controls></Window></Interfaces>")));
+    const QLocale before;
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.Locale);
+        QLocale::setDefault(QLocale(QLatin1String(row.Locale)));
+        Open(path, QStringLiteral("W"));
+        EXPECT_EQ(Texts(Control("Sorted").List()), row.Expected);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(ListBoxControl, AClickSelectsOneItem)

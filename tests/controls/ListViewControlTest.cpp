@@ -9,6 +9,9 @@
 #include "controls/ListViewColumns.h"
 #include "controls/ListViewWidgets.h"
 #include "loader/InterfaceLoader.h"
+#include "platform/FontMetrics.h"
+#include "platform/FontTable.h"
+#include "platform/SystemMetrics.h"
 #include "resources/ResourceLocator.h"
 #include "window/InterfaceWindow.h"
 
@@ -19,6 +22,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -66,6 +70,7 @@ class ListViewControl : public ::testing::Test
 protected:
     void SetUp() override
     {
+        RegisterFonts();
         window = OpenLists(0);
         ASSERT_NE(window, nullptr);
     }
@@ -157,7 +162,7 @@ TEST_F(ListViewControl, ColumnWidthsFollowALiveResize)
     EXPECT_EQ(SectionSizes("Report"), (std::vector<int>{90, 212}));
     EXPECT_EQ(SectionSizes("Absolute"), (std::vector<int>{100, 50, 153}));
     EXPECT_EQ(Control("Report").AvailableWidth(), 303);
-    EXPECT_EQ(Report("Report").verticalScrollBar()->sizeHint().width(), kListViewScrollBarWidth)
+    EXPECT_EQ(Report("Report").verticalScrollBar()->sizeHint().width(), SystemScrollBarWidth())
         << "the scroll bar takes the width the columns leave for it";
 
     GrowWindow(100);
@@ -347,6 +352,53 @@ TEST_F(ListViewControl, SampleItems)
     ASSERT_EQ(tile->count(), 5);
     EXPECT_EQ(tile->item(0)->text(), QStringLiteral("All tiles"));
     EXPECT_EQ(tile->item(0)->flags() & Qt::ItemIsSelectable, Qt::ItemFlags());
+}
+
+// Rows are as tall as a line of the dialog font as the platform measures
+// it, 13 pixels at 96 dpi where Qt's metrics give 11; with group view on,
+// the group headers come first, and every row, header or not, still takes
+// the room of its icon and check box, so that no icon is cut.
+TEST_F(ListViewControl, RowsTakeTheLineAndTheirPicture)
+{
+    ASSERT_TRUE(Control("Plain").FillSampleItems());
+    ASSERT_TRUE(Control("Report").FillSampleItems());
+    QApplication::processEvents();
+    QTreeWidget& plain = Report("Plain");
+    EXPECT_EQ(FontLineHeight(plain.font()), 13);
+    EXPECT_EQ(plain.visualItemRect(plain.topLevelItem(1)).top() - plain.visualItemRect(plain.topLevelItem(0)).top(), 13);
+
+    QTreeWidget& report = Report("Report");
+    ASSERT_TRUE(Control("Report").IsGroupViewEnabled());
+    const QTreeWidgetItem* header = report.topLevelItem(0);
+    const QTreeWidgetItem* row = header->child(0);
+    ASSERT_NE(row, nullptr);
+    const QRect rowRect = report.visualItemRect(row);
+    EXPECT_EQ(report.visualItemRect(header).height(), rowRect.height());
+    EXPECT_GE(rowRect.height(), report.iconSize().height());
+    // The icon the style places in the row lies wholly inside it.
+    QStyleOptionViewItem option;
+    option.initFrom(&report);
+    option.rect = rowRect;
+    option.features |= QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
+    option.decorationSize = report.iconSize();
+    option.icon = row->icon(0);
+    const QRect icon = report.style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, &report);
+    EXPECT_TRUE(rowRect.contains(icon)) << icon.top() << " in " << rowRect.top() << " to " << rowRect.bottom();
+}
+
+// In the icon views a group's header is a band across the view, and the
+// group's items start on a row of their own below it.
+TEST_F(ListViewControl, GroupHeadersOfIconViewsSpanTheView)
+{
+    ASSERT_TRUE(Control("Tile").FillSampleItems());
+    QApplication::processEvents();
+    QListWidget* tile = Control("Tile").IconWidget();
+    ASSERT_EQ(tile->count(), 5);
+    const QRect header = tile->visualItemRect(tile->item(0));
+    const QRect first = tile->visualItemRect(tile->item(1));
+    EXPECT_GE(header.width(), tile->viewport()->width() - 2 * tile->spacing());
+    EXPECT_GE(first.top(), header.bottom()) << "the first tile starts below its header";
+    EXPECT_EQ(first.left(), header.left());
 }
 
 } // namespace

@@ -236,6 +236,41 @@ TEST(ListViewReader, ImageListsInIdOrder)
     EXPECT_EQ(large.OverlayIndex(2), 2);
 }
 
+// Entries that name one picture share its decoded pixels, and the list
+// shares them too: one copy on white for a picture with transparency, and
+// no copy at all for an opaque picture of the list's size, which the list
+// holds as it is. Each source is counted once in the copies' pixels.
+TEST(ListViewReader, EntriesOfOnePictureShareIt)
+{
+    QString entries;
+    for (int i = 0; i < 400; ++i)
+        entries += QStringLiteral("<Image Id='r%1'><Name>Red</Name></Image>").arg(i, 3, 10, QChar(u'0'));
+    auto list = ReadListView(QStringLiteral("<LargeIconView/><Images><LargeIcons>%1</LargeIcons></Images>").arg(entries));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->LargeIcons.size(), 400u);
+    const QImage& decoded = *list->LargeIcons.begin()->second.Image;
+    for (const auto& [id, entry] : list->LargeIcons)
+        ASSERT_EQ(entry.Image->constBits(), decoded.constBits()) << qPrintable(id);
+    EXPECT_EQ(ImageListCopyPixels(list->LargeIcons), 32 * 32) << "one copy, of the list's size";
+    const CImageList large = BuildImageList(list->LargeIcons, false);
+    ASSERT_EQ(large.Images.size(), 400u);
+    for (int i = 0; i < 400; ++i)
+        ASSERT_EQ(large.Image(i).constBits(), large.Image(0).constBits()) << i;
+    EXPECT_NE(large.Image(0).constBits(), decoded.constBits()) << "the picture has an alpha channel";
+    EXPECT_EQ(large.Image(0).pixel(3, 3), 0xFFFF0000u);
+
+    // An opaque picture of the list's size is the list's picture itself.
+    std::map<QString, CListViewDefinition::CImageEntry> opaque;
+    auto picture = std::make_shared<QImage>(16, 16, QImage::Format_RGB32);
+    picture->fill(Qt::blue);
+    for (const char* id : {"a", "b", "c"})
+        opaque[QLatin1String(id)].Image = std::make_shared<QImage>(*picture);
+    EXPECT_EQ(ImageListCopyPixels(opaque), 0);
+    const CImageList shared = BuildImageList(opaque, false);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(shared.Image(i).constBits(), picture->constBits()) << i;
+}
+
 // An image whose picture cannot be read, or that has no Id, is left out;
 // the author hears which list lost what, and the list view stays.
 TEST(ListViewReader, UnusableImagesAreLeftOutWithADiagnostic)

@@ -1,30 +1,28 @@
+#include "controls/PlatformStyle.h"
 #include "platform/FontTable.h"
 
 #include <QApplication>
-#include <QProxyStyle>
 #include <QScreen>
-#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 namespace {
 
-// The desktop's look with a short hover delay: the tests rest the pointer
-// on many items, and each rest would otherwise cost the style's usual
-// 700 ms. The tooltip reads the delay from the application's style, as it
-// does on every desktop.
-class CQuickHoverStyle : public QProxyStyle
+// The programs' style (the desktop's look with the platform's metrics)
+// with a short hover delay: the tests rest the pointer on many items, and
+// each rest would otherwise cost the style's usual 700 ms. The tooltip
+// reads the delay from the application's style, as it does on every
+// desktop.
+class CQuickHoverStyle : public CPlatformStyle
 {
 public:
-    CQuickHoverStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override
     {
         if (hint == SH_ToolTip_WakeUpDelay)
             return kHoverDelayMs;
-        return QProxyStyle::styleHint(hint, option, widget, data);
+        return CPlatformStyle::styleHint(hint, option, widget, data);
     }
 
 private:

@@ -267,6 +267,131 @@ TEST(RenderBaseDerivedColours, PowerFactorsGiveDefinedColours)
     }
 }
 
+// Writes a window "W" of 300 x 200 pixels (no border, no title) holding the
+// controls given, and renders it with sample items.
+CRenderResult RenderControls(const QString& controls, QStringList options = {QStringLiteral("--sample-items")})
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("controls.xml"));
+    if (!TestSupport::WriteUtf16File(
+            file, QStringLiteral("<Interfaces Name='Lists' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>"
+                                 "<Window Id='W'><WindowTmpl><Corners Shape='Rectangular'/><Borders Type='None'/>"
+                                 "</WindowTmpl><TitleBar><AllowMinimize>false</AllowMinimize><AllowClose>false"
+                                 "</AllowClose><Title><Prefix>None</Prefix></Title></TitleBar>"
+                                 "<Position Width='300' Height='200'><IsAbsolute>true</IsAbsolute></Position>"
+                                 "<Controls>%1</Controls></Window></Interfaces>")
+                      .arg(controls)))
+        return {};
+    return Render(file, QStringLiteral("W"), options);
+}
+
+// The rows of every list kind show the dots of accented capitals: a row
+// with "ÄÖÜ" has the ink of six dots more than the same row with "AOU".
+// Rows as short as Qt's metrics make them, or under the frame's band, cut
+// the dots off and draw both alike.
+TEST(RenderListRows, AccentedCapitalsKeepTheirDots)
+{
+    const QString position = QStringLiteral("<Position Left='10' Top='10' Width='200' Height='%1'>"
+                                            "<Units>AllPixels</Units></Position>");
+    struct CRow
+    {
+        const char* Kind;
+        // The control, with %1 for the text and %2 for the position.
+        QString Control;
+    } const rows[] = {
+        {"list box item",
+         QStringLiteral("<Control xsi:type='ListBoxControl' Id='Box'>%2<Items><Item Id='1'>%1 gjpqy</Item></Items>"
+                        "</Control>")},
+        {"report view header",
+         QStringLiteral("<Control xsi:type='ListViewControl' Id='List'>%2<ReportView/><Columns><Column>"
+                        "<ColumnId>C</ColumnId><Label>%1</Label></Column></Columns></Control>")},
+        {"report view row",
+         QStringLiteral("<Control xsi:type='ListViewControl' Id='List'>%2<ReportView><ColumnHeader>false"
+                        "</ColumnHeader></ReportView><Columns><Column><ColumnId>C</ColumnId><Label>%1</Label>"
+                        "</Column></Columns></Control>")},
+        {"list view row",
+         QStringLiteral("<Control xsi:type='ListViewControl' Id='%1'>%2<ListView/></Control>")},
+        {"tree view row", QStringLiteral("<Control xsi:type='TreeViewControl' Id='%1'>%2</Control>")},
+        {"combo box", QStringLiteral("<Control xsi:type='ComboBoxControl' Id='%1'>%2</Control>")},
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.Kind);
+        const QString place = position.arg(80);
+        const CRenderResult accented = RenderControls(row.Control.arg(QStringLiteral("ÄÖÜ"), place));
+        const CRenderResult plain = RenderControls(row.Control.arg(QStringLiteral("AOU"), place));
+        ASSERT_EQ(accented.ExitCode, 0) << accented.Output.toStdString();
+        ASSERT_EQ(plain.ExitCode, 0) << plain.Output.toStdString();
+        ASSERT_FALSE(accented.Image.isNull());
+        ASSERT_EQ(accented.Image.size(), plain.Image.size());
+        // The six dots are drawn in full: pixels far darker than the row's
+        // white, not a faint edge of them.
+        const QImage a = accented.Image.convertToFormat(QImage::Format_RGB32);
+        const QImage b = plain.Image.convertToFormat(QImage::Format_RGB32);
+        int inked = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                inked += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64 ? 1 : 0;
+        }
+        EXPECT_GE(inked, 6) << "the dots are cut off";
+    }
+}
+
+// The custom frame is whole all round a list that scrolls: its scroll bars
+// and header lie inside the frame's band, so every pixel of the one-pixel
+// outline keeps the frame's colour.
+TEST(RenderListFrames, TheOutlineIsWholeAroundScrollBars)
+{
+    const QString file = QString::fromLatin1(kRenderData) + QStringLiteral("/lists_framed_scrolling/input.xml");
+    const CRenderResult result = Render(file, QStringLiteral("Frames"), {QStringLiteral("--sample-items")});
+    ASSERT_EQ(result.ExitCode, 0) << result.Output.toStdString();
+    const QImage image = result.Image.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(image.isNull());
+    struct CRow
+    {
+        const char* Id;
+        QRgb Colour;
+        QSize Size;
+    } const rows[] = {
+        {"Box", qRgb(200, 0, 0), QSize(120, 70)},
+        {"Report", qRgb(0, 0, 200), QSize(264, 70)},
+        {"Tree", qRgb(0, 150, 0), QSize(190, 70)},
+        {"Icons", qRgb(160, 0, 160), QSize(130, 100)},
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.Id);
+        // The outline is the only place of the window in the frame's colour.
+        QRect outline;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == row.Colour)
+                    outline |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_EQ(outline.size(), row.Size);
+        if (outline.size() != row.Size)
+            continue;
+        int whole = 0;
+        for (int x = outline.left(); x <= outline.right(); ++x)
+            whole += int(image.pixel(x, outline.top()) == row.Colour) + int(image.pixel(x, outline.bottom()) == row.Colour);
+        for (int y = outline.top() + 1; y < outline.bottom(); ++y)
+            whole += int(image.pixel(outline.left(), y) == row.Colour) + int(image.pixel(outline.right(), y) == row.Colour);
+        EXPECT_EQ(whole, 2 * (row.Size.width() + row.Size.height()) - 4);
+    }
+}
+
+// A list that sorts follows the locale of the run: drawn with the Swedish
+// locale, "Öl" sorts after "Zebra", with the German one before it (the
+// golden picture of the folder).
+TEST(RenderSortedLists, TheLocaleDecidesTheOrder)
+{
+    const QString file = QString::fromLatin1(kRenderData) + QStringLiteral("/lists_sorted_by_locale/input.xml");
+    const CRenderResult german = Render(file, QStringLiteral("Sorted"), {QStringLiteral("--locale"), QStringLiteral("de_DE")});
+    const CRenderResult swedish = Render(file, QStringLiteral("Sorted"), {QStringLiteral("--locale"), QStringLiteral("sv_SE")});
+    ASSERT_EQ(german.ExitCode, 0) << german.Output.toStdString();
+    ASSERT_EQ(swedish.ExitCode, 0) << swedish.Output.toStdString();
+    EXPECT_GT(TestSupport::DifferingShare(german.Image, swedish.Image), 0.0);
+}
+
 } // namespace
 
 // Pictures do not depend on the fonts or the font settings of the machine:
