@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -175,6 +176,46 @@ TEST(ImageElementDraw, NormalScalesWithTheDialogFontOnAnotherResolution)
         const QRect expected = scaleWithScreen ? QRect(0, 0, 20, 20) : QRect(0, 0, 10, 10);
         EXPECT_EQ(element->DrawnRect(), expected) << "scale with screen " << scaleWithScreen;
         EXPECT_EQ(PaintedBounds(canvas), expected) << "scale with screen " << scaleWithScreen;
+    }
+}
+
+// A picture element as wide and tall as a file can make it, scaled up with
+// the dialog font: the scaled size lies beyond the integer range, and the
+// drawn rectangle still has to end inside it.
+TEST(ImageElementDraw, NormalScaledBeyondTheIntegerRangeStaysInsideIt)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct
+    {
+        const char* Name;
+        QRect Element;
+    } rows[] = {
+        {"at the corner", QRect(0, 0, 2000000000, 2000000000)},
+        {"away from the corner", QRect(5, 7, 2000000000, 2000000000)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        CFakeHost host;
+        host.Units = CDialogUnits(12, 26);
+        host.DpiX = host.DpiY = 192.0;
+        auto element = MakeElement(CInterfaceImageElmt::kMosaicNormal, MakePicture(10, 10, kRed), row.Element);
+        InfoOf(*element).ScaleWithScreen = true;
+        ASSERT_TRUE(element->Attach(host));
+        QImage canvas = MakeCanvas(40, 40);
+        canvas.setDotsPerMeterX(7559);
+        canvas.setDotsPerMeterY(7559);
+        {
+            CGraphics graphics(canvas);
+            ASSERT_TRUE(element->Draw(graphics));
+        }
+        const QRect drawn = element->DrawnRect();
+        EXPECT_EQ(drawn.topLeft(), row.Element.topLeft());
+        // The last pixel one short of the limit: the far edge, one past it,
+        // is the limit itself.
+        EXPECT_EQ(drawn.right(), kMax - 1);
+        EXPECT_EQ(drawn.bottom(), kMax - 1);
+        // The picture itself is still drawn twice as large.
+        EXPECT_EQ(PaintedBounds(canvas), QRect(row.Element.topLeft(), QSize(20, 20)));
     }
 }
 
