@@ -155,24 +155,33 @@ TEST(ImageElementDraw, FillsTheBackgroundBehindAnUnscaledPicture)
     EXPECT_EQ(qAlpha(canvas.pixel(42, 22)), 0);
 }
 
+// Attaches the element to a host on a 192-dpi surface whose dialog font has
+// twice the default's units, and draws it on a 40 x 40 canvas of that
+// resolution.
+QImage DrawAtTwiceTheScale(CInterfaceImageElmt& element)
+{
+    CFakeHost host;
+    host.Units = CDialogUnits(12, 26);
+    host.DpiX = host.DpiY = 192.0;
+    QImage canvas = MakeCanvas(40, 40);
+    canvas.setDotsPerMeterX(7559);
+    canvas.setDotsPerMeterY(7559);
+    EXPECT_TRUE(element.Attach(host));
+    {
+        CGraphics graphics(canvas);
+        EXPECT_TRUE(element.Draw(graphics));
+    }
+    return canvas;
+}
+
 // On a 192-dpi surface with a dialog font twice the default's units the
 // picture is drawn twice as large, unless it is not to scale with the screen.
 TEST(ImageElementDraw, NormalScalesWithTheDialogFontOnAnotherResolution)
 {
     for (bool scaleWithScreen : {true, false}) {
-        CFakeHost host;
-        host.Units = CDialogUnits(12, 26);
-        host.DpiX = host.DpiY = 192.0;
         auto element = MakeElement(CInterfaceImageElmt::kMosaicNormal, MakePicture(10, 10, kRed), {0, 0, -1, -1});
         InfoOf(*element).ScaleWithScreen = scaleWithScreen;
-        ASSERT_TRUE(element->Attach(host));
-        QImage canvas = MakeCanvas(40, 40);
-        canvas.setDotsPerMeterX(7559);
-        canvas.setDotsPerMeterY(7559);
-        {
-            CGraphics graphics(canvas);
-            ASSERT_TRUE(element->Draw(graphics));
-        }
+        const QImage canvas = DrawAtTwiceTheScale(*element);
         const QRect expected = scaleWithScreen ? QRect(0, 0, 20, 20) : QRect(0, 0, 10, 10);
         EXPECT_EQ(element->DrawnRect(), expected) << "scale with screen " << scaleWithScreen;
         EXPECT_EQ(PaintedBounds(canvas), expected) << "scale with screen " << scaleWithScreen;
@@ -195,19 +204,9 @@ TEST(ImageElementDraw, NormalScaledBeyondTheIntegerRangeStaysInsideIt)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
-        CFakeHost host;
-        host.Units = CDialogUnits(12, 26);
-        host.DpiX = host.DpiY = 192.0;
         auto element = MakeElement(CInterfaceImageElmt::kMosaicNormal, MakePicture(10, 10, kRed), row.Element);
         InfoOf(*element).ScaleWithScreen = true;
-        ASSERT_TRUE(element->Attach(host));
-        QImage canvas = MakeCanvas(40, 40);
-        canvas.setDotsPerMeterX(7559);
-        canvas.setDotsPerMeterY(7559);
-        {
-            CGraphics graphics(canvas);
-            ASSERT_TRUE(element->Draw(graphics));
-        }
+        const QImage canvas = DrawAtTwiceTheScale(*element);
         const QRect drawn = element->DrawnRect();
         EXPECT_EQ(drawn.topLeft(), row.Element.topLeft());
         // The last pixel one short of the limit: the far edge, one past it,
