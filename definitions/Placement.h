@@ -6,6 +6,7 @@
 // window is resized. Everything here is pure arithmetic without widgets.
 
 #include "platform/DialogUnits.h"
+#include "platform/Rounding.h"
 
 #include <QPoint>
 #include <QSize>
@@ -62,8 +63,10 @@ struct CRect
     int Right = 0;
     int Bottom = 0;
 
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
+    // A rectangle from a file may have its edges at opposite ends of the
+    // integer range; its size is then limited to that range.
+    int Width() const { return ClampToInt(qint64(Right) - Left); }
+    int Height() const { return ClampToInt(qint64(Bottom) - Top); }
     bool operator==(const CRect&) const = default;
 };
 
