@@ -110,8 +110,7 @@ void ConvertPlacementToPixels(CPlacement& placement, const CDialogUnits& units, 
         placement.PositionInPixels = true;
     }
     if (!placement.SizeInPixels) {
-        const QPoint size = units.Map(QPoint(ClampToInt(qint64(placement.Right) - placement.Left),
-                                             ClampToInt(qint64(placement.Bottom) - placement.Top)));
+        const QPoint size = units.Map(QPoint(placement.Width(), placement.Height()));
         if (placement.Right != -1)
             placement.Right = ClampToInt(qint64(placement.Left) + size.x());
         if (placement.Bottom != -1)

@@ -37,6 +37,11 @@ struct CPlacement
     bool HasDefaultAnchors() const { return HorizontalAnchor == kAnchorNear && VerticalAnchor == kAnchorNear; }
     // Moves left and top always, right and bottom only when they are given.
     void Offset(int dx, int dy);
+    // The distances between the edges, limited to the integer range, since
+    // a file may put the edges at its opposite ends; what a right or bottom
+    // of -1 means is the caller's to decide.
+    int Width() const { return ClampToInt(qint64(Right) - Left); }
+    int Height() const { return ClampToInt(qint64(Bottom) - Top); }
 };
 
 enum class EPositionKind

@@ -429,7 +429,7 @@ QRect CInterfaceFigureElmt::FigureRect() const
     const CPlacement& p = m_info.Placement;
     if (p.Right == -1 || p.Bottom == -1)
         return QRect(p.Left, p.Top, 0, 0);
-    return QRect(p.Left, p.Top, p.Right - p.Left, p.Bottom - p.Top);
+    return QRect(p.Left, p.Top, p.Width(), p.Height());
 }
 
 bool CInterfaceFigureElmt::Attach(IElementHost& window)

@@ -157,7 +157,7 @@ std::shared_ptr<CInterfaceElement> CInterfaceImageElmt::Clone() const
 QRect CInterfaceImageElmt::ElementRect() const
 {
     const CPlacement& p = m_info.Placement;
-    return QRect(QPoint(p.Left, p.Top), QSize(p.Right - p.Left, p.Bottom - p.Top));
+    return QRect(QPoint(p.Left, p.Top), QSize(p.Width(), p.Height()));
 }
 
 bool CInterfaceImageElmt::Attach(IElementHost& window)

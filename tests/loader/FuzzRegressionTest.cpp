@@ -62,9 +62,9 @@ const CFuzzRegression kRegressions[] = {
     // wide: aligning the path's bounds to whole pixels converted an edge
     // beyond the integer range.
     {"figure-gradient-span-as-wide-as-the-limit.xml", true, 1},
-    // Elements whose edges lie at opposite ends of the integer range, in
-    // dialog units and in pixels: the size from the two edges and the move
-    // by the content's origin overflowed.
+    // Elements and a group whose edges lie at opposite ends of the integer
+    // range, in dialog units and in pixels: the size from the two edges,
+    // the move by the content's origin and the text's lines overflowed.
     {"placement-edges-at-opposite-limits.xml", true, 1},
 };
 
