@@ -1,10 +1,10 @@
 #include "app/AddOnInstallation.h"
 
-#include "app/InterfaceSession.h"
 #include "platform/Settings.h"
 #include "resources/ResourceLibrary.h"
 #include "resources/ResourceLocator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,6 +15,17 @@ const char* const kInstallationKey = "SOFTWARE\\Brannock\\Quillmate";
 bool IsExistingFolder(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+// The path made absolute, without "." and "..", with links followed where
+// it exists; empty for an empty path.
+QString ResolvedPath(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
 } // namespace
@@ -49,6 +60,7 @@ CAddOnInstallation CAddOnInstallation::ReadOrBundled(const QString& bundledFolde
     installation.ScriptsDir = folder.filePath(QStringLiteral("scripts"));
     installation.SkinsDir = folder.filePath(QStringLiteral("skins"));
     installation.ResourceLibraryPath = folder.filePath(QStringLiteral("resources.rcc"));
+    installation.StandsIn = true;
     return installation;
 }
 
@@ -72,23 +84,44 @@ bool CAddOnInstallation::FoldersExist() const
     return IsExistingFolder(InterfacesDir) && IsExistingFolder(ScriptsDir);
 }
 
+QString PictureBaseFolder(const QString& filePath, const CAddOnInstallation& installation)
+{
+    const QString file = ResolvedPath(filePath);
+    if (file.isEmpty())
+        return installation.FoldersExist() ? ResolvedPath(installation.InterfacesDir) : QString();
+    if (!installation.FoldersExist() || installation.StandsIn)
+        return QFileInfo(file).path();
+    const auto inside = [&file](const QString& folder) {
+        const QString resolved = ResolvedPath(folder);
+        if (resolved.isEmpty())
+            return false;
+        const QString prefix = resolved.endsWith(u'/') ? resolved : resolved + u'/';
+        return file.startsWith(prefix, Qt::CaseInsensitive);
+    };
+    if (inside(installation.ScriptsDir) || inside(installation.SkinsDir))
+        return QFileInfo(file).path();
+    return ResolvedPath(installation.InterfacesDir);
+}
+
+std::unique_ptr<CResourceLocator> MakeLocatorForFile(const QString& filePath, const CAddOnInstallation& installation,
+                                                     const CResourceLibrary* library)
+{
+    return std::make_unique<CResourceLocator>(PictureBaseFolder(filePath, installation), library);
+}
+
 CFileResources MakeResourcesForFile(const QString& filePath)
 {
     CFileResources resources;
-    const CAddOnInstallation installation = CAddOnInstallation::Read();
-    QString baseFolder;
+    const CAddOnInstallation installation =
+        CAddOnInstallation::ReadOrBundled(BundledInstallationFolder(QCoreApplication::applicationDirPath()));
     if (installation.FoldersExist()) {
         if (!installation.ResourceLibraryPath.isEmpty()) {
             resources.Library = std::make_unique<CResourceLibrary>();
             if (!resources.Library->Load(installation.ResourceLibraryPath))
                 resources.Library.reset();
         }
-        baseFolder = PictureBaseFolder(filePath, installation.InterfacesDir, installation.ScriptsDir,
-                                       installation.SkinsDir);
         resources.ExternalFolders = installation.ExternalFolders();
-    } else {
-        baseFolder = QFileInfo(filePath).absolutePath();
     }
-    resources.Locator = std::make_unique<CResourceLocator>(baseFolder, resources.Library.get());
+    resources.Locator = MakeLocatorForFile(filePath, installation, resources.Library.get());
     return resources;
 }

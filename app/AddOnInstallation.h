@@ -16,6 +16,9 @@ struct CAddOnInstallation
     QString SkinsDir;
     // AppDir and ResourcesDll joined; empty when either is missing.
     QString ResourceLibraryPath;
+    // The folders are those of the sample installed beside the program,
+    // which stands in for an add-on that has no settings at all.
+    bool StandsIn = false;
 
     // Reads the installation's settings; the result may be incomplete.
     static CAddOnInstallation Read();
@@ -31,10 +34,29 @@ struct CAddOnInstallation
     QStringList ExternalFolders() const;
 };
 
-// A resource locator for an interface file: with an installation, the
-// tester's rule (the file's own folder for the add-on's scripts and skins,
-// the interfaces folder otherwise) and its resource library; without one,
-// the file's own folder and no library.
+// The folder whose Images and Icons the pictures of an interface file come
+// from, the same for the tester and tessary-cli. With the add-on's folders:
+// the file's own folder when the file lies in the scripts or skins folder
+// (compared ignoring case, as the add-on's platform compares paths), the
+// interfaces folder otherwise, and the interfaces folder for no file at all.
+// Without the add-on (no folders, or only the sample that stands in for
+// it): the file's own folder, since the author's pictures cannot be in the
+// add-on's folders then; for no file, the sample's interfaces folder. Every
+// path is resolved first (absolute, without "." and "..", links followed),
+// so that how the file was named (relative, from inside a folder, with
+// "..", through a link) does not change where its pictures come from. The
+// folder is returned resolved as well.
+QString PictureBaseFolder(const QString& filePath, const CAddOnInstallation& installation);
+
+// The resource locator for the pictures of an interface file, with the base
+// folder PictureBaseFolder gives and the library (not owned; may be null).
+std::unique_ptr<CResourceLocator> MakeLocatorForFile(const QString& filePath, const CAddOnInstallation& installation,
+                                                     const CResourceLibrary* library);
+
+// A resource locator for an interface file as tessary-cli makes it: the
+// installation the tester would run on (the add-on's, or the sample
+// installed beside the program), its resource library, and the locator
+// MakeLocatorForFile gives.
 struct CFileResources
 {
     std::unique_ptr<CResourceLibrary> Library;

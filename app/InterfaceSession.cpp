@@ -1,6 +1,7 @@
 #include "app/InterfaceSession.h"
 
 #include "controls/ControlKinds.h"
+#include "controls/InterfaceMenu.h"
 #include "loader/InterfaceLoader.h"
 
 const char* const kNoInterfaceLoaded = "No interface is currently loaded";
@@ -69,29 +70,25 @@ QString CommandEventText(const QString& controlId, EControlKind kind, int comman
     return QStringLiteral("Command %1 from %2 %3").arg(QString::number(commandId), KindInWords(kind), controlId);
 }
 
+namespace {
+
+// A parameter of a private message in words: a menu entry's state to fill
+// in says which command it is about, anything else is its text.
+QString ParameterText(const QVariant& parameter)
+{
+    if (parameter.metaType() == QMetaType::fromType<CInterfaceMenu::CMenuItemState*>()) {
+        if (const auto* state = parameter.value<CInterfaceMenu::CMenuItemState*>())
+            return QStringLiteral("state of %1").arg(state->CommandId);
+    }
+    return parameter.toString();
+}
+
+} // namespace
+
 QString MessageEventText(const QString& controlId, EControlKind kind, int message, const QVariant& first,
                          const QVariant& second)
 {
     const QString hex = QStringLiteral("0x") + QString::number(message, 16).toUpper();
     return QStringLiteral("Message %1 (%2, %3) from %4 %5")
-        .arg(hex, first.toString(), second.toString(), KindInWords(kind), controlId);
-}
-
-QString FolderOfPath(const QString& path)
-{
-    qsizetype cut = path.lastIndexOf(u'\\');
-    if (cut < 0)
-        cut = path.lastIndexOf(u'/');
-    return cut < 0 ? QString() : path.left(cut);
-}
-
-QString PictureBaseFolder(const QString& filePath, const QString& interfacesDir, const QString& scriptsDir,
-                          const QString& skinsDir)
-{
-    const auto inside = [&](const QString& folder) {
-        return !folder.isEmpty() && filePath.startsWith(folder, Qt::CaseInsensitive);
-    };
-    if (!filePath.isEmpty() && (inside(scriptsDir) || inside(skinsDir)))
-        return FolderOfPath(filePath);
-    return interfacesDir;
+        .arg(hex, ParameterText(first), ParameterText(second), KindInWords(kind), controlId);
 }

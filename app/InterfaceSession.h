@@ -51,15 +51,8 @@ QString WindowListItemText(const QString& id);
 // "Command 2450 from menu button Options".
 QString CommandEventText(const QString& controlId, EControlKind kind, int commandId);
 // The events line for a control's private message with its parameters,
-// e.g. "Message 0x81C8 (46, 0) from code editor Script".
+// e.g. "Message 0x81C8 (46, 0) from code editor Script", or "Message 0x81D7
+// (Open, state of 2450) from menu button Options" for the state of a menu
+// entry that its window may fill in.
 QString MessageEventText(const QString& controlId, EControlKind kind, int message, const QVariant& first,
                          const QVariant& second);
-
-// The folder whose Images and Icons a file's pictures come from: the file's
-// own folder when it lies in the scripts or skins folder (compared ignoring
-// case), the interfaces folder otherwise.
-QString PictureBaseFolder(const QString& filePath, const QString& interfacesDir, const QString& scriptsDir,
-                          const QString& skinsDir);
-
-// The part of a path before its last backslash, else before its last slash, else empty.
-QString FolderOfPath(const QString& path);

@@ -416,18 +416,15 @@ CStartupResult CTessaryDlg::Initialise(const QStringList& arguments)
         return {EStartupOutcome::Exit, kExitStartupFailed};
     m_initialised = true;
 
-    const CAddOnInstallation installation = CAddOnInstallation::ReadOrBundled(m_bundledInstallation);
-    m_interfacesDir = installation.InterfacesDir;
-    m_scriptsDir = installation.ScriptsDir;
-    m_skinsDir = installation.SkinsDir;
-    if (!installation.ResourceLibraryPath.isEmpty()) {
+    m_installation = CAddOnInstallation::ReadOrBundled(m_bundledInstallation);
+    if (!m_installation.ResourceLibraryPath.isEmpty()) {
         m_resourceLibrary = std::make_unique<CResourceLibrary>();
-        m_resourceLibrary->Load(installation.ResourceLibraryPath);
+        m_resourceLibrary->Load(m_installation.ResourceLibraryPath);
     }
 
     // The scripts folder is required although only file locations depend on
     // it: the add-on counts as installed only when all three parts are there.
-    if (!installation.FoldersExist() || !m_resourceLibrary || !m_resourceLibrary->IsLoaded()) {
+    if (!m_installation.FoldersExist() || !m_resourceLibrary || !m_resourceLibrary->IsLoaded()) {
         ShowMessage(Message("Quillmate doesn't seem to be properly installed on this computer.\n\n"
                             "This application will now exit.",
                             "Quillmate", EMessageIcon::Warning));
@@ -507,10 +504,9 @@ void CTessaryDlg::ResetLoader(const QString& filePath)
     CloseShownWindow();
     m_loader.reset();
     m_locator.reset();
-    const QString baseFolder = PictureBaseFolder(filePath, m_interfacesDir, m_scriptsDir, m_skinsDir);
-    m_locator = std::make_unique<CResourceLocator>(baseFolder, m_resourceLibrary.get());
+    m_locator = MakeLocatorForFile(filePath, m_installation, m_resourceLibrary.get());
     m_loader = std::make_unique<CInterfaceLoader>(m_locator.get(), false);
-    m_loader->SetExternalFolders({m_interfacesDir, m_scriptsDir, m_skinsDir});
+    m_loader->SetExternalFolders(m_installation.ExternalFolders());
     m_loaderSink = std::make_unique<CCollectingDiagnostics>();
     m_loader->SetDiagnostics(m_loaderSink.get());
 }
@@ -522,7 +518,7 @@ void CTessaryDlg::SetReloadQuietPeriod(int milliseconds)
 
 void CTessaryDlg::OnLoad()
 {
-    const QString startFolder = m_firstOpen ? m_interfacesDir : QString();
+    const QString startFolder = m_firstOpen ? m_installation.InterfacesDir : QString();
     m_firstOpen = false;
     const QString path = m_ui.ChooseInterfaceFile(this, startFolder);
     if (path.isEmpty())
@@ -618,10 +614,9 @@ void CTessaryDlg::OnLiveReload()
     // The new file is read with a loader of its own, so that the one in use
     // (and the shown window drawing from its locator) stays as it is until
     // the new one has proved itself.
-    const QString baseFolder = PictureBaseFolder(m_currentFile, m_interfacesDir, m_scriptsDir, m_skinsDir);
-    auto locator = std::make_unique<CResourceLocator>(baseFolder, m_resourceLibrary.get());
+    std::unique_ptr<CResourceLocator> locator = MakeLocatorForFile(m_currentFile, m_installation, m_resourceLibrary.get());
     auto loader = std::make_unique<CInterfaceLoader>(locator.get(), false);
-    loader->SetExternalFolders({m_interfacesDir, m_scriptsDir, m_skinsDir});
+    loader->SetExternalFolders(m_installation.ExternalFolders());
     auto sink = std::make_unique<CCollectingDiagnostics>();
     loader->SetDiagnostics(sink.get());
     loader->SetValidateWithSchema(m_validateCheck->isChecked());
@@ -660,10 +655,9 @@ void CTessaryDlg::OnLiveReload()
             return;
         }
         newDefinition = found->second;
-        newDefinition->LockOnClick = true;
         // The factory makes windows with the dialog's current locator.
         std::swap(m_locator, locator);
-        newWindow = m_windowFactory->LoadDefinition(newDefinition);
+        newWindow = LoadShownWindow(newDefinition);
         if (!newWindow || !newWindow->Create(this, ShownWindowOptions() | kCreateHidden)) {
             CDiagnosticList problems{FileError(
                 m_currentFile, QStringLiteral("The window \"%1\" could not be made again").arg(shownId))};
@@ -774,9 +768,8 @@ void CTessaryDlg::OnShow()
     const CInterfaceWindowInfoPtr definition = SelectedDefinition();
     if (!definition || !m_windowFactory)
         return;
-    definition->LockOnClick = true;
 
-    std::unique_ptr<IShownWindow> window = m_windowFactory->LoadDefinition(definition);
+    std::unique_ptr<IShownWindow> window = LoadShownWindow(definition);
     if (!window) {
         ShowMessage(Message("An error occured while loading the template.", "Error", EMessageIcon::Warning));
         return;
@@ -790,6 +783,14 @@ void CTessaryDlg::OnShow()
     }
 
     AdoptShownWindow(window.release());
+}
+
+std::unique_ptr<IShownWindow> CTessaryDlg::LoadShownWindow(const CInterfaceWindowInfoPtr& definition)
+{
+    // The author tries the window out and must be able to move it aside,
+    // whatever its file says about dragging it by its background.
+    definition->LockOnClick = true;
+    return m_windowFactory->LoadDefinition(definition);
 }
 
 unsigned CTessaryDlg::ShownWindowOptions() const
@@ -844,7 +845,7 @@ void CTessaryDlg::OnRefresh()
 
     // Failures here stay silent: the load itself already reported what the
     // user needs to know.
-    std::unique_ptr<IShownWindow> window = m_windowFactory->LoadDefinition(definition);
+    std::unique_ptr<IShownWindow> window = LoadShownWindow(definition);
     if (!window || !window->Create(this, ShownWindowOptions() | kCreateHidden))
         return;
 

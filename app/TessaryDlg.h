@@ -194,9 +194,9 @@ public:
     CResourceLocator* Locator() const { return m_locator.get(); }
     // The messenger user key computed at start-up.
     quint32 MessengerUserKey() const { return m_messengerUserKey; }
-    const QString& InterfacesDir() const { return m_interfacesDir; }
-    const QString& ScriptsDir() const { return m_scriptsDir; }
-    const QString& SkinsDir() const { return m_skinsDir; }
+    const QString& InterfacesDir() const { return m_installation.InterfacesDir; }
+    const QString& ScriptsDir() const { return m_installation.ScriptsDir; }
+    const QString& SkinsDir() const { return m_installation.SkinsDir; }
     const QString& CurrentFile() const { return m_currentFile; }
     const CWindowIndex& WindowIndex() const { return m_windowIndex; }
     IShownWindow* ShownWindow() const { return m_shownWindow; }
@@ -262,6 +262,10 @@ private:
     // Where the inspector's click leads: the Problems pane's row about the
     // item's line when there is one, else the editor at the definition.
     void ShowDefinition(const CSourcePlace& place);
+    // Loads a definition into a new window for the dialog to show (Show,
+    // Refresh and a reload after a save): the window can always be dragged
+    // by its background. Null when the definition does not load.
+    std::unique_ptr<IShownWindow> LoadShownWindow(const CInterfaceWindowInfoPtr& definition);
     // The options a shown window is created with: standing alone, and with
     // sample items when the author asked for them.
     unsigned ShownWindowOptions() const;
@@ -277,9 +281,9 @@ private:
     bool m_initialised = false;
 
     QString m_currentFile;
-    QString m_interfacesDir;
-    QString m_scriptsDir;
-    QString m_skinsDir;
+    // The add-on's folders as start-up found them; where a file's pictures
+    // come from follows from them as tessary-cli finds it.
+    CAddOnInstallation m_installation;
     QString m_bundledInstallation = BundledInstallationFolder(QCoreApplication::applicationDirPath());
     // The resource library outlives every locator; the locator outlives the
     // loader that uses it.

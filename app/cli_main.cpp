@@ -278,9 +278,7 @@ int RunRender(const QString& path, const QString& windowId, const QString& out, 
 // since pictures then differ from those of a complete installation.
 int RunFonts()
 {
-    std::vector<CFaceRow> rows = FaceTable();
-    rows.push_back(FallbackFace());
-    rows.push_back(GlyphFallbackFace());
+    const std::vector<CFaceRow> rows = FaceRowsWithFallbacks();
     qsizetype faceWidth = 4;
     qsizetype familyWidth = 6;
     for (const CFaceRow& row : rows) {

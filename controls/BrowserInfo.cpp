@@ -16,7 +16,7 @@ bool CBrowserDefinition::ReadDefinition(const IDefinitionReader& reader, const C
         }
     }
     if (!HasHeight(info))
-        reader.DiagnoseDropped(node, QStringLiteral("The browser \"%1\" has no Height and will be left out of its window")
+        reader.DiagnoseLeftOut(node, info, QStringLiteral("The browser \"%1\" has no Height and will be left out of its window")
                                   .arg(info.Id));
     return true;
 }

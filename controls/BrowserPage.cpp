@@ -120,7 +120,9 @@ void CBrowserView::SetBorder(bool hasBorder, CArgb color)
 
 QColor CBrowserView::FrameColor() const
 {
-    return m_hasBorder ? ToQColor(m_borderColor) : QColor(kNoBorderFrame);
+    // The add-on draws the frame with a pen of the platform's plain colours,
+    // which have no alpha: a border colour is drawn opaque whatever its alpha.
+    return m_hasBorder ? ToQColor(m_borderColor.WithAlpha(0xFF)) : QColor(kNoBorderFrame);
 }
 
 void CBrowserView::OpenFindBar()

@@ -56,7 +56,7 @@ public:
     // fills the widget.
     void SetBorder(bool hasBorder, CArgb color);
     bool HasBorder() const { return m_hasBorder; }
-    // The colour of the frame as painted.
+    // The colour of the frame as painted: the border colour, opaque.
     QColor FrameColor() const;
     // Opens the find bar (or takes the focus back to it when open).
     void OpenFindBar();

@@ -93,6 +93,7 @@ CPickerFormat TranslatePickerFormat(const QString& pickerFormat)
     const auto flushLiteral = [&]() {
         if (literal.isEmpty())
             return;
+        out.LiteralText += literal;
         // Qt reads two quotes as one quote both inside and outside quoted
         // text, so a literal of quotes alone is written unquoted: quoted,
         // one quote would come out as two.
@@ -144,6 +145,7 @@ CPickerFormat TranslatePickerFormat(const QString& pickerFormat)
         // fields written one after the other keep their boundaries.
         qsizetype run = RunLength(text, i);
         i += run;
+        out.HasField = true;
         while (run > 0) {
             const int count = int(std::min<qsizetype>(run, longest));
             run -= count;

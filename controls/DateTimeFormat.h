@@ -31,6 +31,13 @@ struct CPickerFormat
     // Fields that Qt shows differently from the platform, in words an
     // author can act on.
     QStringList Approximations;
+    // The format has at least one date or time field. Without one the
+    // picker shows LiteralText whatever its date, which Qt's format cannot
+    // say, so QtFormat is then no use.
+    bool HasField = false;
+    // Every literal text of the format in order, with its quotes resolved:
+    // what a format without fields shows.
+    QString LiteralText;
     // The format was longer than kMaxPickerFormatLength and was cut.
     bool Truncated = false;
     // A quote opened literal text that no quote closed; the text runs to the end.

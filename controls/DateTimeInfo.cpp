@@ -37,6 +37,10 @@ void DiagnoseCustomFormat(const IDefinitionReader& reader, const CXmlNode& node,
         reader.Diagnose(node, QStringLiteral("%1 opens a quote that it does not close; the text after it is shown "
                                              "as it is written")
                                   .arg(subject));
+    if (!format.HasField)
+        reader.Diagnose(node, QStringLiteral("%1 has no date or time field; the control shows the text \"%2\" whatever "
+                                             "its date")
+                                  .arg(subject, format.LiteralText));
     for (const QString& approximation : format.Approximations)
         reader.Diagnose(node, QStringLiteral("%1: %2").arg(subject, approximation));
 }

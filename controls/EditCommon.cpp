@@ -11,8 +11,8 @@ void CompleteEditPlacement(CPlacement& placement)
     placement.Bottom = placement.Top + (placement.SizeInPixels ? kEditDefaultHeightPixels : kEditDefaultHeightUnits);
 }
 
-void ReadEditDefaultText(const IDefinitionReader& reader, const CXmlNode& child, const QString& id,
-                         const char* kindName, bool mayBeRtf, QString& text)
+void ReadEditDefaultText(const IDefinitionReader& reader, const CXmlNode& child, const QString& id, bool mayBeRtf,
+                         QString& text)
 {
     const QString prefix = QStringLiteral("Edt");
     text.clear();
@@ -26,17 +26,37 @@ void ReadEditDefaultText(const IDefinitionReader& reader, const CXmlNode& child,
     // plain text has its escapes processed.
     if (!(mayBeRtf && IsRtfText(text)))
         reader.ProcessText(text, prefix, id);
+}
+
+void LimitEditDefaultText(const IDefinitionReader& reader, const CXmlNode& child, const QString& id,
+                          const char* kindName, bool richTextMode, QString& text)
+{
+    const auto diagnose = [&](qsizetype length, qsizetype shown) {
+        reader.Diagnose(child, QStringLiteral("The default text of the %1 \"%2\" has %3 characters; only the first "
+                                              "%4 are shown")
+                                   .arg(QLatin1String(kindName), id)
+                                   .arg(length)
+                                   .arg(shown));
+    };
+    // The limit is one of the box's characters, not of the file's: a rich
+    // text's groups (its generator, its pictures) take no room in the box.
+    // Such a text is kept whole so that it stays rich text; the box takes
+    // in only the first part of its content.
+    if (richTextMode && IsRtfText(text)) {
+        CRtfText content;
+        if (ReadRichEditText(text, content) == ERichTextKind::Rtf) {
+            if (content.Length() > kEditMaxDefaultTextLength)
+                diagnose(content.Length(), kEditMaxDefaultTextLength);
+            return;
+        }
+    }
     if (text.size() <= kEditMaxDefaultTextLength)
         return;
     qsizetype keep = kEditMaxDefaultTextLength;
     // Half a character would show as a replacement mark.
     if (text.at(keep - 1).isHighSurrogate())
         --keep;
-    reader.Diagnose(child, QStringLiteral("The default text of the %1 \"%2\" has %3 characters; only the first %4 "
-                                          "are shown")
-                               .arg(QLatin1String(kindName), id)
-                               .arg(text.size())
-                               .arg(keep));
+    diagnose(text.size(), keep);
     text.truncate(keep);
 }
 

@@ -35,11 +35,20 @@ void CompleteEditPlacement(CPlacement& placement);
 
 // Reads a `DefaultText` child: the translation with the prefix "Edt" and
 // the control's `Id`, or the child's text when there is none, with its
-// escapes turned into control characters, and cut to
-// kEditMaxDefaultTextLength (never inside a surrogate pair). `kindName`
-// ("edit", "rich edit") names the control in the diagnostic of a cut.
-void ReadEditDefaultText(const IDefinitionReader& reader, const CXmlNode& child, const QString& id,
-                         const char* kindName, bool mayBeRtf, QString& text);
+// escapes turned into control characters, unless `mayBeRtf` and the text
+// starts as rich text ("{\rtf").
+void ReadEditDefaultText(const IDefinitionReader& reader, const CXmlNode& child, const QString& id, bool mayBeRtf,
+                         QString& text);
+
+// Keeps a default text read from `child` within what a box shows:
+// kEditMaxDefaultTextLength characters. A text that the box reads as rich
+// text (`richTextMode`, and it reads as RTF) is measured by its content and
+// kept whole, for the box to take in only the first part of that content;
+// any other text is cut here, never inside a surrogate pair. Either way a
+// longer text gets a diagnostic; `kindName` ("edit", "rich edit") names
+// the control in it.
+void LimitEditDefaultText(const IDefinitionReader& reader, const CXmlNode& child, const QString& id,
+                          const char* kindName, bool richTextMode, QString& text);
 
 // Whether every character of the text is a digit 0 to 9; true for an
 // empty text.

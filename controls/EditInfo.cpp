@@ -38,8 +38,10 @@ bool CEditDefinition::ReadDefinition(const IDefinitionReader& reader, const CXml
             ReadAttributes(child, info);
         else if (child.NameIsNoCase("BorderColor"))
             reader.ReadColorEx(info, child, &info.BorderColor, nullptr, nullptr);
-        else if (child.NameIsNoCase("DefaultText"))
-            ReadEditDefaultText(reader, child, info.Id, "edit", false, info.DefaultText);
+        else if (child.NameIsNoCase("DefaultText")) {
+            ReadEditDefaultText(reader, child, info.Id, false, info.DefaultText);
+            LimitEditDefaultText(reader, child, info.Id, "edit", false, info.DefaultText);
+        }
     }
     return true;
 }

@@ -51,6 +51,11 @@ int CInterfaceBrowserCtrl::Initialize()
     if (view == nullptr || view->Page() == nullptr)
         return -1;
     view->SetBorder(m_info.HasBorder, m_info.BorderColor);
+    if (m_info.HasBorder && m_info.BorderColor.Alpha() != 0xFFu && Window() != nullptr)
+        Window()->DiagnoseLayout(*this, QStringLiteral("The browser \"%1\" draws its frame opaque: the alpha %2 of its "
+                                                       "\"BorderColor\" is not used")
+                                            .arg(m_info.Id)
+                                            .arg(m_info.BorderColor.Alpha()));
     view->Page()->installEventFilter(this);
     // The blank page is complete at once; the window hears of it from the
     // event loop, once its Create has the control in place.

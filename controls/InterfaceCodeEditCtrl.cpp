@@ -36,12 +36,6 @@ constexpr char kSampleScript[] =
 
 constexpr char kLinkTipSuffix[] = "\nCTRL + click to follow link";
 
-bool IsBlockCommentStyle(int style)
-{
-    return style == CCodeEditLexer::Comment || style == CCodeEditLexer::CommentDoc
-        || style == CCodeEditLexer::CommentDocKeyword || style == CCodeEditLexer::CommentDocKeywordError;
-}
-
 } // namespace
 
 bool CInterfaceCodeEditCtrl::SetDefinition(const CControlInfo& info)
@@ -103,10 +97,6 @@ int CInterfaceCodeEditCtrl::Initialize()
     m_lexer = new CCodeEditLexer(editor);
     m_lexer->SetEditorFont(font);
     editor->setLexer(m_lexer);
-    // The lexer would grey out text after a line such as "#if 0" and fold
-    // "//{" comments; a script has neither.
-    editor->SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, "lexer.cpp.track.preprocessor", "0");
-    editor->SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, "fold.cpp.comment.explicit", "0");
 
     // The engine takes the lexer's word characters only for its completion
     // lists; selecting words by double click or by Ctrl+arrow keys takes them
@@ -201,11 +191,7 @@ bool CInterfaceCodeEditCtrl::ToggleFold(int line)
     const long level = editor->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, lineArgument);
     if ((level & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG) == 0)
         return false;
-    // A block comment that starts on the line runs on over its end, which
-    // then has the comment's style; a brace block's line ends in code.
-    const long lineEnd = editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, lineArgument);
-    const int style = int(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(lineEnd)));
-    const char* shown = IsBlockCommentStyle(style) ? "/**/" : "...";
+    const char* shown = CCodeEditLexer::FoldsComment(*editor, line) ? "/**/" : "...";
     editor->SendScintilla(QsciScintillaBase::SCI_TOGGLEFOLDSHOWTEXT, static_cast<uintptr_t>(line), shown);
     return true;
 }

@@ -74,9 +74,10 @@ public:
     // its text); the window takes that control's distances again, so that
     // the next re-layout starts from its new rectangle.
     virtual void OnControlChangedSize(CInterfaceControl& /*control*/) {}
-    // A control had to correct its layout while the window ran; the
-    // message says what and why, in words an author can act on, and
-    // `control` is the one it is about.
+    // A control had to correct its layout while the window ran, or found
+    // that its definition makes it behave in a way the author may not
+    // expect; the message says what and why, in words an author can act
+    // on, and `control` is the one it is about.
     virtual void DiagnoseLayout(const CInterfaceControl& /*control*/, const QString& /*message*/) {}
     // A control tells the person trying the design about something it did
     // or refused to do by itself while the window ran (a link that would not

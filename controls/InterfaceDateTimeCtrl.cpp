@@ -11,14 +11,49 @@
 #include <QResizeEvent>
 #include <QStyleOptionSpinBox>
 
+#include <optional>
+
 // The widget of a live picker: a date-time editor that can carry the check
 // box of `ShowNone` before its field.
 class CDateTimeWidget : public QDateTimeEdit
 {
+    // The sunken edge of the platform's picker, inside which it draws its text.
+    static constexpr int kClientEdge = 2;
+
 public:
     explicit CDateTimeWidget(QWidget* parent) : QDateTimeEdit(parent) {}
 
     QCheckBox* NoneCheck() const { return m_check; }
+
+    // Shows `text` whatever the date, as the platform's picker shows a
+    // format without any field. The picker keeps its date, its buttons and
+    // its calendar; typing changes nothing, since no text is a field.
+    void ShowLiteralText(const QString& text) { m_literalText = text; }
+
+    // Puts the text field where the platform's picker draws its text: in
+    // the client area inside the sunken edge the control is made with, from
+    // its left up to the buttons, the same in both kinds of picker. Qt lays
+    // the field of a calendar picker out from the whole widget but that of
+    // an up-down picker from the style option's rectangle, which the style
+    // measures from its own corner, so on their own the two disagree.
+    void PlaceField()
+    {
+        QLineEdit* line = lineEdit();
+        const QRect client = rect().adjusted(kClientEdge, kClientEdge, -kClientEdge, -kClientEdge);
+        int right = line->geometry().right();
+        if (!calendarPopup()) {
+            // The buttons as they are drawn: the style's rectangle for an
+            // option at the origin, moved to the option's corner.
+            QStyleOptionSpinBox option;
+            initStyleOption(&option);
+            const QPoint corner = option.rect.topLeft();
+            option.rect.moveTopLeft(QPoint(0, 0));
+            const QRect up = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, this);
+            right = up.translated(corner).left() - 1;
+        }
+        line->setGeometry(QRect(QPoint(client.left(), client.top()), QPoint(right, client.bottom())));
+        PlaceCheck();
+    }
 
     // Puts the check box before the field, checked: the picker starts with
     // a date, as the platform's does.
@@ -35,6 +70,22 @@ public:
     }
 
 protected:
+    QString textFromDateTime(const QDateTime& dateTime) const override
+    {
+        return m_literalText ? *m_literalText : QDateTimeEdit::textFromDateTime(dateTime);
+    }
+    // Text without fields cannot be typed over, and reading it back keeps
+    // the date the picker holds.
+    QValidator::State validate(QString& input, int& position) const override
+    {
+        if (m_literalText)
+            return input == *m_literalText ? QValidator::Acceptable : QValidator::Invalid;
+        return QDateTimeEdit::validate(input, position);
+    }
+    QDateTime dateTimeFromText(const QString& text) const override
+    {
+        return m_literalText ? dateTime() : QDateTimeEdit::dateTimeFromText(text);
+    }
     // The editor lays its field and buttons out in the style option's
     // rectangle; narrowed to the contents rectangle, they stay inside the
     // custom frame, whose insets are the widget's contents margins.
@@ -56,11 +107,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QDateTimeEdit::resizeEvent(event);
-        PlaceCheck();
+        PlaceField();
     }
     void changeEvent(QEvent* event) override
     {
         QDateTimeEdit::changeEvent(event);
+        // Qt lays the field out again when the style changes.
+        if (event->type() == QEvent::StyleChange)
+            PlaceField();
         // The frame shows the new state at once rather than at the next paint.
         if (event->type() == QEvent::EnabledChange)
             repaint();
@@ -92,6 +146,7 @@ private:
     }
 
     QPointer<QCheckBox> m_check;
+    std::optional<QString> m_literalText;
 };
 
 bool CInterfaceDateTimeCtrl::SetDefinition(const CControlInfo& info)
@@ -165,17 +220,15 @@ int CInterfaceDateTimeCtrl::Initialize()
     edit->setCalendarPopup(CalendarAllowed());
     edit->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
 
-    const QString wanted = WantedFormat();
-    edit->setDisplayFormat(wanted);
-    if (edit->displayFormat() != wanted) {
-        // Qt refuses a format without any date or time field; the picker
-        // then shows the short date rather than an empty field.
-        const QString fallback = PickerShortDateFormat(edit->locale());
-        edit->setDisplayFormat(fallback);
-        if (IControlHost* window = Window())
-            window->DiagnoseLayout(*this, QStringLiteral("The date-time control \"%1\" cannot show the format \"%2\", which "
-                                                  "has no date or time field; it shows the short date")
-                                       .arg(m_info.Id, m_info.CustomFormat));
+    const CPickerFormat custom = TranslatePickerFormat(m_info.CustomFormat);
+    if (m_info.Format == kFormatCustom && !custom.HasField) {
+        // Qt refuses a format without any date or time field, which the
+        // platform's picker shows as its plain text: the editor keeps a
+        // format of its own for the date it still holds, and shows the text.
+        edit->ShowLiteralText(custom.LiteralText);
+        edit->setDisplayFormat(PickerShortDateFormat(edit->locale()));
+    } else {
+        edit->setDisplayFormat(WantedFormat());
     }
     m_displayFormat = edit->displayFormat();
     edit->setDateTime(PickerNow());
@@ -184,5 +237,7 @@ int CInterfaceDateTimeCtrl::Initialize()
 
     SetFrame(m_info.BorderColor, CFrameInsets{3, 2, -2, -2});
     AdoptFrame();
+    // Turning the editor's own frame off laid its field out anew.
+    edit->PlaceField();
     return 0;
 }

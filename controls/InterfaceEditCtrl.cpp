@@ -48,13 +48,11 @@ int CInterfaceEditCtrl::Initialize()
         if (m_info.IsPassword)
             line->setEchoMode(QLineEdit::Password);
         line->setReadOnly(IsReadOnly());
+        // The default text is the box's first content and nothing more: an
+        // emptied box is blank, as the add-on's is.
         if (!text.isEmpty()) {
             line->setText(text);
             line->setCursorPosition(0);
-            // The default text also shows once the box was emptied; never
-            // in clear in a password box.
-            if (!m_info.IsPassword)
-                line->setPlaceholderText(text);
         }
     } else if (auto* plain = dynamic_cast<CEditPlainWidget*>(widget)) {
         // A password style has no effect on a multi-line box, as on the
@@ -65,10 +63,8 @@ int CInterfaceEditCtrl::Initialize()
         // Without a horizontal scroll bar the lines break at the box's width.
         plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        if (!text.isEmpty()) {
+        if (!text.isEmpty())
             plain->setPlainText(text);
-            plain->setPlaceholderText(text);
-        }
         plain->viewport()->installEventFilter(this);
     } else {
         return -1;

@@ -237,6 +237,25 @@ QAction* CInterfaceMenu::CommandAction(int commandId) const
     return m_commandActions[std::size_t(index)];
 }
 
+void CInterfaceMenu::AskItemStates(const CItemStateQuery& ask)
+{
+    for (QAction* action : m_commandActions) {
+        const int command = action->data().toInt();
+        CMenuItemState state;
+        state.CommandId = command;
+        if (!ask(m_commands.value(command), state))
+            continue;
+        if (state.Checked) {
+            action->setCheckable(true);
+            action->setChecked(*state.Checked);
+        }
+        if (state.Enabled)
+            action->setEnabled(*state.Enabled);
+        if (state.Label)
+            action->setText(*state.Label);
+    }
+}
+
 void CInterfaceMenu::showEvent(QShowEvent* event)
 {
     m_shown = true;

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +39,12 @@ public:
     QAction* CommandAction(int commandId) const;
     // How many entries got a command id.
     int CommandCount() const { return int(m_commandActions.size()); }
+
+    // Asks about the state of every entry, in the order of their commands,
+    // with its `Id` and a state holding only its command id; an entry
+    // whose answer is true takes on what the answer filled in.
+    using CItemStateQuery = std::function<bool(const QString& itemId, CMenuItemState& state)>;
+    void AskItemStates(const CItemStateQuery& ask);
 
     // What showing the menu came to: whether it was shown at all and, when
     // an entry was chosen, its command id.

@@ -124,9 +124,18 @@ void CInterfaceMenuButtonCtrl::OnClicked()
     }
     if (m_closeTime && m_clock() - *m_closeTime <= kReopenGuardMs)
         return;
+    // A menu without entries would be an empty frame that takes the next
+    // click wherever it is aimed: nothing is shown, and the button does not
+    // stay pressed.
+    if (m_menu->isEmpty())
+        return;
     SetCheckState(1);
     const QRect onScreen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     const CMenuPlacement placement = ComputeMenuPlacement(onScreen, m_info.HPos, m_info.VPos);
+    // The window may set each entry's state before the menu shows.
+    m_menu->AskItemStates([this](const QString& itemId, CInterfaceMenu::CMenuItemState& state) {
+        return SendToWindow(CInterfaceMenu::kItemStateMessage, itemId, QVariant::fromValue(&state)) != 0;
+    });
     // The window keeps its controls while the menu runs: it puts off any
     // close until the menu has returned (SetMenuOpen).
     const CInterfaceMenu::CTrackResult result = m_menu->Track(widget, placement, Window());
@@ -137,8 +146,13 @@ void CInterfaceMenuButtonCtrl::OnClicked()
     SetCheckState(0);
     m_closeTime = m_clock();
     m_menu->Close();
-    if (result.Command)
-        ReportCommand(*result.Command);
+    // The chosen entry comes to the button as a command of its own once the
+    // click that opened the menu is over, so the window hears of the click
+    // first and of the entry after it.
+    if (result.Command) {
+        const int command = *result.Command;
+        QMetaObject::invokeMethod(this, [this, command] { ReportCommand(command); }, Qt::QueuedConnection);
+    }
 }
 
 void CInterfaceMenuButtonCtrl::ReportCommand(int commandId)

@@ -16,7 +16,7 @@ class CInterfaceMenu;
 // Its face is painted through OnCustomDraw in the window's accent colour,
 // with an arrow glyph that points the way the menu opens; a click shows the
 // menu beside, above or below the button, and a chosen entry is reported to
-// the window with its command id.
+// the window with its command id after the click itself.
 class CInterfaceMenuButtonCtrl : public CInterfaceControl, public CMenuButtonDefinition
 {
 public:
@@ -46,8 +46,9 @@ public:
     int Initialize() override;
     void OnBaseColorChanged() override;
     bool OnCustomDraw(QPainter& painter, const QRect& rect) override;
-    // Opens the menu, unless it has just closed, and reports the chosen
-    // entry to the window.
+    // Opens the menu, unless it has just closed or has no entries, after
+    // asking the window about the state of each entry, and reports the
+    // chosen entry to the window once the click is over.
     void OnClicked() override;
 
     // 1 while the menu is open, else 0; setting it repaints at once.

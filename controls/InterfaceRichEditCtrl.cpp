@@ -1,5 +1,6 @@
 #include "controls/InterfaceRichEditCtrl.h"
 
+#include "controls/EditCommon.h"
 #include "controls/EditWidgets.h"
 #include "platform/RtfReader.h"
 #include "platform/SurfaceLimits.h"
@@ -13,19 +14,31 @@ namespace {
 
 constexpr CColorRef kNoColor{0xFFFFFFFFu};
 
-// Sets the default text as the box's first content. In rich text mode a
-// text in rich text format ("{\rtf...") shows formatted, as the platform's
-// rich edit shows it; every other text, and a malformed one, as written.
-// An emptied box shows the text's characters as its placeholder.
+// How the box behaves. The style bit of `NumbersOnly` keeps a rich edit's
+// scroll bars visible, as `AlwaysShowScrollBars` does, and filters nothing:
+// a rich edit takes every character.
+CEditBehaviour RichEditBehaviour(const CRichEditDefinition::CRichEditInfo& info)
+{
+    CEditBehaviour behaviour = EditBehaviourOf(info);
+    behaviour.NumbersOnly = false;
+    return behaviour;
+}
+
+// Sets the default text as the box's first content, and nothing more: an
+// emptied box is blank, as the add-on's is. In rich text mode a text in
+// rich text format ("{\rtf...") shows formatted, as the platform's rich
+// edit shows it, with as much of its content as the box's text limit
+// holds; every other text, and a malformed one, shows as written (the
+// reader has cut those to the limit).
 void SetDefaultText(QTextEdit& edit, const QString& text, bool richTextMode)
 {
     if (richTextMode) {
         QTextCursor cursor(edit.document());
-        SetRichEditText(*edit.document(), text, cursor.charFormat(), cursor.blockFormat());
+        SetRichEditText(*edit.document(), text, cursor.charFormat(), cursor.blockFormat(), nullptr,
+                        kEditMaxDefaultTextLength);
     } else {
         edit.setPlainText(text);
     }
-    edit.setPlaceholderText(edit.toPlainText());
 }
 
 } // namespace
@@ -44,12 +57,12 @@ QWidget* CInterfaceRichEditCtrl::CreateWidget(QWidget* parent)
     // Qt's text edit cannot hide its characters, so a password box is a
     // single-line box that shows dots instead: a password must never show
     // in clear, and it never needs more than one line.
+    CEditBehaviour behaviour = RichEditBehaviour(m_info);
     if (m_info.IsPassword) {
-        CEditBehaviour behaviour = EditBehaviourOf(m_info);
         behaviour.Multiline = false;
         return new CEditLineWidget(behaviour, parent);
     }
-    return new CEditRichWidget(EditBehaviourOf(m_info), parent);
+    return new CEditRichWidget(behaviour, parent);
 }
 
 quint32 CInterfaceRichEditCtrl::GetStyle(IControlHost& /*window*/)
@@ -88,9 +101,11 @@ int CInterfaceRichEditCtrl::Initialize()
 
     if (m_info.Multiline) {
         // A multi-line box always has a vertical scroll bar, shown when the
-        // text is longer than the box, or at all times when asked.
-        const Qt::ScrollBarPolicy shown =
-            m_info.AlwaysShowScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+        // text is longer than the box, or at all times when asked; the
+        // style bit that asks for it is also that of `NumbersOnly`.
+        const Qt::ScrollBarPolicy shown = m_info.AlwaysShowScrollBars || m_info.NumbersOnly
+                                              ? Qt::ScrollBarAlwaysOn
+                                              : Qt::ScrollBarAsNeeded;
         edit->setVerticalScrollBarPolicy(shown);
         edit->setHorizontalScrollBarPolicy(m_info.HorizontalScroll ? shown : Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode(m_info.HorizontalScroll ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);

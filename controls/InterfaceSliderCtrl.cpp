@@ -114,6 +114,17 @@ int CInterfaceSliderCtrl::Initialize()
 
     qint32 minimum = SliderRangeEnd(m_info.Minimum);
     qint32 maximum = SliderRangeEnd(m_info.Maximum);
+    // The track bar takes both ends in one message of two 16-bit halves: a
+    // value of the file beyond them is not the one the slider uses.
+    const auto reportCut = [this](const char* end, qint32 given, qint32 used) {
+        if (given != used && Window() != nullptr)
+            Window()->DiagnoseLayout(*this, QStringLiteral("The %1 has its %2 %3 cut to 16 bits: %4")
+                                                .arg(RangeControlName("slider", m_info), QLatin1String(end))
+                                                .arg(given)
+                                                .arg(used));
+    };
+    reportCut("minimum", m_info.Minimum, minimum);
+    reportCut("maximum", m_info.Maximum, maximum);
     if (OrderRange(minimum, maximum) && Window() != nullptr) {
         Window()->DiagnoseLayout(*this, QStringLiteral("The %1 has its minimum %2 above its maximum %3; it runs from %3 "
                                                 "to %2 instead")

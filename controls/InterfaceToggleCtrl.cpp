@@ -8,6 +8,22 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace {
+
+// The window's controls in creation order as the group walk sees them.
+std::vector<CGroupSibling> GroupSiblings(IControlHost& window, const std::vector<CInterfaceControl*>& controls)
+{
+    std::vector<CGroupSibling> siblings;
+    siblings.reserve(controls.size());
+    for (CInterfaceControl* control : controls) {
+        siblings.push_back({control->GetClassName().compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0,
+                            (control->GetStyle(window) & CInterfaceControl::kStyleGroup) != 0});
+    }
+    return siblings;
+}
+
+} // namespace
+
 CInterfaceToggleCtrl::~CInterfaceToggleCtrl() = default;
 
 QWidget* CInterfaceToggleCtrl::CreateWidget(QWidget* parent)
@@ -43,7 +59,34 @@ int CInterfaceToggleCtrl::Initialize()
     if (!text.isEmpty())
         button->setText(text);
     QObject::connect(button, &QAbstractButton::clicked, this, [this]() { OnWidgetClicked(); });
+    if (!fields.IsRadio())
+        DiagnoseRadiosInGroup(*window);
     return 0;
+}
+
+void CInterfaceToggleCtrl::DiagnoseRadiosInGroup(IControlHost& window)
+{
+    const std::vector<CInterfaceControl*> controls = window.ControlsInOrder();
+    const auto self = std::find(controls.begin(), controls.end(), this);
+    if (self == controls.end())
+        return;
+    const std::size_t index = std::size_t(self - controls.begin());
+    const CGroupRange range = RadioGroupRange(GroupSiblings(window, controls), index, true);
+    for (std::size_t i = index + 1; i <= range.Last; ++i) {
+        // A radio of the standard look unchecks only the radios of its
+        // look; one of a custom look unchecks every member of its group.
+        auto* member = dynamic_cast<CInterfaceToggleCtrl*>(controls[i]);
+        if (member == nullptr)
+            continue;
+        const CToggleFields other = member->Fields();
+        if (!other.IsRadio() || !other.CustomLook)
+            continue;
+        window.DiagnoseLayout(*this, QStringLiteral("The check box \"%1\" starts the group of the radio \"%2\" after "
+                                                    "it, so clicking that radio unticks the check box; give the "
+                                                    "radio \"IsNewGroup\" to start a group of its own")
+                                         .arg(GetInfo().Id, other.Info.Id));
+        return;
+    }
 }
 
 void CInterfaceToggleCtrl::OnBaseColorChanged()
@@ -114,14 +157,8 @@ void CInterfaceToggleCtrl::UpdateGroup(bool nativeOnly)
     const auto self = std::find(controls.begin(), controls.end(), this);
     if (self == controls.end())
         return;
-    std::vector<CGroupSibling> siblings;
-    siblings.reserve(controls.size());
-    for (CInterfaceControl* control : controls) {
-        siblings.push_back({control->GetClassName().compare(QLatin1String("BUTTON"), Qt::CaseInsensitive) == 0,
-                            (control->GetStyle(*window) & kStyleGroup) != 0});
-    }
     const std::size_t index = std::size_t(self - controls.begin());
-    const CGroupRange range = RadioGroupRange(siblings, index, Fields().NewGroup);
+    const CGroupRange range = RadioGroupRange(GroupSiblings(*window, controls), index, Fields().NewGroup);
     for (std::size_t i = range.First; i <= range.Last; ++i) {
         // Push buttons have no check state to set.
         auto* member = dynamic_cast<CInterfaceToggleCtrl*>(controls[i]);

@@ -66,6 +66,10 @@ private:
     // `nativeOnly`) and 0 to the others; with `nativeOnly` only the other
     // standard-look radios, as the platform's automatic radios do.
     void UpdateGroup(bool nativeOnly);
+    // A check box starts a group: a custom-look radio after it that starts
+    // none of its own joins that group and unticks the check box when it is
+    // clicked, as the add-on does. The window's diagnostics say so.
+    void DiagnoseRadiosInGroup(IControlHost& window);
 
     int m_storedCheck = 0;
     // The check state of the standard look's own control.

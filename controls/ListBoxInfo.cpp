@@ -21,7 +21,7 @@ bool CListBoxDefinition::ReadDefinition(const IDefinitionReader& reader, const C
         }
     }
     if (!CompleteDefinition(info))
-        reader.DiagnoseDropped(node, QStringLiteral("The list box \"%1\" has no Height and will be left out of its window")
+        reader.DiagnoseLeftOut(node, info, QStringLiteral("The list box \"%1\" has no Height and will be left out of its window")
                                   .arg(info.Id));
     return true;
 }

@@ -207,7 +207,7 @@ bool CListViewDefinition::ReadDefinition(const IDefinitionReader& reader, const 
     // The common fields are read by now, so a missing height can be told
     // here, where the author hears the line; the window refuses the control.
     if (!CompleteDefinition(info))
-        reader.DiagnoseDropped(node, QStringLiteral("The list view \"%1\" has no \"Height\" in its \"Position\"; a window "
+        reader.DiagnoseLeftOut(node, info, QStringLiteral("The list view \"%1\" has no \"Height\" in its \"Position\"; a window "
                                              "leaves it out")
                                   .arg(info.Id));
     return true;

@@ -3,7 +3,9 @@
 #include "definitions/ControlInfo.h"
 
 #include <QImage>
+#include <QMetaType>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IDefinitionReader;
@@ -25,6 +27,26 @@ struct CInterfaceMenuDefinition
     // 101 entries) are passed on to the window.
     static constexpr int kFirstCommandId = 2450;
     static constexpr int kLastReportedCommandId = 2550;
+
+    // Before its menu shows, a menu button sends its window this private
+    // message once for every entry, in the order of their commands, with
+    // the entry's `Id` and a CMenuItemState to fill in. A window that
+    // answers other than 0 has filled it in, and the entry takes it on.
+    static constexpr int kItemStateMessage = 0x81D7;
+
+    // The state of one entry as a window may set it before the menu shows;
+    // what it leaves empty stays as it is. It travels with the message as a
+    // pointer, valid only while the message is being sent.
+    struct CMenuItemState
+    {
+        // The command of the entry asked about; the window only reads it.
+        int CommandId = 0;
+        // Drawn with a check mark, or without one.
+        std::optional<bool> Checked;
+        // False: greyed, and cannot be chosen.
+        std::optional<bool> Enabled;
+        std::optional<QString> Label;
+    };
 
     // The deepest nesting read: the menu itself is level 1 and each
     // `SubMenu` opens one level more. Every level is a popup of its own,
@@ -108,3 +130,5 @@ struct CMenuButtonDefinition
 };
 
 QJsonObject DescribeMenuItem(const CInterfaceMenuDefinition::CMenuItemInfo& item);
+
+Q_DECLARE_METATYPE(CInterfaceMenuDefinition::CMenuItemState*)

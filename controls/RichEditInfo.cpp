@@ -14,7 +14,11 @@ void ReadAttributes(const IDefinitionReader& reader, const CXmlNode& attributes,
 {
     ReadElementBool(attributes, "HasBorder", info.HasBorder);
     ReadElementBool(attributes, "Multiline", info.Multiline);
-    ReadElementBool(attributes, "NumbersOnly", info.NumbersOnly);
+    if (ReadElementBool(attributes, "NumbersOnly", info.NumbersOnly) && info.NumbersOnly)
+        // For the rich edit the style bit of `NumbersOnly` is the one that
+        // keeps scroll bars visible: the box takes every character.
+        reader.Diagnose(attributes.FirstChildElement("NumbersOnly"),
+                        QStringLiteral("NumbersOnly has no effect on a rich edit: it keeps its scroll bars visible"));
     ReadElementBool(attributes, "AcceptFiles", info.AcceptFiles);
     ReadElementBool(attributes, "IsPassword", info.IsPassword);
     ReadElementBool(attributes, "WantReturn", info.WantReturn);
@@ -48,16 +52,23 @@ void ReadAttributes(const IDefinitionReader& reader, const CXmlNode& attributes,
 
 bool CRichEditDefinition::ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CRichEditInfo& info)
 {
+    CXmlNode defaultText;
     for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
-        if (child.NameIsNoCase("Attributes"))
+        if (child.NameIsNoCase("Attributes")) {
             ReadAttributes(reader, child, info);
-        else if (child.NameIsNoCase("BorderColor"))
+        } else if (child.NameIsNoCase("BorderColor")) {
             reader.ReadColorEx(info, child, &info.BorderColor, nullptr, nullptr);
-        else if (child.NameIsNoCase("BackgroundColor"))
+        } else if (child.NameIsNoCase("BackgroundColor")) {
             reader.ReadColorEx(info, child, nullptr, &info.BackgroundColor, nullptr);
-        else if (child.NameIsNoCase("DefaultText"))
-            ReadEditDefaultText(reader, child, info.Id, "rich edit", true, info.DefaultText);
+        } else if (child.NameIsNoCase("DefaultText")) {
+            ReadEditDefaultText(reader, child, info.Id, true, info.DefaultText);
+            defaultText = child;
+        }
     }
+    // Whether the text is rich text, and so how long it is, depends on the
+    // text mode, which may come after it.
+    if (defaultText)
+        LimitEditDefaultText(reader, defaultText, info.Id, "rich edit", info.RichTextMode, info.DefaultText);
     return true;
 }
 

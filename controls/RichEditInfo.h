@@ -19,6 +19,8 @@ struct CRichEditDefinition
         int Align = CInterfaceTextElmt::kAlignLeft;
         bool HasBorder = true;
         bool Multiline = true;
+        // Its style bit keeps the scroll bars visible, as
+        // `AlwaysShowScrollBars` does; it filters nothing.
         bool NumbersOnly = false;
         bool AcceptFiles = false;
         bool IsPassword = false;

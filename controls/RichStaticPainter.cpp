@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
@@ -20,6 +21,41 @@ constexpr qint64 kTwipsPerInch = 1440;
 constexpr qint64 kMaxTwips = 32760;
 // The alpha at which the first column under "..." shows the background.
 constexpr double kEllipsisEdgeOpacity = 128.0 / 255.0;
+
+// Whether a character draws nothing of its own: a space of any width (the
+// no-break ones included), a tab or a line separator. The ogham space mark
+// is a space with a visible mark.
+bool DrawsNoInk(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Separator_Space:
+        return c != QChar(0x1680);
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return c == u'\t';
+    }
+}
+
+// Where the ink of a line ends in its block: after its last character that
+// draws any, counting blanks that lie on a background of their own, which
+// the text services fill; the line's start when nothing in it does.
+int InkEnd(const QTextBlock& block, const QTextLine& line)
+{
+    const QString text = block.text();
+    const int start = line.textStart();
+    int end = std::min<int>(start + line.textLength(), int(text.size()));
+    QTextCursor cursor(block);
+    while (end > start && DrawsNoInk(text.at(end - 1))) {
+        // The format of the character before the cursor.
+        cursor.setPosition(block.position() + end);
+        if (cursor.charFormat().background().style() != Qt::NoBrush)
+            break;
+        --end;
+    }
+    return end;
+}
 
 void SetResolution(QImage& image, int dpi)
 {
@@ -142,6 +178,8 @@ ERichTextKind CRichStaticPainter::SetText(const QString& text, QString* error)
     FillTextDocument(m_document, content, m_charFormat, m_blockFormat, kMaxShownLength);
     m_textIsCut = content.Length() > kMaxShownLength;
     m_plainText = content.PlainText();
+    // The text services hold the whole text, also what the document leaves out.
+    m_lastColor = ::LastCharacterColor(content);
     return kind;
 }
 
@@ -176,8 +214,11 @@ bool CRichStaticPainter::Overflows(QSize client)
             const QTextLine line = layout->lineAt(i);
             if (layout->position().y() + line.y() >= bottom)
                 break;
-            if (line.textLength() > 0)
-                right = std::max(right, layout->position().x() + line.x() + line.naturalTextWidth());
+            // Blanks at the end of a line draw nothing, so they cannot be
+            // seen to run over: only the line's ink counts.
+            const int inkEnd = InkEnd(block, line);
+            if (inkEnd > line.textStart())
+                right = std::max(right, layout->position().x() + line.cursorToX(inkEnd));
         }
     }
     return kTextOffset.x() + right > client.width();
@@ -185,20 +226,7 @@ bool CRichStaticPainter::Overflows(QSize client)
 
 QColor CRichStaticPainter::LastCharacterColor() const
 {
-    for (QTextBlock block = m_document.lastBlock(); block.isValid(); block = block.previous()) {
-        QTextFragment last;
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().isValid() && it.fragment().length() > 0)
-                last = it.fragment();
-        }
-        if (!last.isValid())
-            continue;
-        const QTextCharFormat format = last.charFormat();
-        if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
-            return format.foreground().color();
-        break;
-    }
-    return ColorOf(m_info.TextColor);
+    return m_lastColor.value_or(ColorOf(m_info.TextColor));
 }
 
 QImage CRichStaticPainter::Render(const QImage& beneath)

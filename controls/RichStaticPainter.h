@@ -20,6 +20,7 @@
 #include <QSize>
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <optional>
 
 class CRichStaticPainter
 {
@@ -76,12 +77,16 @@ public:
     QImage Render(const QImage& beneath);
 
     // Whether the text, laid out for a label of that size, runs past its
-    // right edge on a line that starts within the label. The lines' natural
-    // widths are measured instead of scanning the strip's pixels for ink,
-    // which gives the same answer for text of any colour, white included.
+    // right edge on a line that starts within the label. The lines are
+    // measured up to their last character that draws ink (blanks at a
+    // line's end draw none unless they have a background) instead of
+    // scanning the strip's pixels, which gives the same answer for text of
+    // any colour, white included.
     bool Overflows(QSize client);
-    // The colour of the last character of the text: its own colour, or the
-    // default text colour.
+    // The colour "..." takes: that of the last character of the whole text
+    // that is neither hidden nor of the automatic colour, or the default
+    // text colour when that character has no colour of its own or there is
+    // none.
     QColor LastCharacterColor() const;
 
     // The character format of a label's text: the control's font changed
@@ -115,6 +120,9 @@ private:
     QString m_text;
     QString m_plainText;
     bool m_textIsCut = false;
+    // The colour the text gave its last character that shows "..."'s
+    // colour; empty for the default text colour.
+    std::optional<QColor> m_lastColor;
     // The document measures on a device of the label's resolution, so that
     // its sizes in points become the same pixels the picture is drawn at.
     QImage m_metricsDevice;

@@ -59,7 +59,7 @@ bool CScrollBarDefinition::ReadDefinition(const IDefinitionReader& reader, const
     // The record stays usable, but a window will not show a vertical bar
     // without a length; the author hears why while the file is read.
     if (info.Orientation == kVertical && info.Placement.Bottom == -1)
-        reader.DiagnoseDropped(node, QStringLiteral("The vertical scroll bar \"%1\" has no \"Height\" and will not be shown")
+        reader.DiagnoseLeftOut(node, info, QStringLiteral("The vertical scroll bar \"%1\" has no \"Height\" and will not be shown")
                                   .arg(info.Id));
     return true;
 }

@@ -26,7 +26,7 @@ bool CSpinDefinition::ReadDefinition(const IDefinitionReader& reader, const CXml
     // The record stays usable, but a window will not show the spin; the
     // author hears why while the file is read.
     if (info.Placement.Bottom == -1)
-        reader.DiagnoseDropped(node, QStringLiteral("The spin \"%1\" has no \"Height\" and will not be shown").arg(info.Id));
+        reader.DiagnoseLeftOut(node, info, QStringLiteral("The spin \"%1\" has no \"Height\" and will not be shown").arg(info.Id));
     for (CXmlNode child = node.FirstChild(); child; child = child.Next()) {
         if (child.NameIsNoCase("Attributes")) {
             ReadElementBool(child, "AllowWrap", info.AllowWrap);

@@ -141,10 +141,11 @@ void CompleteToggleDefinition(CControlInfo& info)
 
 quint32 ToggleStyle(const CToggleFields& fields)
 {
-    // A check box starts no group, so that one placed among radios belongs
-    // to their group and is unchecked with them.
+    // A check box always starts a group: the group of the radios before it
+    // ends there, and radios after it that start none of their own take it
+    // in as their first member.
     quint32 style = CInterfaceControl::kStyleTabStop;
-    if (fields.IsRadio() && fields.NewGroup)
+    if (!fields.IsRadio() || fields.NewGroup)
         style |= CInterfaceControl::kStyleGroup;
     return style;
 }

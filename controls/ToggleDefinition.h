@@ -85,7 +85,8 @@ constexpr int kToggleDialogHeight = 10;
 void CompleteToggleDefinition(CControlInfo& info);
 
 // The style bits (CInterfaceControl::kStyle...) a check box or radio is
-// created with: always a tab stop; a radio with a new group starts a group.
+// created with: always a tab stop; a check box, and a radio with a new
+// group, start a group.
 quint32 ToggleStyle(const CToggleFields& fields);
 
 // The check state a control stores when it is set to `value`: a check box

@@ -121,7 +121,7 @@ bool CTreeViewDefinition::ReadDefinition(const IDefinitionReader& reader, const 
     // The control will be refused when it is made; the author learns why
     // here, where the file is read.
     if (!CompleteDefinition(info))
-        reader.DiagnoseDropped(node, QStringLiteral("The tree view \"%1\" has no Height and will not be shown").arg(info.Id));
+        reader.DiagnoseLeftOut(node, info, QStringLiteral("The tree view \"%1\" has no Height and will not be shown").arg(info.Id));
     return true;
 }
 

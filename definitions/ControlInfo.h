@@ -46,6 +46,10 @@ struct CControlInfo : CColorDefinition
     bool DwmAnimations = true;
     // Where the control is defined in its file.
     CSourcePlace Source;
+    // The reader has told the author that a window will leave the control
+    // out (a kind that needs a height and has none, for example), so the
+    // window does not say it again.
+    bool LeftOutReported = false;
 };
 
 // The base of a kind's record: it names the kind once, for the constructor

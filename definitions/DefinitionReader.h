@@ -7,6 +7,7 @@
 // loader itself, so they sit below it.
 
 #include "definitions/Colors.h"
+#include "definitions/ControlInfo.h"
 #include "definitions/Diagnostic.h"
 #include "definitions/ElementInfo.h"
 
@@ -58,6 +59,13 @@ public:
     void DiagnoseDropped(const CXmlNode& node, const QString& message) const
     {
         DiagnoseAt(node, EDiagnosticSeverity::Error, message);
+    }
+    // Reports that a window will leave the control out, and why: an error,
+    // which the window then does not repeat.
+    void DiagnoseLeftOut(const CXmlNode& node, CControlInfo& control, const QString& message) const
+    {
+        control.LeftOutReported = true;
+        DiagnoseDropped(node, message);
     }
     // Reports at the place of `node` in the file.
     virtual void DiagnoseAt(const CXmlNode& node, EDiagnosticSeverity severity, const QString& message) const = 0;

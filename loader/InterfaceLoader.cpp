@@ -207,6 +207,7 @@ bool CInterfaceLoader::LoadText(const char16_t* text, qsizetype length, const QS
     m_sourcePath = sourcePath;
     m_globalColors.clear();
     m_pictures.Clear();
+    m_cutChannels.clear();
     m_document.reset();
     m_parseError.reset();
 
@@ -598,6 +599,10 @@ bool CInterfaceLoader::ReadColorImpl(const CXmlNode& color, CArgb* argb, CColorR
         && ReadElementUInt(color, "Blue", blue)) {
         quint32 alpha = 255;
         ReadElementUInt(color, "Alpha", alpha);
+        DiagnoseChannelBits(color, "Red", red);
+        DiagnoseChannelBits(color, "Green", green);
+        DiagnoseChannelBits(color, "Blue", blue);
+        DiagnoseChannelBits(color, "Alpha", alpha);
         const CArgb value(((alpha & 0xFFu) << 24) | ((red & 0xFFu) << 16) | ((green & 0xFFu) << 8) | (blue & 0xFFu));
         if (argb != nullptr)
             *argb = value;
@@ -628,6 +633,7 @@ bool CInterfaceLoader::ReadColorImpl(const CXmlNode& color, CArgb* argb, CColorR
             *isBaseColor = true;
         quint32 transparency = 255;
         ReadElementUInt(base, "Transparency", transparency);
+        DiagnoseChannelBits(base, "Transparency", transparency);
         if (argb != nullptr)
             *argb = CArgb((transparency & 0xFFu) << 24);
         if (colorRef != nullptr)
@@ -635,6 +641,18 @@ bool CInterfaceLoader::ReadColorImpl(const CXmlNode& color, CArgb* argb, CColorR
         return true;
     }
     return false;
+}
+
+void CInterfaceLoader::DiagnoseChannelBits(const CXmlNode& color, const char* name, quint32 value) const
+{
+    if (value <= 0xFFu)
+        return;
+    const CXmlNode channel = color.FirstChildElement(name);
+    const CSourcePlace place = PlaceOf(channel);
+    if (!m_cutChannels.insert({place.Line, place.Column}).second)
+        return;
+    ReportAt(place, EDiagnosticSeverity::Warning,
+             QStringLiteral("%1 %2 uses its low 8 bits: %3").arg(QLatin1String(name)).arg(value).arg(value & 0xFFu));
 }
 
 bool CInterfaceLoader::ReadColorEx(CColorDefinition& record, const CXmlNode& color, CArgb* argb, CColorRef* colorRef,
@@ -677,6 +695,7 @@ bool CInterfaceLoader::ReadColorExImpl(CColorDefinition& record, const CXmlNode&
         readFactor("Saturation", pending.Saturation, pending.SaturationAsPercent);
         readFactor("Brightness", pending.Brightness, pending.BrightnessAsPercent);
         ReadElementUInt(base, "Transparency", pending.Transparency);
+        DiagnoseChannelBits(base, "Transparency", pending.Transparency);
         if (argb != nullptr)
             pending.ArgbTarget = record.OffsetOf(argb);
         if (colorRef != nullptr)
@@ -714,7 +733,10 @@ bool CInterfaceLoader::ReadImageRef(const CXmlNode& imageRef, std::shared_ptr<QI
         return false;
     }
     if (!picture.Image || picture.Image->isNull()) {
-        Diagnose(imageRef, QStringLiteral("The picture \"%1\" could not be loaded").arg(name));
+        // Where it was looked for tells the author where to put it, or why
+        // the tester and another folder disagree.
+        Diagnose(imageRef, QStringLiteral("The picture \"%1\" could not be loaded; %2")
+                               .arg(name, m_locator->DescribePictureSearch(name)));
         return false;
     }
     // A picture object of its own that shares the decoded pixels: QImage

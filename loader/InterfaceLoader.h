@@ -115,6 +115,10 @@ private:
                        bool* isBaseColor, std::set<QString>& visiting) const;
     bool ReadColorExImpl(CColorDefinition& record, const CXmlNode& color, CArgb* argb, CColorRef* colorRef,
                          CSharedColorPtr* object, const QString& source, std::set<QString>& visiting) const;
+    // Tells the author that the colour's channel `name` (`Red`, `Alpha`,
+    // `Transparency` ...), read as `value`, is above 255 and used with its
+    // low 8 bits only; once per place, however often its colour is read.
+    void DiagnoseChannelBits(const CXmlNode& color, const char* name, quint32 value) const;
     // One reader per child of a window definition.
     void ReadDialogTemplate(const CXmlNode& dialog, CInterfaceWindowInfo& info,
                             std::vector<CControlInfoPtr>& bottomControls);
@@ -149,4 +153,7 @@ private:
     // The faces of this file that were found unavailable, in lower case, so
     // that each is reported once.
     mutable std::set<QString> m_unavailableFaces;
+    // The channels of this file already reported as cut to their low 8
+    // bits: a global colour is read again for every item that names it.
+    mutable std::set<std::pair<int, int>> m_cutChannels;
 };

@@ -47,6 +47,7 @@ QStringList FourStyles(const QString& folder, const QString& stem)
 // bitmaps), every advance kept, and only its bold strikes.
 constexpr int kTahomaBoldStrength = 146;
 constexpr int kTahomaBoldFirstRegularStrike = 13;
+const QString kTahomaBold = QStringLiteral("tahomabd.ttf");
 
 // The font with its bitmap strikes from `ppem` pixels per em on left out:
 // the strikes are listed by size, so the count of strikes in the EBLC
@@ -82,7 +83,6 @@ QByteArray WithoutStrikesFrom(QByteArray font, int ppem)
     }
     return font;
 }
-const QString kTahomaBold = QStringLiteral("tahomabd.ttf");
 
 const std::vector<CFaceRow>& Rows()
 {
@@ -94,6 +94,8 @@ const std::vector<CFaceRow>& Rows()
         const QString sans = QStringLiteral("Liberation Sans");
         const QString serif = QStringLiteral("Liberation Serif");
         const QString mono = QStringLiteral("Liberation Mono");
+        const QStringList carlito = FourStyles(kCrosExtra, QStringLiteral("Carlito"));
+        const QStringList caladea = FourStyles(kCrosExtra, QStringLiteral("Caladea"));
         const auto wine = [](const char* face, const char* file) {
             return CFaceRow{QLatin1String(face), QLatin1String(face), Files(kWine, {QLatin1String(file)})};
         };
@@ -107,8 +109,8 @@ const std::vector<CFaceRow>& Rows()
             {QStringLiteral("Times"), serif, liberationSerif},
             {QStringLiteral("Courier New"), mono, liberationMono},
             {QStringLiteral("Courier"), mono, liberationMono},
-            {QStringLiteral("Calibri"), QStringLiteral("Carlito"), FourStyles(kCrosExtra, QStringLiteral("Carlito"))},
-            {QStringLiteral("Cambria"), QStringLiteral("Caladea"), FourStyles(kCrosExtra, QStringLiteral("Caladea"))},
+            {QStringLiteral("Calibri"), QStringLiteral("Carlito"), carlito},
+            {QStringLiteral("Cambria"), QStringLiteral("Caladea"), caladea},
             wine("MS Sans Serif", "ms_sans_serif.ttf"),
             wine("Small Fonts", "small_fonts.ttf"),
             wine("Marlett", "marlett.ttf"),
@@ -119,8 +121,8 @@ const std::vector<CFaceRow>& Rows()
             {sans, sans, liberationSans},
             {serif, serif, liberationSerif},
             {mono, mono, liberationMono},
-            {QStringLiteral("Carlito"), QStringLiteral("Carlito"), FourStyles(kCrosExtra, QStringLiteral("Carlito"))},
-            {QStringLiteral("Caladea"), QStringLiteral("Caladea"), FourStyles(kCrosExtra, QStringLiteral("Caladea"))},
+            {QStringLiteral("Carlito"), QStringLiteral("Carlito"), carlito},
+            {QStringLiteral("Caladea"), QStringLiteral("Caladea"), caladea},
             {FallbackFace().Family, FallbackFace().Family, FallbackFace().Files},
         };
     }();
@@ -158,11 +160,6 @@ QByteArray FontConfiguration()
 
 bool g_configurationPinned = false;
 
-} // namespace
-
-namespace
-{
-
 // What identifies a font file's contents: its size and its table
 // directory, which holds a checksum of every table's bytes. Hashing the
 // whole files instead would cost every picture some 50 ms. A missing file
@@ -182,20 +179,11 @@ QByteArray FontFileIdentity(const QString& path)
     return identity + header + file.read(qint64(tables) * kRecordSize);
 }
 
-// The table's rows with the two fallbacks after them.
-std::vector<CFaceRow> AllRows()
-{
-    std::vector<CFaceRow> rows = Rows();
-    rows.push_back(FallbackFace());
-    rows.push_back(GlyphFallbackFace());
-    return rows;
-}
-
 // Every file of every row, each once.
 QStringList AllFiles()
 {
     QStringList files;
-    for (const CFaceRow& row : AllRows())
+    for (const CFaceRow& row : FaceRowsWithFallbacks())
         files << row.Files;
     files.removeDuplicates();
     return files;
@@ -206,6 +194,14 @@ QStringList AllFiles()
 const std::vector<CFaceRow>& FaceTable()
 {
     return Rows();
+}
+
+std::vector<CFaceRow> FaceRowsWithFallbacks()
+{
+    std::vector<CFaceRow> rows = Rows();
+    rows.push_back(FallbackFace());
+    rows.push_back(GlyphFallbackFace());
+    return rows;
 }
 
 const CFaceRow& FallbackFace()
@@ -298,7 +294,7 @@ QString FontSetFingerprint()
         hash.addData(FontConfiguration());
         hash.addData(QByteArrayLiteral("bold Tahoma strength ") + QByteArray::number(kTahomaBoldStrength)
                      + QByteArrayLiteral(", strikes below ") + QByteArray::number(kTahomaBoldFirstRegularStrike));
-        for (const CFaceRow& row : AllRows())
+        for (const CFaceRow& row : FaceRowsWithFallbacks())
             hash.addData((row.Face + u'\t' + row.Family + u'\t' + row.Files.join(u'\t') + u'\n').toUtf8());
         for (const QString& path : AllFiles())
             hash.addData(FontFileIdentity(path));

@@ -26,6 +26,9 @@ struct CFaceRow
 // ignoring case.
 const std::vector<CFaceRow>& FaceTable();
 
+// The table followed by the two fallback rows declared below.
+std::vector<CFaceRow> FaceRowsWithFallbacks();
+
 // The family that draws every face the table does not name, and its files.
 const CFaceRow& FallbackFace();
 

@@ -468,9 +468,11 @@ void CRtfParser::ControlWord(QStringView word, bool hasParameter, int parameter)
     } else if (word == QLatin1String("qj")) {
         SetAlignment(ERtfAlignment::Justify);
     } else if (word == QLatin1String("plain")) {
-        // The link of a field result is no character format.
+        // The link of a field result is no character format. The rich edit
+        // gives the characters after \plain the automatic colour.
         const QString link = style.LinkUrl;
         style = CRtfCharStyle{};
+        style.AutomaticColor = true;
         style.LinkUrl = link;
         m_state.Hidden = false;
     } else if (word == QLatin1String("b")) {
@@ -494,6 +496,7 @@ void CRtfParser::ControlWord(QStringView word, bool hasParameter, int parameter)
             style.PointSize = std::min(parameter / 2.0, kRtfMaxPointSize);
     } else if (word == QLatin1String("cf")) {
         style.Color = TableColor(parameter);
+        style.AutomaticColor = !style.Color.has_value();
     } else if (word == QLatin1String("cb") || word == QLatin1String("highlight")) {
         style.Background = TableColor(parameter);
     } else if (word == QLatin1String("emdash")) {
@@ -690,6 +693,17 @@ qsizetype CRtfText::Length() const
     return length;
 }
 
+std::optional<QColor> LastCharacterColor(const CRtfText& text)
+{
+    for (auto paragraph = text.Paragraphs.rbegin(); paragraph != text.Paragraphs.rend(); ++paragraph) {
+        for (auto run = paragraph->Runs.rbegin(); run != paragraph->Runs.rend(); ++run) {
+            if (!run->Text.isEmpty() && !run->Style.AutomaticColor)
+                return run->Style.Color;
+        }
+    }
+    return std::nullopt;
+}
+
 CRtfText PlainTextParagraphs(const QString& text)
 {
     CRtfText out;
@@ -749,20 +763,24 @@ void FillTextDocument(QTextDocument& document, const CRtfText& text, const QText
         for (const CRtfRun& run : paragraph.Runs) {
             if (left == 0)
                 break;
-            const qsizetype taken = std::min(left, run.Text.size());
-            cursor.insertText(taken == run.Text.size() ? run.Text : run.Text.left(taken),
-                              MergedFormat(charFormat, run.Style));
-            left -= taken;
+            qsizetype taken = std::min(left, run.Text.size());
+            const bool cut = taken < run.Text.size();
+            // Half a character would show as a replacement mark; the cut
+            // falls before it.
+            if (cut && taken > 0 && run.Text.at(taken - 1).isHighSurrogate())
+                --taken;
+            cursor.insertText(cut ? run.Text.left(taken) : run.Text, MergedFormat(charFormat, run.Style));
+            left = cut ? 0 : left - taken;
         }
     }
     cursor.endEditBlock();
 }
 
 ERichTextKind SetRichEditText(QTextDocument& document, const QString& text, const QTextCharFormat& charFormat,
-                              const QTextBlockFormat& blockFormat, QString* error)
+                              const QTextBlockFormat& blockFormat, QString* error, qsizetype maxLength)
 {
     CRtfText content;
     const ERichTextKind kind = ReadRichEditText(text, content, error);
-    FillTextDocument(document, content, charFormat, blockFormat);
+    FillTextDocument(document, content, charFormat, blockFormat, maxLength);
     return kind;
 }

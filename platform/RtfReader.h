@@ -53,6 +53,11 @@ struct CRtfCharStyle
     std::optional<QString> FaceName;
     std::optional<double> PointSize;
     std::optional<QColor> Color;
+    // The run has the automatic colour: \plain, or \cfN naming a colour
+    // table entry without a colour (or none). It draws in the default
+    // colour, as a run without a colour does, but it is not a colour the
+    // RTF gave.
+    bool AutomaticColor = false;
     std::optional<QColor> Background;
     // The target of the hyperlink field whose result this run is; empty
     // outside links.
@@ -100,6 +105,13 @@ struct CRtfText
     qsizetype Length() const;
 };
 
+// The colour of the last character that is neither hidden nor of the
+// automatic colour, as the rich label's "..." takes it: the colour the RTF
+// gave that character, or an empty value for the default colour (a
+// character without a colour of its own, or no such character at all).
+// Hidden text is not part of a parsed text, so it is passed over.
+std::optional<QColor> LastCharacterColor(const CRtfText& text);
+
 // Whether the rich-text mode reads the text as RTF: it starts with "{\rtf".
 bool IsRtfText(const QString& text);
 
@@ -131,10 +143,13 @@ ERichTextKind ReadRichEditText(const QString& text, CRtfText& out, QString* erro
 // default character format overridden by what the RTF gave it, every
 // paragraph in the default block format with the RTF's alignment. With a
 // `maxLength` of 0 or more, only the first `maxLength` characters (each
-// paragraph end counting as one) are put into the document.
+// paragraph end counting as one) are put into the document, never half of
+// a character made of two code units.
 void FillTextDocument(QTextDocument& document, const CRtfText& text, const QTextCharFormat& charFormat,
                       const QTextBlockFormat& blockFormat, qsizetype maxLength = -1);
 
-// ReadRichEditText and then FillTextDocument with the whole text.
+// ReadRichEditText and then FillTextDocument, with the whole text or its
+// first `maxLength` characters.
 ERichTextKind SetRichEditText(QTextDocument& document, const QString& text, const QTextCharFormat& charFormat,
-                              const QTextBlockFormat& blockFormat, QString* error = nullptr);
+                              const QTextBlockFormat& blockFormat, QString* error = nullptr,
+                              qsizetype maxLength = -1);

@@ -343,15 +343,42 @@ void DrawLine(QPainter& painter, CTextLayoutCache::CEntry& entry, qsizetype inde
         painter.drawGlyphRun(baseline, run);
 }
 
+// The advance from the start of the line's character at `from` to the
+// start of its character at `to` (from < to). The piece is measured with
+// the character before it, less that character's own advance, so that the
+// kerning between the two is the same as in the whole line.
+double AdvanceBetween(const QFontMetricsF& metrics, const QString& line, qsizetype from, qsizetype to)
+{
+    if (from == 0)
+        return metrics.horizontalAdvance(line.left(to));
+    qsizetype before = from - 1;
+    if (before > 0 && line.at(before).isLowSurrogate() && line.at(before - 1).isHighSurrogate())
+        --before;
+    return metrics.horizontalAdvance(line.mid(before, to - before)) -
+           metrics.horizontalAdvance(line.mid(before, from - before));
+}
+
 // Underlines the mnemonics of a line drawn with its baseline at `baseline`.
+// The positions ascend, so each underline starts where the one before it
+// did plus the advance of the text between them: the line is measured once
+// in all, however many mnemonics it has, rather than from its start for
+// each of them.
 void DrawUnderlines(QPainter& painter, const QFontMetricsF& metrics, const QString& line,
                     const std::vector<qsizetype>& positions, QPointF baseline, const QColor& color)
 {
+    if (positions.empty())
+        return;
     const double thickness = std::max(1.0, std::round(metrics.lineWidth()));
     const double y = baseline.y() + std::max(1.0, std::round(metrics.underlinePos()));
+    qsizetype measuredTo = 0;
+    double x = baseline.x();
     for (const qsizetype at : positions)
     {
-        const double x = baseline.x() + metrics.horizontalAdvance(line.left(at));
+        if (at > measuredTo)
+        {
+            x += AdvanceBetween(metrics, line, measuredTo, at);
+            measuredTo = at;
+        }
         const double w = metrics.horizontalAdvance(line.mid(at, 1));
         painter.fillRect(QRectF(x, y, w, thickness), color);
     }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
@@ -137,6 +138,36 @@ QImage FlattenImageOnColour(const QImage& image, CColorRef colorRef)
     return flat;
 }
 
+namespace {
+
+// Whether a parameter of a mail address names a file to attach. Some mail
+// programs attach the local file that such a parameter names, so a link
+// of an interface file could hand a user's files to anyone.
+bool IsAttachmentParameter(const QString& parameter)
+{
+    const QString name = QUrl::fromPercentEncoding(parameter.section(u'=', 0, 0).toUtf8()).trimmed();
+    return name.compare(QLatin1String("attach"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("attachment"), Qt::CaseInsensitive) == 0;
+}
+
+// The mail address without its attachment parameters; the others stay as
+// they were written.
+QUrl WithoutAttachments(const QUrl& url)
+{
+    if (!url.hasQuery())
+        return url;
+    QStringList kept;
+    for (const QString& parameter : url.query(QUrl::FullyEncoded).split(u'&')) {
+        if (!IsAttachmentParameter(parameter))
+            kept << parameter;
+    }
+    QUrl result = url;
+    result.setQuery(kept.isEmpty() ? QString() : kept.join(u'&'));
+    return result;
+}
+
+} // namespace
+
 COpenLinkResult CheckLinkAddress(const QString& text)
 {
     COpenLinkResult result;
@@ -176,6 +207,7 @@ COpenLinkResult CheckLinkAddress(const QString& text)
             result.Reason = QStringLiteral("the mail address names no recipient");
             return result;
         }
+        url = WithoutAttachments(url);
     } else if (parsedScheme == u"http" || parsedScheme == u"https") {
         if (url.host().isEmpty()) {
             result.Reason = QStringLiteral("the web address names no host");

@@ -70,7 +70,9 @@ struct COpenLinkResult
 
 // The address a link text stands for, when it may be opened: an http, https
 // or mailto address (the scheme ignoring case), or a bare host starting
-// with "www.", which becomes an http address. Anything else (another
+// with "www.", which becomes an http address. A mail address loses its
+// "attach" and "attachment" parameters (names ignoring case), with which
+// some mail programs would attach a local file. Anything else (another
 // scheme such as file: or javascript:, a local path, a word, an empty text,
 // a text with control characters, a web address without host or a mail
 // address without recipient) is refused: the result is then Refused with

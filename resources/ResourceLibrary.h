@@ -26,6 +26,8 @@ public:
     bool Load(const QString& rccPath);
     void Unload();
     bool IsLoaded() const;
+    // The bundle's file as it was given to Load; empty when not loaded.
+    const QString& Path() const { return m_rccPath; }
 
     // The root under which this library's resources are visible, as a
     // resource path (for example "/tessary-library-3"); empty when not loaded.

@@ -281,20 +281,60 @@ void CResourceLocator::NoteFileFound(const QString& path) const
         m_filesFound << path;
 }
 
+CResourceLocator::CPictureFolders CResourceLocator::PictureFolders(const QString& name) const
+{
+    CPictureFolders folders;
+    if (!m_baseFolderUsable)
+        return folders;
+    if (SegmentsBelow(name))
+        folders.Images = QDir(m_baseFolder).filePath(QStringLiteral("Images"));
+    if (IsPlainFileName(name)) {
+        const QString current = QDir::current().canonicalPath();
+        folders.Current = current.isEmpty() ? QDir::currentPath() : current;
+    }
+    return folders;
+}
+
 QString CResourceLocator::FindImageFile(const QString& name, const QString& extension) const
 {
-    if (!m_baseFolderUsable)
-        return {};
-    const QString path = FindInstallationFile(m_baseFolder, QStringLiteral("Images"), name, extension);
-    if (!path.isEmpty() || !IsPlainFileName(name)) {
-        NoteFileFound(path);
-        return path;
+    const CPictureFolders folders = PictureFolders(name);
+    if (!folders.Images.isEmpty()) {
+        const QString path = FindInstallationFile(m_baseFolder, QStringLiteral("Images"), name, extension);
+        if (!path.isEmpty()) {
+            NoteFileFound(path);
+            return path;
+        }
     }
-    const QString inCurrent = QDir::current().filePath(name);
+    if (folders.Current.isEmpty())
+        return QString();
+    const QString inCurrent = QDir(folders.Current).filePath(name);
     if (!QFileInfo(inCurrent).isFile())
         return QString();
     NoteFileFound(inCurrent);
     return inCurrent;
+}
+
+QString CResourceLocator::DescribePictureSearch(const QString& name) const
+{
+    const CPictureFolders folders = PictureFolders(name);
+    QStringList places;
+    if (!folders.Images.isEmpty())
+        places << QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(folders.Images));
+    if (!folders.Current.isEmpty())
+        places << QStringLiteral("the current folder \"%1\"").arg(QDir::toNativeSeparators(folders.Current));
+    if (m_library != nullptr && m_library->IsLoaded())
+    {
+        const QFileInfo file(m_library->Path());
+        const QString canonical = file.canonicalFilePath();
+        places << QStringLiteral("the resource library \"%1\"")
+                      .arg(QDir::toNativeSeparators(canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath())
+                                                                        : canonical));
+    }
+    if (places.isEmpty())
+        return QStringLiteral("there is no folder of pictures and no resource library to look in");
+    const QString last = places.takeLast();
+    return QStringLiteral("looked in ")
+           + (places.isEmpty() ? last : places.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
 }
 
 QByteArray CResourceLocator::LibraryPictureBytes(const QString& name, int format) const

@@ -53,6 +53,13 @@ public:
     // when one of its pictures is saved.
     const QStringList& FilesFound() const { return m_filesFound; }
 
+    // Where a look-up of the picture `name` searches, in its order, in words
+    // for a diagnostic: for example
+    //   looked in "/base/Images", the current folder "/work" and the resource
+    //   library "/app/resources.rcc"
+    // so that an author whose picture is missing sees where to put it.
+    QString DescribePictureSearch(const QString& name) const;
+
     // Looks in "<base>/Images/<name>.<ext>", then for a file named exactly
     // <name> in the current folder, then for the picture "IMG_<name>" of the
     // format's type in the library. Nothing is cached: every call loads again.
@@ -87,6 +94,17 @@ public:
 private:
     // Remembers a file that a look-up found; empty paths are ignored.
     void NoteFileFound(const QString& path) const;
+    // The folders a look-up of a picture file searches, in order; each is
+    // empty when the look-up skips it.
+    struct CPictureFolders
+    {
+        // "<base>/Images", when the base folder is usable and the name stays below it.
+        QString Images;
+        // The current folder, when the base folder is usable and the name is a
+        // plain file name.
+        QString Current;
+    };
+    CPictureFolders PictureFolders(const QString& name) const;
     // The picture file in the Images folder, or the plain file name in the
     // current folder; empty when there is none.
     QString FindImageFile(const QString& name, const QString& extension) const;

@@ -118,6 +118,16 @@ CScopedEnvironmentVariable::~CScopedEnvironmentVariable()
         qunsetenv(m_name.constData());
 }
 
+CScopedCurrentFolder::CScopedCurrentFolder(const QString& folder)
+    : m_previous(QDir::currentPath()), m_valid(QDir::setCurrent(folder))
+{
+}
+
+CScopedCurrentFolder::~CScopedCurrentFolder()
+{
+    QDir::setCurrent(m_previous);
+}
+
 CTestInstallation::CTestInstallation()
     : m_settingsDir("TESSARY_SETTINGS_DIR", QFile::encodeName(m_dir.path() + QStringLiteral("/Settings")))
 {
@@ -242,6 +252,12 @@ std::string FirstDifference(const QByteArray& expected, const QByteArray& actual
 CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory,
                   const std::map<QString, QString>& environment)
 {
+    return RunCliProgram(QStringLiteral(TESSARY_CLI_PATH), arguments, workingDirectory, environment);
+}
+
+CCliResult RunCliProgram(const QString& program, const QStringList& arguments, const QString& workingDirectory,
+                         const std::map<QString, QString>& environment)
+{
     static const QTemporaryDir noInstallation;
     QProcess process;
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
@@ -252,7 +268,7 @@ CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory,
     process.setProcessEnvironment(variables);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(TESSARY_CLI_PATH), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();

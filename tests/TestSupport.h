@@ -98,6 +98,24 @@ private:
     std::optional<QByteArray> m_previous;
 };
 
+// Makes a folder the process's current folder for the object's lifetime
+// and then returns to the previous one.
+class CScopedCurrentFolder
+{
+public:
+    explicit CScopedCurrentFolder(const QString& folder);
+    ~CScopedCurrentFolder();
+    CScopedCurrentFolder(const CScopedCurrentFolder&) = delete;
+    CScopedCurrentFolder& operator=(const CScopedCurrentFolder&) = delete;
+
+    // The folder could be made current.
+    bool IsValid() const { return m_valid; }
+
+private:
+    QString m_previous;
+    bool m_valid = false;
+};
+
 // A complete installation of the add-on in a temporary folder:
 //   <root>/Interfaces (with Images and Icons), <root>/Scripts, <root>/Skins,
 //   <root>/App/Resources.rcc (holding the picture PNG/IMG_LibraryPicture),
@@ -178,6 +196,10 @@ struct CCliResult
 // with the environment variables given on top.
 CCliResult RunCli(const QStringList& arguments, const QString& workingDirectory = {},
                   const std::map<QString, QString>& environment = {});
+// The same with another copy of tessary-cli, such as one installed beside
+// a sample installation.
+CCliResult RunCliProgram(const QString& program, const QStringList& arguments, const QString& workingDirectory = {},
+                         const std::map<QString, QString>& environment = {});
 
 // Makes the window `id` of an interface file live as the tester shows it:
 // standing alone, shown and active, in the messenger's default colour.

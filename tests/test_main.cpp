@@ -10,6 +10,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     PinFontConfiguration();
     QApplication app(argc, argv);
+    // Every test, also one run alone, measures and draws with the pinned faces.
+    RegisterFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -126,7 +126,7 @@ bool CInterfaceWindow::LoadDefinition(const CInterfaceWindowInfoPtr& definition)
         CInterfaceControlPtr made = ControlKind(control->Kind).MakeLive();
         if (made && made->SetDefinition(*control))
             RegisterControl(made);
-        else if (made)
+        else if (made && !control->LeftOutReported)
             AddDiagnostic(control->Source, EDiagnosticSeverity::Error,
                           QStringLiteral("The control \"%1\" was left out of the window: its kind cannot show its "
                                          "definition")
@@ -632,21 +632,43 @@ void CInterfaceWindow::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || windowHandle() == nullptr)
         return QWidget::mousePressEvent(event);
     const int code = HitTestAt(event->position().toPoint());
-    if (IsSizingCode(code))
+    if (IsSizingCode(code)) {
         windowHandle()->startSystemResize(SizingEdges(code));
-    else if (code == kHitCaption)
-        windowHandle()->startSystemMove();
+    } else if (code == kHitCaption && !windowHandle()->startSystemMove()) {
+        // An X server without a window manager has no move to start: the
+        // window follows the pointer itself until the button goes up, so
+        // that the background drags it wherever it runs.
+        m_moveGrip = event->globalPosition().toPoint() - pos();
+    }
     event->accept();
 }
 
 void CInterfaceWindow::mouseMoveEvent(QMouseEvent* event)
 {
     RelayToTooltip(this, *event);
+    if (m_moveGrip) {
+        if (event->buttons().testFlag(Qt::LeftButton)) {
+            move(event->globalPosition().toPoint() - *m_moveGrip);
+            event->accept();
+            return;
+        }
+        m_moveGrip.reset();
+    }
     if (const std::optional<Qt::CursorShape> cursor = SizingCursor(HitTestAt(event->position().toPoint())))
         setCursor(*cursor);
     else
         unsetCursor();
     QWidget::mouseMoveEvent(event);
+}
+
+void CInterfaceWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_moveGrip) {
+        m_moveGrip.reset();
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 void CInterfaceWindow::mouseDoubleClickEvent(QMouseEvent* event)

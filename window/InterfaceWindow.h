@@ -179,6 +179,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -266,6 +267,10 @@ private:
     std::vector<std::shared_ptr<CInterfaceImageElmt>> m_recolouredButtonPictures;
     CInterfaceControl* m_defaultButton = nullptr;
     bool m_framePicturesLoaded = false;
+    // Where the pointer holds the window while the window moves itself
+    // (the window system has no move of its own to offer), from the
+    // window's top-left corner; nothing otherwise.
+    std::optional<QPoint> m_moveGrip;
     bool m_menuOpen = false;
     // A deferred close arrived while a menu was open.
     bool m_closeAfterMenu = false;

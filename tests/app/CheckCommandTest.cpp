@@ -4,13 +4,17 @@
 //
 // Golden outputs: each folder of tests/data/golden holds check.txt beside
 // its input.xml, the output of `tessary-cli check input.xml` run in that
-// folder. On a mismatch the actual output is kept as check-actual.txt in the
-// build folder; TESSARY_UPDATE_GOLDEN=1 rewrites check.txt instead.
+// folder, with the folder's own path (which missing pictures name as a
+// place searched) written as "<case>", so that the text is the same on every
+// machine. On a mismatch the actual output is kept as check-actual.txt in
+// the build folder; TESSARY_UPDATE_GOLDEN=1 rewrites check.txt instead.
 
 #include "tests/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,7 +36,8 @@ TEST_P(GoldenCheck, MatchesTheExpectedOutput)
 {
     const QDir folder(QStringLiteral(TESSARY_TEST_DATA "/golden/") + GetParam());
     const TestSupport::CCliResult result = RunCli({QStringLiteral("check"), QStringLiteral("input.xml")}, folder.path());
-    const QByteArray actual = result.Out.toUtf8();
+    const QByteArray actual =
+        QString(result.Out).replace(QFileInfo(folder.path()).canonicalFilePath(), QStringLiteral("<case>")).toUtf8();
     // The exit code follows the lines: 1 exactly when one of them is an error.
     EXPECT_EQ(result.ExitCode, result.Out.contains(QStringLiteral(": error: ")) ? 1 : 0) << result.Err.toStdString();
 
@@ -235,6 +240,148 @@ TEST(CheckCommand, ReportsWhatFailsWhileTheWindowIsBuiltAtTheItemsDefinition)
                                                      "attached: ")))
         << result.Out.toStdString();
     EXPECT_EQ(result.Out.count(u'\n'), 1) << result.Out.toStdString();
+}
+
+// A check box starts a group, which a custom-look radio right after it
+// joins unless it starts one of its own: clicking that radio unticks the
+// check box, as the add-on does, and the check warns of it at the check box.
+TEST(CheckCommand, WarnsOfACheckBoxThatARadioAfterItUnticks)
+{
+    const auto radio = [](const char* id, bool custom, bool newGroup) {
+        return QStringLiteral("      <Control xsi:type=\"RadioControl\" Id=\"%1\"><Position Left=\"2\" Top=\"20\" "
+                              "Width=\"40\" Height=\"10\"/>%2%3</Control>\n")
+            .arg(QLatin1String(id),
+                 newGroup ? QStringLiteral("<Attributes><IsNewGroup>true</IsNewGroup></Attributes>") : QString(),
+                 custom ? QStringLiteral("<CustomLook><Normal><Checked/></Normal></CustomLook>")
+                        : QStringLiteral("<Caption>%1</Caption>").arg(QLatin1String(id)));
+    };
+    // The check box is the first control, on line 9.
+    const QString warning = QStringLiteral(
+        "input.xml:9:7: warning: The check box \"Remember\" starts the group of the radio \"%1\" after it, so "
+        "clicking that radio unticks the check box; give the radio \"IsNewGroup\" to start a group of its own");
+    const struct
+    {
+        const char* Name;
+        QString After;
+        QStringList Expected;
+    } cases[] = {
+        {"a custom radio without a group of its own", radio("Light", true, false) + radio("Dark", true, false),
+         {warning.arg(QStringLiteral("Light"))}},
+        {"the first custom radio of the group is named", radio("Plain", false, false) + radio("Dark", true, false),
+         {warning.arg(QStringLiteral("Dark"))}},
+        {"a custom radio that starts a group", radio("Light", true, true) + radio("Dark", true, false), {}},
+        {"standard radios, which uncheck only radios", radio("Light", false, false) + radio("Dark", false, false), {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const QString controls =
+            QStringLiteral("      <Control xsi:type=\"CheckBoxControl\" Id=\"Remember\"><Position Left=\"2\" Top=\"2\" "
+                           "Width=\"80\" Height=\"10\"/><Caption>Remember my choice</Caption></Control>\n")
+            + test.After;
+        const TestSupport::CCliResult result = CheckText(InterfaceText({}, controls));
+        EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+        const QString expected = test.Expected.isEmpty() ? QString() : test.Expected.join(u'\n') + u'\n';
+        EXPECT_EQ(result.Out.toStdString(), expected.toStdString()) << result.Err.toStdString();
+    }
+}
+
+// A colour channel above 255 keeps its low 8 bits, as the add-on uses it,
+// and the check says so at the channel: for red, green, blue and alpha of an
+// explicit colour and for the transparency of a base colour, once per place
+// although a global colour is read for every item that names it and a text
+// colour is read twice.
+TEST(CheckCommand, WarnsOfColourChannelsThatKeepTheirLowEightBits)
+{
+    const QString text = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
+        "<Interfaces Name=\"Channels\" Version=\"1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+        "  <GlobalColors><GlobalColor Id=\"G\"><Red>0</Red><Green>300</Green><Blue>0</Blue></GlobalColor></GlobalColors>\n"
+        "  <Window Id=\"W\">\n"
+        "    <WindowTmpl><Corners Shape=\"Rectangular\"/><Borders Type=\"None\"/></WindowTmpl>\n"
+        "    <Position Width=\"60\" Height=\"40\"><IsAbsolute>true</IsAbsolute></Position>\n"
+        "    <Elements>\n"
+        "<Element xsi:type=\"FigureElement\" Id=\"A\"><Position Left=\"0\" Top=\"0\" Width=\"20\" Height=\"20\">"
+        "<Units>AllPixels</Units></Position><Figure><Rectangle/></Figure><Fill><PlainColor>"
+        "<Red>340</Red><Green>256</Green><Blue>511</Blue><Alpha>767</Alpha></PlainColor></Fill></Element>\n"
+        "<Element xsi:type=\"FigureElement\" Id=\"B\"><Position Left=\"20\" Top=\"0\" Width=\"20\" Height=\"20\">"
+        "<Units>AllPixels</Units></Position><Figure><Rectangle/></Figure><Fill><PlainColor>"
+        "<GlobalColor>G</GlobalColor></PlainColor></Fill></Element>\n"
+        "<Element xsi:type=\"FigureElement\" Id=\"C\"><Position Left=\"40\" Top=\"0\" Width=\"20\" Height=\"20\">"
+        "<Units>AllPixels</Units></Position><Figure><Rectangle/></Figure><Fill><PlainColor>"
+        "<GlobalColor>G</GlobalColor></PlainColor></Fill></Element>\n"
+        "<Element xsi:type=\"TextElement\" Id=\"T\"><Position Left=\"0\" Top=\"20\" Width=\"30\" Height=\"20\">"
+        "<Units>AllPixels</Units></Position><Color><Red>1000</Red><Green>0</Green><Blue>0</Blue></Color>"
+        "<Text>T</Text></Element>\n"
+        "<Element xsi:type=\"TextElement\" Id=\"U\"><Position Left=\"30\" Top=\"20\" Width=\"30\" Height=\"20\">"
+        "<Units>AllPixels</Units></Position><Color><BaseColor><Transparency>300</Transparency></BaseColor></Color>"
+        "<Text>U</Text></Element>\n"
+        "<Element xsi:type=\"FigureElement\" Id=\"D\"><Position Left=\"0\" Top=\"0\" Width=\"1\" Height=\"1\">"
+        "<Units>AllPixels</Units></Position><Figure><Rectangle/></Figure><Fill><PlainColor>"
+        "<BaseColor><Transparency>256</Transparency></BaseColor></PlainColor></Fill></Element>\n"
+        "    </Elements>\n"
+        "  </Window>\n"
+        "</Interfaces>\n");
+    QTemporaryDir dir;
+    ASSERT_TRUE(TestSupport::WriteUtf16File(dir.filePath(QStringLiteral("input.xml")), text));
+    const TestSupport::CCliResult result = RunCli({QStringLiteral("check"), QStringLiteral("input.xml")}, dir.path());
+    EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+    const QStringList expected{
+        QStringLiteral("input.xml:3:49: warning: Green 300 uses its low 8 bits: 44"),
+        QStringLiteral("input.xml:8:174: warning: Red 340 uses its low 8 bits: 84"),
+        QStringLiteral("input.xml:8:188: warning: Green 256 uses its low 8 bits: 0"),
+        QStringLiteral("input.xml:8:206: warning: Blue 511 uses its low 8 bits: 255"),
+        QStringLiteral("input.xml:8:222: warning: Alpha 767 uses its low 8 bits: 255"),
+        QStringLiteral("input.xml:11:133: warning: Red 1000 uses its low 8 bits: 232"),
+        QStringLiteral("input.xml:12:145: warning: Transparency 300 uses its low 8 bits: 44"),
+        QStringLiteral("input.xml:13:183: warning: Transparency 256 uses its low 8 bits: 0"),
+    };
+    EXPECT_EQ(result.Out.toStdString(), (expected.join(u'\n') + u'\n').toStdString());
+
+    // The window is drawn with the low 8 bits of each channel.
+    const QString picture = dir.filePath(QStringLiteral("w.png"));
+    const TestSupport::CCliResult render = RunCli(
+        {QStringLiteral("render"), QStringLiteral("input.xml"), QStringLiteral("W"), picture}, dir.path());
+    ASSERT_EQ(render.ExitCode, 0) << render.Err.toStdString();
+    const QImage image(picture);
+    EXPECT_EQ(image.pixel(10, 10), qRgba(84, 0, 255, 255));
+    EXPECT_EQ(image.pixel(30, 10), qRgba(0, 44, 0, 255));
+    EXPECT_EQ(image.pixel(50, 10), qRgba(0, 44, 0, 255));
+}
+
+// A slider takes each end of its range cut to 16 bits, as the message that
+// sets both carries them; the check names the file's value and the one the
+// slider uses instead, and says nothing of ends that fit.
+TEST(CheckCommand, SaysToWhatASlidersRangeEndIsCut)
+{
+    struct CRow
+    {
+        const char* Name;
+        const char* Minimum;
+        const char* Maximum;
+        QStringList Expected;
+    };
+    const QString at = QStringLiteral("input.xml:9:1: warning: The slider \"S\" has its ");
+    const CRow rows[] = {
+        {"both fit", "-32768", "32767", {}},
+        {"maximum past 16 bits", "0", "70000", {at + QStringLiteral("maximum 70000 cut to 16 bits: 4464")}},
+        {"maximum one past", "0", "32768",
+         {at + QStringLiteral("maximum 32768 cut to 16 bits: -32768"),
+          at + QStringLiteral("minimum 0 above its maximum -32768; it runs from -32768 to 0 instead")}},
+        {"minimum one below", "-32769", "100", {at + QStringLiteral("minimum -32769 cut to 16 bits: 32767"),
+                                                at + QStringLiteral("minimum 32767 above its maximum 100; it runs "
+                                                                    "from 100 to 32767 instead")}},
+        {"smallest minimum", "-2147483648", "10", {at + QStringLiteral("minimum -2147483648 cut to 16 bits: 0")}},
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const QString slider = QStringLiteral("<Control xsi:type=\"SliderControl\" Id=\"S\"><Position Left=\"2\" "
+                                              "Top=\"2\" Width=\"80\"/><Range><Minimum>%1</Minimum><Maximum>%2"
+                                              "</Maximum></Range></Control>")
+                                   .arg(QLatin1String(row.Minimum), QLatin1String(row.Maximum));
+        const TestSupport::CCliResult result = CheckText(InterfaceText(QString(), slider));
+        EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+        EXPECT_EQ(result.Out.split(u'\n', Qt::SkipEmptyParts), row.Expected) << result.Out.toStdString();
+    }
 }
 
 } // namespace

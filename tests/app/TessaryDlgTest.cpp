@@ -839,12 +839,8 @@ TEST_F(TessaryDlgTest, CommandLineFindsTheDtdBesideTheFile)
         bool Relative;
     };
     // Relative paths start in the interfaces folder while the test runs.
-    struct CWorkingDirectoryRestorer
-    {
-        QString Previous = QDir::currentPath();
-        ~CWorkingDirectoryRestorer() { QDir::setCurrent(Previous); }
-    } restorer;
-    ASSERT_TRUE(QDir::setCurrent(m_installation.InterfacesDir()));
+    const TestSupport::CScopedCurrentFolder current(m_installation.InterfacesDir());
+    ASSERT_TRUE(current.IsValid());
     for (const CRow& row : {CRow{"dtd", true}, CRow{"hash#folder", false}, CRow{"question?folder", false}}) {
         SCOPED_TRACE(row.Folder);
         const QString folder = QString::fromLatin1(row.Folder);

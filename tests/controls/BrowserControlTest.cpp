@@ -4,13 +4,16 @@
 // the print dialog with their permissions, an owner that keeps the find bar
 // shut, the editing keys, Tab and Enter, the context menu over a selection
 // only, the frame and the page following resizes, and a border derived from
-// the window colour following a change of that colour. The browsers at rest
-// are the render golden of tests/data/render/browser_border.
+// the window colour following a change of that colour, a transparent
+// border drawn opaque, and the find bar of a narrow browser, which keeps a
+// field to type in. The browsers at rest are the render goldens of
+// tests/data/render/browser_border and browser_border_alpha.
 
 #include "controls/BrowserFindBar.h"
 #include "controls/BrowserPage.h"
 #include "controls/InterfaceBrowserCtrl.h"
 #include "loader/InterfaceLoader.h"
+#include "tests/AnsweringWindow.h"
 #include "tests/DesktopCatcher.h"
 #include "tests/TestSupport.h"
 #include "window/InterfaceWindow.h"
@@ -20,16 +23,19 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QFile>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -64,22 +70,7 @@ struct CMessage
     QVariant Second;
 };
 
-// A live window whose owner answers the browser's Ctrl+Shift+F message as
-// a host may: with 1 it keeps the find bar shut.
-class CAnsweringWindow : public CInterfaceWindow
-{
-public:
-    using CInterfaceWindow::CInterfaceWindow;
-
-    qint64 SendPrivateMessage(CInterfaceControl& control, int message, const QVariant& first,
-                              const QVariant& second) override
-    {
-        CInterfaceWindow::SendPrivateMessage(control, message, first, second);
-        return message == CInterfaceBrowserCtrl::kFindShortcutMessage ? FindAnswer : 0;
-    }
-
-    qint64 FindAnswer = 0;
-};
+using TestSupport::CAnsweringWindow;
 
 class BrowserControl : public ::testing::Test
 {
@@ -303,7 +294,10 @@ TEST_F(BrowserControl, AnOwnerAnsweringCtrlShiftFKeepsTheFindBarShut)
         return std::count_if(messages.begin(), messages.end(),
                              [](const CMessage& message) { return message.Message == 0x81C9; });
     };
-    window->FindAnswer = 1;
+    // An answer of 1 keeps the find bar shut.
+    window->Answer = [](int message, const QVariant&, const QVariant&) -> qint64 {
+        return message == CInterfaceBrowserCtrl::kFindShortcutMessage ? 1 : 0;
+    };
     Press(*full.Page(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(findMessages(), 1);
     EXPECT_FALSE(FindBarOpen(full));
@@ -313,7 +307,7 @@ TEST_F(BrowserControl, AnOwnerAnsweringCtrlShiftFKeepsTheFindBarShut)
     EXPECT_TRUE(FindBarOpen(full));
     full.View()->CloseFindBar();
 
-    window->FindAnswer = 0;
+    window->Answer = nullptr;
     Press(*full.Page(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(findMessages(), 2);
     EXPECT_TRUE(FindBarOpen(full));
@@ -500,6 +494,109 @@ TEST(BrowserBaseColor, ADerivedBorderFollowsTheWindowColour)
     const auto* red = dynamic_cast<CInterfaceBrowserCtrl*>(switched->FindControl(QStringLiteral("Red")).get());
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->View()->FrameColor(), QColor(200, 0, 0));
+}
+
+// A border colour with an alpha below 255 is drawn opaque, as the add-on's
+// pen draws it (the render golden browser_border_alpha shows it), and the
+// check tells the author that the alpha is not used.
+TEST(BrowserBorderAlpha, ATransparentBorderIsDrawnOpaqueAndReported)
+{
+    const QString folder = QStringLiteral(TESSARY_TEST_DATA "/render/browser_border_alpha");
+    const TestSupport::CCliResult result =
+        TestSupport::RunCli({QStringLiteral("check"), QStringLiteral("input.xml")}, folder);
+    EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+    const QString message =
+        QStringLiteral("warning: The browser \"%1\" draws its frame opaque: the alpha 0 of its \"BorderColor\" is not used");
+    EXPECT_EQ(result.Out.split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{QStringLiteral("input.xml:15:7: ") + message.arg(QStringLiteral("ClearGreen")),
+                           QStringLiteral("input.xml:16:7: ") + message.arg(QStringLiteral("ClearDerived"))}))
+        << result.Out.toStdString();
+
+    std::unique_ptr<CInterfaceWindow> window;
+    const QString failure = TestSupport::OpenLiveWindow(folder + QStringLiteral("/input.xml"),
+                                                        QStringLiteral("Browsers"), window);
+    ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+    const auto* green = dynamic_cast<CInterfaceBrowserCtrl*>(window->FindControl(QStringLiteral("ClearGreen")).get());
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(green->View()->FrameColor(), QColor(0, 160, 0, 255));
+}
+
+// Which buttons of the find bar fit beside a field of at least its minimum
+// width: Previous is left out first, then Next, and Close last.
+TEST(BrowserFindBarFit, LeavesButtonsOutBeforeTheFieldGetsTooNarrow)
+{
+    struct CRow
+    {
+        const char* Name;
+        int Width;
+        std::array<bool, 3> Shown;
+    };
+    // Margins 4, spacing 2, a field of at least 60 and buttons of 30, 50
+    // and 35 pixels: everything needs 4 + 60 + 32 + 52 + 37 = 185 pixels.
+    const CRow rows[] = {
+        {"room for all", 185, {true, true, true}},
+        {"one pixel short", 184, {true, false, true}},
+        {"without Previous", 133, {true, false, true}},
+        {"without Previous and Next", 132, {false, false, true}},
+        {"only the field and Close", 101, {false, false, true}},
+        {"the field alone", 100, {false, false, false}},
+        {"narrower than the field", 20, {false, false, false}},
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        CFindBarFit fit;
+        fit.Width = row.Width;
+        fit.Margins = 4;
+        fit.Spacing = 2;
+        fit.FieldMinimum = 60;
+        fit.ButtonWidths = {30, 50, 35};
+        EXPECT_EQ(FindBarButtonsShown(fit), row.Shown);
+    }
+}
+
+// In a narrow browser the find bar keeps a field to type in: buttons that
+// do not fit are left out, and those shown do not cover the field. A wide
+// browser shows them all.
+TEST(BrowserFindBarFit, ANarrowBrowserKeepsAFieldToTypeIn)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("narrow.xml"));
+    ASSERT_TRUE(TestSupport::WriteUtf16File(
+        file, QStringLiteral("<Interfaces Name='Narrow' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>"
+                             "<Window Id='W'><Position Width='820' Height='200'><IsAbsolute>true</IsAbsolute>"
+                             "</Position><Controls>"
+                             "<Control xsi:type='BrowserControl' Id='Narrow'><Position Left='5' Top='5' Width='90' "
+                             "Height='100'><Units>AllPixels</Units></Position></Control>"
+                             "<Control xsi:type='BrowserControl' Id='Wide'><Position Left='100' Top='5' Width='700' "
+                             "Height='100'><Units>AllPixels</Units></Position></Control>"
+                             "</Controls></Window></Interfaces>")));
+    std::unique_ptr<CInterfaceWindow> window;
+    const QString failure = TestSupport::OpenLiveWindow(file, QStringLiteral("W"), window);
+    ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+    for (const char* id : {"Narrow", "Wide"}) {
+        SCOPED_TRACE(id);
+        auto* control = dynamic_cast<CInterfaceBrowserCtrl*>(window->FindControl(QLatin1String(id)).get());
+        ASSERT_NE(control, nullptr);
+        control->Page()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(control->Page(), Qt::Key_F, Qt::ControlModifier);
+        QApplication::processEvents();
+        CBrowserFindBar* bar = control->View()->FindBar();
+        ASSERT_TRUE(bar->isVisible());
+        const QRect field = bar->Field()->geometry();
+        EXPECT_GE(field.width(), std::min(bar->FieldMinimumWidth(), bar->layout()->contentsRect().width()));
+        int shown = 0;
+        for (const QToolButton* button : bar->findChildren<QToolButton*>()) {
+            if (!button->isVisible())
+                continue;
+            ++shown;
+            EXPECT_FALSE(button->geometry().intersects(field)) << qPrintable(button->text());
+            EXPECT_TRUE(bar->rect().contains(button->geometry())) << qPrintable(button->text());
+        }
+        if (QLatin1String(id) == QLatin1String("Wide"))
+            EXPECT_EQ(shown, 3);
+        else
+            EXPECT_LT(shown, 3);
+    }
 }
 
 } // namespace

@@ -112,6 +112,42 @@ protected:
         editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0ul, -1l);
     }
 
+    // Whether a block folds from the line (counted from 0).
+    static bool IsFoldHeader(QsciScintilla& editor, int line)
+    {
+        return (editor.SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line))
+                & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG)
+            != 0;
+    }
+    static bool IsLineVisible(QsciScintilla& editor, int line)
+    {
+        return editor.SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)) != 0;
+    }
+
+    // The add-on's colours, by what they colour.
+    static constexpr const QColor& kBlue = CCodeEditLexer::kKeywordColor;
+    static constexpr const QColor& kGreen = CCodeEditLexer::kCommentColor;
+    static constexpr const QColor& kRed = CCodeEditLexer::kStringColor;
+    static constexpr const QColor& kBlack = CCodeEditLexer::kTextColor;
+
+    // A piece of the editor's text and the colour its first character shows.
+    struct CColourRow
+    {
+        const char* Text;
+        QColor Colour;
+    };
+    // Checks each piece where it first stands in the editor's text.
+    static void ExpectColours(QsciScintilla& editor, const std::vector<CColourRow>& rows)
+    {
+        const QByteArray bytes = editor.text().toUtf8();
+        for (const CColourRow& row : rows) {
+            SCOPED_TRACE(row.Text);
+            const qsizetype position = bytes.indexOf(row.Text);
+            ASSERT_GE(position, 0);
+            EXPECT_EQ(ForegroundAt(editor, int(position)), row.Colour);
+        }
+    }
+
     TestSupport::CCollectedDiagnostics readerDiagnostics;
     QTemporaryDir folder;
     CInterfaceWindow window{nullptr, true, CArgb{0xFF83C0D9u}};
@@ -173,59 +209,39 @@ TEST_F(CodeEditControl, ColoursKeywordsCommentsAndStrings)
     Code("Script").SetText(text);
     StyleAll(editor);
     const QByteArray bytes = text.toUtf8();
-    const auto at = [&](const char* what, int skip = 0) {
-        qsizetype from = 0;
-        qsizetype found = -1;
-        for (int i = 0; i <= skip; ++i) {
-            found = bytes.indexOf(what, from);
-            from = found + 1;
-        }
+    const auto at = [&](const char* what) {
+        const qsizetype found = bytes.indexOf(what);
         EXPECT_GE(found, 0) << what;
         return int(found);
     };
 
-    const QColor blue = CCodeEditLexer::kKeywordColor;
-    const QColor green = CCodeEditLexer::kCommentColor;
-    const QColor red = CCodeEditLexer::kStringColor;
-    const QColor black = CCodeEditLexer::kTextColor;
-    struct Row
-    {
-        const char* Text;
-        int Skip;
-        QColor Colour;
-    };
-    const Row rows[] = {
-        {"var ", 0, blue},
-        {"Var ", 0, black},
-        {"vars", 0, black},
-        {"IF ", 0, black},
-        {"if ", 0, blue},
-        {"instanceof", 0, blue},
-        {"private", 0, blue},
-        {"goto", 0, blue},
-        {"null", 0, blue},
-        {"let", 0, black},
-        {"undefined", 0, black},
-        {"$var", 0, black},
-        {"this.x", 0, blue},
-        {".x", 0, black},
-        {"'it", 0, red},
-        {"s' ", 0, red},
-        {"c\"", 0, red},
-        {"12", 0, black},
-        {"/ 3", 0, black},
-        {"// line", 0, green},
-        {"comment", 0, green},
-        {"block", 0, green},
-        {"comment */", 0, green},
-        {"y\n", 0, black},
-        {"var z", 0, blue},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.Text);
-        const int position = at(row.Text, row.Skip);
-        EXPECT_EQ(ForegroundAt(editor, position), row.Colour);
-    }
+    ExpectColours(editor, {
+        {"var ", kBlue},
+        {"Var ", kBlack},
+        {"vars", kBlack},
+        {"IF ", kBlack},
+        {"if ", kBlue},
+        {"instanceof", kBlue},
+        {"private", kBlue},
+        {"goto", kBlue},
+        {"null", kBlue},
+        {"let", kBlack},
+        {"undefined", kBlack},
+        {"$var", kBlack},
+        {"this.x", kBlue},
+        {".x", kBlack},
+        {"'it", kRed},
+        {"s' ", kRed},
+        {"c\"", kRed},
+        {"12", kBlack},
+        {"/ 3", kBlack},
+        {"// line", kGreen},
+        {"comment", kGreen},
+        {"block", kGreen},
+        {"comment */", kGreen},
+        {"y\n", kBlack},
+        {"var z", kBlue},
+    });
     // A double click selects a word: "$" belongs to it, "." and quotes end it.
     const auto wordAt = [&](const char* what) {
         const unsigned long position = static_cast<unsigned long>(at(what)) + 1;
@@ -237,10 +253,60 @@ TEST_F(CodeEditControl, ColoursKeywordsCommentsAndStrings)
     EXPECT_EQ(wordAt("this.x"), QByteArray("this"));
     EXPECT_EQ(wordAt("it\\'s"), QByteArray("it\\"));
 
-    EXPECT_EQ(StyleAt(editor, at("var ")), int(QsciLexerCPP::Keyword));
-    EXPECT_NE(StyleAt(editor, at("Var ")), int(QsciLexerCPP::Keyword));
+    EXPECT_EQ(StyleAt(editor, at("var ")), int(CCodeEditLexer::Keyword));
+    EXPECT_NE(StyleAt(editor, at("Var ")), int(CCodeEditLexer::Keyword));
     EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, static_cast<unsigned long>(StyleAt(editor, at("var ")))),
               0xFFFFFFl);
+}
+
+// A script is coloured by the add-on's keywords and blocks alone, which
+// know no C preprocessor, C# strings or line continuations: a line comment
+// or a string ends with its line even after a backslash (a Windows path),
+// "@" before a string is a character of its own, and a line that starts
+// with "#" has its keywords, strings and comments coloured as any other.
+TEST_F(CodeEditControl, OnlyTheAddOnsKeywordsAndBlocksColourAScript)
+{
+    QsciScintilla& editor = Editor("Script");
+    const QString text = QStringLiteral(
+        "// scripts in C:\\Scripts\\\n"                        // 0
+        "var afterComment = 1;\n"                                // 1
+        "s = \"ends with a backslash\\\n"                        // 2
+        "var afterString = 2;\n"                                 // 3
+        "p = @\"verbatim\" + q;\n"                               // 4
+        "r = @\"unclosed\n"                                      // 5
+        "var afterUnclosed = 3;\n"                               // 6
+        "#define NAME \"value\" // note\n"                       // 7
+        "# var hashed = 'x';\n"                                  // 8
+        "#include <file.js>\n"                                   // 9
+        "var afterInclude = 4;\n"                                // 10
+        "t = 'single\\\n"                                        // 11
+        "var afterSingle = 5;\n");                               // 12
+    Code("Script").SetText(text);
+    StyleAll(editor);
+    ExpectColours(editor, {
+        {"Scripts\\\n", kGreen},
+        {"var afterComment", kBlue},
+        {"afterComment", kBlack},
+        {"backslash", kRed},
+        {"var afterString", kBlue},
+        {"@\"verbatim", kBlack},
+        {"\"verbatim", kRed},
+        {"verbatim\"", kRed},
+        {"+ q", kBlack},
+        {"\"unclosed", kRed},
+        {"var afterUnclosed", kBlue},
+        {"#define", kBlack},
+        {"NAME", kBlack},
+        {"\"value", kRed},
+        {"// note", kGreen},
+        {"var hashed", kBlue},
+        {"'x'", kRed},
+        {"#include", kBlack},
+        {"<file", kBlack},
+        {"var afterInclude", kBlue},
+        {"'single", kRed},
+        {"var afterSingle", kBlue},
+    });
 }
 
 // Brace blocks, nested, and block comments fold with a click on their
@@ -260,19 +326,13 @@ TEST_F(CodeEditControl, AClickOnTheFoldMarginFoldsBlocks)
                                           "// four\n"           // 8
                                           "x;\n"));             // 9
     StyleAll(editor);
-    const auto isHeader = [&](int line) {
-        return (editor.SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line))
-                & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG)
-            != 0;
-    };
+    const auto isHeader = [&](int line) { return IsFoldHeader(editor, line); };
     EXPECT_TRUE(isHeader(0));
     EXPECT_TRUE(isHeader(1));
     EXPECT_TRUE(isHeader(5));
     for (int line : {2, 3, 4, 6, 7, 8, 9})
         EXPECT_FALSE(isHeader(line)) << line;
-    const auto visible = [&](int line) {
-        return editor.SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)) != 0;
-    };
+    const auto visible = [&](int line) { return IsLineVisible(editor, line); };
     const auto clickMargin = [&](int line) {
         const int y = int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0ul,
                                                editor.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
@@ -326,6 +386,44 @@ TEST_F(CodeEditControl, AClickOnTheFoldMarginFoldsBlocks)
     EXPECT_TRUE(visible(8));
     EXPECT_FALSE(Code("Script").ToggleFold(7));
     EXPECT_FALSE(Code("Script").ToggleFold(99));
+}
+
+// The outline follows its own marks: a line comment ends with its line
+// (a backslash at its end does not carry it on), so the block after it
+// folds; it hides the marks after it on its line, also when it stands in
+// a string, for the outline knows no strings: a brace or a comment mark
+// in a string opens a block as anywhere else.
+TEST_F(CodeEditControl, FoldingFollowsTheOutlineMarks)
+{
+    QsciScintilla& editor = Editor("Script");
+    Code("Script").SetText(QStringLiteral("// C:\\Scripts\\\n"             // 0
+                                          "function f() {\n"               // 1
+                                          "    var open = \"{\";\n"        // 2
+                                          "    }\n"                        // 3
+                                          "}\n"                            // 4
+                                          "u = \"http://x\"; if (a) {\n"   // 5
+                                          "b();\n"                         // 6
+                                          "c = \"/*\";\n"                  // 7
+                                          "d();\n"                         // 8
+                                          "e = \"*/\";\n"                  // 9
+                                          "x;\n"));                        // 10
+    StyleAll(editor);
+    const auto isHeader = [&](int line) { return IsFoldHeader(editor, line); };
+    for (int line = 0; line <= 10; ++line) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(isHeader(line), line == 1 || line == 2 || line == 7);
+    }
+    EXPECT_FALSE(CCodeEditLexer::FoldsComment(editor, 1));
+    EXPECT_TRUE(CCodeEditLexer::FoldsComment(editor, 7)) << "a folded comment shows \"/**/\"";
+    const auto visible = [&](int line) { return IsLineVisible(editor, line); };
+    ASSERT_TRUE(Code("Script").ToggleFold(1));
+    for (int line : {2, 3, 4})
+        EXPECT_FALSE(visible(line)) << line;
+    EXPECT_TRUE(visible(5));
+    ASSERT_TRUE(Code("Script").ToggleFold(7));
+    EXPECT_FALSE(visible(8));
+    EXPECT_FALSE(visible(9));
+    EXPECT_TRUE(visible(10));
 }
 
 // Typing ".", "t" or a capital letter sends the window the private message

@@ -16,10 +16,13 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -169,10 +172,30 @@ TEST_F(DateTimeControl, FrameAndDefaultHeight)
     EXPECT_FALSE(Control("DateOff").Widget()->isEnabled());
 }
 
-// Custom formats the picker cannot show as written still open: a format
-// without any field shows the short date, with a diagnostic; a format of
-// 10,000 characters shows its first part.
-TEST_F(DateTimeControl, CustomFormatsItCannotShowAsWritten)
+// An up-down picker shows its text where a calendar picker shows it: in the
+// client area inside the sunken edge, up to its buttons.
+TEST_F(DateTimeControl, BothKindsOfPickerShowTheirTextAtOnePlace)
+{
+    OpenPickers();
+    const QRect calendar = Control("Short").Edit()->findChild<QLineEdit*>()->geometry();
+    for (const char* id : {"Time", "None"}) {
+        SCOPED_TRACE(id);
+        QDateTimeEdit* edit = Control(id).Edit();
+        ASSERT_FALSE(edit->calendarPopup());
+        const QRect field = edit->findChild<QLineEdit*>()->geometry();
+        EXPECT_EQ(field.topLeft(), calendar.topLeft());
+        EXPECT_EQ(field.height(), calendar.height());
+        // The field runs up to the up-down buttons, which are narrower than
+        // the calendar's drop-down button.
+        EXPECT_GT(field.right(), calendar.right());
+        EXPECT_LT(field.right(), edit->width() - 10);
+    }
+}
+
+// A custom format without any date or time field shows its text as the
+// platform's picker does, whatever the date, and the check tells the author;
+// a format of 10,000 characters shows its first part.
+TEST_F(DateTimeControl, CustomFormatsWithoutFieldsShowTheirText)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("formats.xml"));
@@ -181,20 +204,54 @@ TEST_F(DateTimeControl, CustomFormatsItCannotShowAsWritten)
         longFormat += QStringLiteral("dd MMMM yyyy ");
     longFormat.truncate(10000);
     ASSERT_TRUE(TestSupport::WriteUtf16File(
-        file, QStringLiteral("<Interfaces Name='Formats' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>"
-                             "<Window Id='W'><Position Width='300' Height='100'/><Controls>"
+        file, QStringLiteral("<Interfaces Name='Formats' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'>\n"
+                             "<Window Id='W'><Position Width='300' Height='100'/><Controls>\n"
                              "<Control xsi:type='DateTimeControl' Id='Words'><Position Left='5' Top='5' Width='200'/>"
-                             "<Format><Custom>'Today' QQ</Custom></Format></Control>"
-                             "<Control xsi:type='DateTimeControl' Id='Long'><Position Left='5' Top='25' Width='200'/>"
-                             "<Format><Custom>%1</Custom></Format></Control>"
+                             "<Format><Custom>'Today' QQ</Custom></Format></Control>\n"
+                             "<Control xsi:type='DateTimeControl' Id='Quote'><Position Left='5' Top='25' Width='200'/>"
+                             "<Attributes><AllowCalendar>false</AllowCalendar></Attributes>"
+                             "<Format><Custom>'It''s -- '''</Custom></Format></Control>\n"
+                             "<Control xsi:type='DateTimeControl' Id='Empty'><Position Left='5' Top='45' Width='200'/>"
+                             "<Format><Custom></Custom></Format></Control>\n"
+                             "<Control xsi:type='DateTimeControl' Id='Long'><Position Left='5' Top='65' Width='200'/>"
+                             "<Format><Custom>%1</Custom></Format></Control>\n"
                              "</Controls></Window></Interfaces>")
                   .arg(longFormat)));
     Open(file, QStringLiteral("W"));
-    EXPECT_EQ(Shown("Words").toStdString(), "5 Mar 2026");
-    EXPECT_TRUE(window->Diagnostics().join(u'\n').contains(QStringLiteral("\"Words\" cannot show the format")))
-        << qPrintable(window->Diagnostics().join(u'\n'));
+    EXPECT_EQ(Shown("Words").toStdString(), "Today QQ");
+    EXPECT_EQ(Shown("Quote").toStdString(), "It's -- '");
+    EXPECT_EQ(Shown("Empty").toStdString(), "");
+    // The picker keeps its date; stepping it or typing leaves the text.
+    QDateTimeEdit* words = Control("Words").Edit();
+    EXPECT_EQ(words->dateTime(), kShown);
+    words->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(words, Qt::Key_Up);
+    QTest::keyClicks(words, QStringLiteral("7"));
+    EXPECT_EQ(Shown("Words").toStdString(), "Today QQ");
+    words->clearFocus();
+    EXPECT_EQ(Shown("Words").toStdString(), "Today QQ");
+    EXPECT_TRUE(words->dateTime().isValid());
     EXPECT_TRUE(Shown("Long").startsWith(QStringLiteral("05 March 2026 05 March 2026 ")));
     EXPECT_LT(Control("Long").DisplayFormat().size(), 2 * kMaxPickerFormatLength);
+
+    const TestSupport::CCliResult check = TestSupport::RunCli({QStringLiteral("check"), file});
+    const QString message = QStringLiteral("warning: The custom format of the date-time control \"%1\" has no date or "
+                                           "time field; the control shows the text \"%2\" whatever its date");
+    struct CRow
+    {
+        int Line;
+        const char* Id;
+        const char* Text;
+    };
+    for (const CRow& row : {CRow{3, "Words", "Today QQ"}, CRow{4, "Quote", "It's -- '"}, CRow{5, "Empty", ""}}) {
+        SCOPED_TRACE(row.Id);
+        const QString place = QStringLiteral("%1:%2:").arg(file).arg(row.Line);
+        const QString text = message.arg(QLatin1String(row.Id), QString::fromUtf8(row.Text));
+        const QStringList lines = check.Out.split(u'\n');
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.startsWith(place) && line.endsWith(text);
+        })) << check.Out.toStdString();
+    }
 }
 
 TEST(DateTimeRenderOptions, BadValuesAreUsageErrors)

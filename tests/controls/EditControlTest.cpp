@@ -111,6 +111,8 @@ protected:
         controls += ControlXml("RichEditControl", "PlainRich", 170, 200, 150, 60, QString());
         controls += ControlXml("RichEditControl", "RichDigits", 330, 200, 100, 60,
                                Attributes("<NumbersOnly>true</NumbersOnly>"));
+        controls += ControlXml("RichEditControl", "RichSecretDigits", 440, 100, 70, 0,
+                               Attributes("<IsPassword>true</IsPassword><NumbersOnly>true</NumbersOnly>"));
         controls += ControlXml("RichEditControl", "Wrap", 120, 270, 90, 40, QString());
         controls += ControlXml("RichEditControl", "NoWrap", 215, 270, 90, 40,
                                Attributes("<HorizontalScroll>true</HorizontalScroll>"));
@@ -118,6 +120,14 @@ protected:
                                Attributes("<AlwaysShowScrollBars>true</AlwaysShowScrollBars>"));
         controls += ControlXml("EditControl", "NoBar", 440, 200, 70, 60,
                                Attributes("<Multiline>true</Multiline><VScroll>false</VScroll>"));
+        controls += ControlXml("EditControl", "Memo", 530, 40, 150, 50,
+                               Attributes("<Multiline>true</Multiline>")
+                                   + QStringLiteral("<DefaultText>Memo text</DefaultText>"));
+        controls += ControlXml("RichEditControl", "RichMemo", 530, 100, 150, 50,
+                               Attributes("<TextMode>Rich Text</TextMode>")
+                                   + QStringLiteral("<DefaultText>{\\rtf1 Rich {\\b memo}}</DefaultText>"));
+        controls += ControlXml("RichEditControl", "PlainMemo", 530, 160, 150, 50,
+                               QStringLiteral("<DefaultText>Plain memo</DefaultText>"));
         controls += ControlXml("ButtonControl", "OK", 400, 290, 90, 24,
                                Attributes("<IsDefault>true</IsDefault>") + QStringLiteral("<Caption>OK</Caption>"));
         // The same kind of box in dialog units, without a height.
@@ -184,29 +194,40 @@ TEST_F(EditControl, TypingFillsSingleAndMultiLineBoxes)
     EXPECT_EQ(Rich("PlainRich").Text(), QStringLiteral("Rich"));
 }
 
-TEST_F(EditControl, DefaultTextIsTheFirstContentAndThePlaceholder)
+// The default text is a box's first content and nothing more: once the
+// user empties the box it is blank, in every kind of box.
+TEST_F(EditControl, AnEmptiedBoxIsBlank)
 {
-    auto* name = qobject_cast<QLineEdit*>(Widget("Name"));
-    ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->text(), QStringLiteral("Your name"));
-    const QImage filled = Shown("Name");
-    // Emptied, the box still shows the default text, in the placeholder's
-    // paler colour: the box is not blank.
-    Focus("Name");
-    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(name, Qt::Key_Delete);
-    EXPECT_TRUE(name->text().isEmpty());
-    EXPECT_EQ(name->placeholderText(), QStringLiteral("Your name"));
-    Focus("Units");
-    const QImage emptied = Shown("Name");
-    const QRect inner = Control("Name").InnerRect();
-    const QRgb base = emptied.pixel(inner.right() - 2, inner.bottom() - 1);
-    int inked = 0;
-    for (int x = inner.left(); x < inner.left() + 60; ++x)
-        for (int y = inner.top(); y <= inner.bottom(); ++y)
-            inked += emptied.pixel(x, y) != base ? 1 : 0;
-    EXPECT_GT(inked, 20) << "the placeholder is drawn";
-    EXPECT_NE(emptied, filled) << "but not as the text itself";
+    struct Row
+    {
+        const char* Id;
+        const char* DefaultText;
+    };
+    const Row rows[] = {
+        {"Name", "Your name"},
+        {"Memo", "Memo text"},
+        {"RichMemo", "Rich memo"},
+        {"PlainMemo", "Plain memo"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Id);
+        const bool rich = Control(row.Id).GetInfo().Kind == EControlKind::RichEdit;
+        EXPECT_EQ(rich ? Rich(row.Id).Text() : Edit(row.Id).Text(), QLatin1String(row.DefaultText));
+        QWidget* widget = Focus(row.Id);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        EXPECT_TRUE((rich ? Rich(row.Id).Text() : Edit(row.Id).Text()).isEmpty());
+        // Away from the box, so that no caret blinks in it.
+        Focus("Units");
+        const QImage emptied = Shown(row.Id);
+        const QRect inner = Control(row.Id).InnerRect();
+        const QRgb base = emptied.pixel(inner.left() + 1, inner.bottom() - 1);
+        int inked = 0;
+        for (int x = inner.left(); x < inner.left() + 60; ++x)
+            for (int y = inner.top(); y < inner.top() + 15; ++y)
+                inked += emptied.pixel(x, y) != base ? 1 : 0;
+        EXPECT_EQ(inked, 0) << "nothing is drawn where the text was";
+    }
 }
 
 TEST_F(EditControl, PasswordEchoHidesTheTextAndShowsNoPlaceholder)
@@ -233,24 +254,44 @@ TEST_F(EditControl, PasswordEchoHidesTheTextAndShowsNoPlaceholder)
 
 TEST_F(EditControl, NumbersOnlyRefusesEverythingButDigits)
 {
-    for (const char* id : {"Digits", "DigitsMulti", "RichDigits"}) {
+    for (const char* id : {"Digits", "DigitsMulti"}) {
         SCOPED_TRACE(id);
         QWidget* widget = Focus(id);
         QTest::keyClicks(widget, QStringLiteral("a1b2 -3"));
-        const QString typed = Control(id).GetInfo().Kind == EControlKind::RichEdit ? Rich(id).Text() : Edit(id).Text();
-        EXPECT_EQ(typed, QStringLiteral("123"));
+        EXPECT_EQ(Edit(id).Text(), QStringLiteral("123"));
 
         // Pasted text that is not all digits is refused too.
         QApplication::clipboard()->setText(QStringLiteral("4x5"));
         QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
         QApplication::clipboard()->setText(QStringLiteral("45"));
         QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
-        const QString pasted = Control(id).GetInfo().Kind == EControlKind::RichEdit ? Rich(id).Text() : Edit(id).Text();
-        EXPECT_EQ(pasted, QStringLiteral("12345"));
+        EXPECT_EQ(Edit(id).Text(), QStringLiteral("12345"));
     }
     // Backspace still works in a digits-only box.
     QTest::keyClick(Widget("DigitsMulti"), Qt::Key_Backspace);
     EXPECT_EQ(Edit("DigitsMulti").Text(), QStringLiteral("1234"));
+}
+
+// On a rich edit the style bit of `NumbersOnly` keeps the scroll bars
+// visible and filters nothing: the box takes letters typed and pasted, and
+// shows its vertical bar while its text is short, as one that always shows
+// its scroll bars does.
+TEST_F(EditControl, ARichEditsNumbersOnlyKeepsItsScrollBarsAndTakesEveryCharacter)
+{
+    for (const char* id : {"RichDigits", "RichSecretDigits"}) {
+        SCOPED_TRACE(id);
+        QWidget* widget = Focus(id);
+        QTest::keyClicks(widget, QStringLiteral("a1b2 -3"));
+        EXPECT_EQ(Rich(id).Text(), QStringLiteral("a1b2 -3"));
+        QApplication::clipboard()->setText(QStringLiteral("4x5"));
+        QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Rich(id).Text(), QStringLiteral("a1b2 -34x5"));
+    }
+    QApplication::processEvents();
+    auto* area = qobject_cast<QAbstractScrollArea*>(Widget("RichDigits"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisibleTo(area)) << "shown although the text fits";
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisibleTo(area)) << "the box has no horizontal bar to keep";
 }
 
 TEST_F(EditControl, ReadOnlyRefusesTypingButSelectsAndCopies)
@@ -496,10 +537,81 @@ TEST(RichEditDefaultText, RichTextFormatShowsFormattedOnlyInRichTextMode)
     EXPECT_GE(cursor.charFormat().fontWeight(), QFont::Bold) << "\\b makes the first word bold";
     cursor.setPosition(7);
     EXPECT_LT(cursor.charFormat().fontWeight(), QFont::Bold);
-    EXPECT_EQ(rich->placeholderText(), QStringLiteral("Bold plain"));
 
     EXPECT_EQ(edit("Plain")->toPlainText(), rtf) << "plain text mode shows the text as written";
     EXPECT_EQ(edit("Broken")->toPlainText(), broken) << "a malformed text shows as written";
+}
+
+// The text limit of a rich edit holds for what the box shows, not for the
+// file's characters: a rich text made long by a generator group or an
+// embedded picture still shows formatted, and one whose content is too
+// long shows the first part of its content, formatted. `check` names
+// only the box whose content was cut, with its content's length. Plain
+// text mode shows any text as written, cut to the limit.
+TEST(RichEditDefaultText, TheLimitHoldsForTheContentOfARichText)
+{
+    const QString generator = QStringLiteral("{\\*\\generator %1;}").arg(QString(40000, u'g'));
+    const QString picture = QStringLiteral("{\\pict\\pngblip %1}").arg(QString(50000, u'0'));
+    const QString longContent = QString(kEditMaxDefaultTextLength + 100, u'w');
+    const QString generated = QStringLiteral("{\\rtf1%1\\b Bold\\b0  after a generator}").arg(generator);
+    const QString pictured = QStringLiteral("{\\rtf1 Before%1 after a picture}").arg(picture);
+    const QString tooLong = QStringLiteral("{\\rtf1 \\b %1}").arg(longContent);
+    // A character of two code units across the limit is left out whole.
+    const QString pairAcross =
+        QStringLiteral("{\\rtf1 %1\U0001F600 end}").arg(QString(kEditMaxDefaultTextLength - 1, u'p'));
+    QString controls;
+    // The text mode comes after the text here: it still decides how the
+    // text is read.
+    controls += ControlXml("RichEditControl", "Generated", 10, 40, 150, 40,
+                           QStringLiteral("<DefaultText>%1</DefaultText>").arg(generated)
+                               + Attributes("<TextMode>Rich Text</TextMode>"));
+    controls += ControlXml("RichEditControl", "Pictured", 170, 40, 150, 40,
+                           Attributes("<TextMode>Rich Text</TextMode>")
+                               + QStringLiteral("<DefaultText>%1</DefaultText>").arg(pictured));
+    controls += ControlXml("RichEditControl", "TooLong", 330, 40, 150, 40,
+                           Attributes("<TextMode>Rich Text</TextMode>")
+                               + QStringLiteral("<DefaultText>%1</DefaultText>").arg(tooLong));
+    controls += ControlXml("RichEditControl", "PairAcross", 170, 100, 150, 40,
+                           Attributes("<TextMode>Rich Text</TextMode>")
+                               + QStringLiteral("<DefaultText>%1</DefaultText>").arg(pairAcross));
+    controls += ControlXml("RichEditControl", "PlainMode", 10, 100, 150, 40,
+                           QStringLiteral("<DefaultText>%1</DefaultText>").arg(generated));
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("long.xml"));
+    ASSERT_TRUE(TestSupport::WriteUtf16File(path, WindowXml(controls)));
+
+    const TestSupport::CCliResult check = TestSupport::RunCli({QStringLiteral("check"), path}, folder.path());
+    EXPECT_EQ(check.ExitCode, 0) << check.Out.toStdString();
+    EXPECT_TRUE(check.Out.contains(QStringLiteral("The default text of the rich edit \"TooLong\" has %1 characters; "
+                                                  "only the first %2 are shown")
+                                       .arg(longContent.size())
+                                       .arg(kEditMaxDefaultTextLength)))
+        << check.Out.toStdString();
+    EXPECT_TRUE(check.Out.contains(QStringLiteral("\"PlainMode\""))) << "plain text mode counts the file's characters";
+    EXPECT_FALSE(check.Out.contains(QStringLiteral("\"Generated\""))) << check.Out.toStdString();
+    EXPECT_FALSE(check.Out.contains(QStringLiteral("\"Pictured\""))) << check.Out.toStdString();
+
+    std::unique_ptr<CInterfaceWindow> window;
+    const QString failure = TestSupport::OpenLiveWindow(path, QStringLiteral("Live"), window);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    const auto edit = [&](const char* id) {
+        return qobject_cast<QTextEdit*>(window->FindControl(QLatin1String(id))->Widget());
+    };
+    const auto boldAt = [&](const char* id, int position) {
+        QTextCursor cursor(edit(id)->document());
+        cursor.setPosition(position);
+        return cursor.charFormat().fontWeight() >= QFont::Bold;
+    };
+    ASSERT_NE(edit("Generated"), nullptr);
+    EXPECT_EQ(edit("Generated")->toPlainText(), QStringLiteral("Bold after a generator"));
+    EXPECT_TRUE(boldAt("Generated", 2));
+    EXPECT_EQ(edit("Pictured")->toPlainText(), QStringLiteral("Before after a picture"));
+    EXPECT_EQ(edit("TooLong")->toPlainText(), longContent.left(kEditMaxDefaultTextLength));
+    EXPECT_TRUE(boldAt("TooLong", 100)) << "the first part of the content, formatted";
+    EXPECT_EQ(edit("PairAcross")->toPlainText(), QString(kEditMaxDefaultTextLength - 1, u'p'));
+    const QString plain = edit("PlainMode")->toPlainText();
+    EXPECT_EQ(plain.size(), kEditMaxDefaultTextLength);
+    EXPECT_TRUE(plain.startsWith(QStringLiteral("{\\rtf1{\\*\\generator ggg"))) << "shown as written";
 }
 
 // Scroll bars and line breaks as the definition asks, with the text a

@@ -100,6 +100,8 @@ TEST(DateTimeReader, Fields)
         bool AllowCalendar = true;
         bool ShowNone = false;
         quint32 BorderColor = 0;
+        // What the reader tells the author, if anything.
+        const char* Warning = nullptr;
     } const rows[] = {
         {"defaults", "", D::kFormatShortDate},
         {"long date, in any case", "<Format><Predefined>longDATE</Predefined></Format>", D::kFormatLongDate},
@@ -108,7 +110,10 @@ TEST(DateTimeReader, Fields)
         {"date and time", "<Format><Predefined>DateTime</Predefined></Format>", D::kFormatDateTime},
         {"custom, with its escapes processed", "<Format><Custom>dd\\tMM' 'yyyy</Custom></Format>", D::kFormatCustom,
          "dd\tMM' 'yyyy"},
-        {"an empty custom format", "<Format><Custom/></Format>", D::kFormatCustom, ""},
+        // The picker shows an empty field whatever its date.
+        {"an empty custom format", "<Format><Custom/></Format>", D::kFormatCustom, "", true, false, 0,
+         "The custom format of the date-time control \"Ctl\" has no date or time field; the control shows the text "
+         "\"\" whatever its date"},
         {"the later format wins", "<Format><Custom>d</Custom></Format><Format><Predefined>Time</Predefined></Format>",
          D::kFormatTime, "d"},
         {"attributes and border colour",
@@ -127,7 +132,8 @@ TEST(DateTimeReader, Fields)
         EXPECT_EQ(picker.AllowCalendar, row.AllowCalendar);
         EXPECT_EQ(picker.ShowNone, row.ShowNone);
         EXPECT_EQ(picker.BorderColor, CArgb(row.BorderColor));
-        EXPECT_TRUE(diagnostics.Messages.isEmpty()) << qPrintable(diagnostics.Messages.join(u'\n'));
+        EXPECT_EQ(diagnostics.Messages,
+                  row.Warning == nullptr ? QStringList() : QStringList{QString::fromUtf8(row.Warning)});
     }
 }
 

@@ -16,14 +16,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -53,6 +56,22 @@ std::shared_ptr<CLinkInfo> MakeLink(const char* id, const CPlacement& placement,
     info->Align = align;
     info->Underline = underline;
     return info;
+}
+
+// One link for each caption, one below the other from the window's top,
+// each `right` pixels wide from the left; their ids are the prefix and
+// their top edge.
+std::vector<std::shared_ptr<CLinkInfo>> StackedLinks(const char* prefix, const std::vector<QString>& captions,
+                                                     int right)
+{
+    std::vector<std::shared_ptr<CLinkInfo>> links;
+    int top = 4;
+    for (const QString& caption : captions) {
+        const QByteArray id = prefix + QByteArray::number(top);
+        links.push_back(MakeLink(id.constData(), PixelPlacement(10, top, right, top + 16), caption));
+        top += 18;
+    }
+    return links;
 }
 
 class LinkControl : public ::testing::Test
@@ -414,6 +433,42 @@ TEST_F(LinkControl, ActivationOpensWebAndMailAddresses)
     EXPECT_TRUE(notices.isEmpty()) << qPrintable(notices.join(u'\n'));
 }
 
+// Some mail programs attach the local file that an "attach" or
+// "attachment" parameter of a mail address names: the desktop gets the
+// address without them, whatever their case or encoding, and with the
+// other parameters as written.
+TEST_F(LinkControl, AMailAddressReachesTheDesktopWithoutAttachments)
+{
+    struct CRow
+    {
+        const char* Caption;
+        const char* Handed;
+    };
+    const CRow rows[] = {
+        {"mailto:author@example.org?attach=/etc/passwd", "mailto:author@example.org"},
+        {"mailto:author@example.org?subject=Hi&attachment=file:///home/me/.ssh/id_rsa&body=Text%20here",
+         "mailto:author@example.org?subject=Hi&body=Text%20here"},
+        {"MAILTO:author@example.org?ATTACH=%2Fetc%2Fpasswd&cc=b@example.org", "mailto:author@example.org?cc=b@example.org"},
+        {"mailto:author@example.org?%61ttach=/etc/passwd&Attachment&subject=x", "mailto:author@example.org?subject=x"},
+        {"mailto:author@example.org?subject=attach=keeps", "mailto:author@example.org?subject=attach=keeps"},
+    };
+    std::vector<QString> captions;
+    for (const CRow& row : rows)
+        captions.push_back(QString::fromUtf8(row.Caption));
+    const auto links = StackedLinks("M", captions, 350);
+    Build(links);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        SCOPED_TRACE(rows[i].Caption);
+        QWidget* link = Link(links[i]->Id.toLatin1().constData())->Widget();
+        link->setFocus(Qt::TabFocusReason);
+        Key(link, QEvent::KeyPress, Qt::Key_Space);
+        Key(link, QEvent::KeyRelease, Qt::Key_Space);
+        ASSERT_EQ(desktop.Urls.size(), qsizetype(i + 1));
+        EXPECT_EQ(desktop.Urls[qsizetype(i)].toString(QUrl::FullyEncoded), QLatin1String(rows[i].Handed));
+    }
+    EXPECT_TRUE(notices.isEmpty()) << qPrintable(notices.join(u'\n'));
+}
+
 // An address the desktop does not take is told apart from a refused one.
 TEST_F(LinkControl, ALinkTheDesktopCannotOpenSaysSo)
 {
@@ -494,13 +549,10 @@ TEST_F(LinkControl, RefusedAddressesOpenNothing)
         // Fitted to nothing, the link is two pixels square, and still a link.
         {"", "the link has no address"},
     };
-    std::vector<std::shared_ptr<CLinkInfo>> links;
-    int top = 4;
-    for (const CRow& row : rows) {
-        const QByteArray id = "L" + QByteArray::number(top);
-        links.push_back(MakeLink(id.constData(), PixelPlacement(10, top, 300, top + 16), QString::fromUtf8(row.Caption)));
-        top += 18;
-    }
+    std::vector<QString> captions;
+    for (const CRow& row : rows)
+        captions.push_back(QString::fromUtf8(row.Caption));
+    const auto links = StackedLinks("L", captions, 300);
     Build(links);
     for (std::size_t i = 0; i < links.size(); ++i) {
         SCOPED_TRACE(rows[i].Caption);
@@ -517,6 +569,52 @@ TEST_F(LinkControl, RefusedAddressesOpenNothing)
     EXPECT_EQ(Geometry(links.back()->Id.toLatin1().constData()).size(), QSize(2, 2));
     EXPECT_EQ(commands.size(), qsizetype(links.size()));
     EXPECT_TRUE(desktop.Urls.isEmpty()) << desktop.Urls.first().toString().toStdString();
+}
+
+// A caption of 1 MB of mnemonics ("&a" over and over) in a 1 MB file is
+// listed, dumped, checked and drawn as any file is: every command ends
+// well within the tools' patience, and the picture underlines the text.
+TEST(LinkBadInput, ACaptionOfAMegabyteOfMnemonicsIsHandledByEveryCommand)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("mnemonics.xml"));
+    QString caption;
+    caption.reserve(1 << 19);
+    while (caption.size() < (1 << 19))
+        caption += QStringLiteral("&a");
+    ASSERT_TRUE(TestSupport::WriteUtf16File(
+        file, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Interfaces Name='Links' "
+                             "xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'><Window Id='W'><WindowTmpl/>"
+                             "<Position Width='200' Height='60'/><Controls>"
+                             "<Control xsi:type='LinkControl' Id='Amps'><Position Left='4' Top='4' Width='100'/>"
+                             "<Attributes><Underline>Never</Underline></Attributes><Caption><![CDATA[%1]]></Caption></Control></Controls></Window></Interfaces>\n")
+                  .arg(caption)));
+    ASSERT_GE(QFileInfo(file).size(), 1 << 20);
+    const QString picture = folder.filePath(QStringLiteral("mnemonics.png"));
+    const QStringList commands[] = {
+        {QStringLiteral("list"), file},
+        {QStringLiteral("dump"), file},
+        {QStringLiteral("check"), file},
+        {QStringLiteral("render"), file, QStringLiteral("W"), picture},
+    };
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.first().toStdString());
+        const TestSupport::CCliResult result = TestSupport::RunCli(command);
+        EXPECT_EQ(result.ExitCode, 0) << result.Out.left(400).toStdString() << result.Err.left(400).toStdString();
+    }
+    const QImage drawn = QImage(picture).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(drawn.isNull());
+    // The link reaches the window's right edge. It is never underlined as a
+    // link, so the one unbroken row of ink is its mnemonics' underlines.
+    int longestRow = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < drawn.width(); ++x) {
+            run = qGray(drawn.pixel(x, y)) < 140 ? run + 1 : 0;
+            longestRow = std::max(longestRow, run);
+        }
+    }
+    EXPECT_GT(longestRow, drawn.width() * 3 / 4);
 }
 
 } // namespace

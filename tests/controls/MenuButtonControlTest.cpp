@@ -1,8 +1,9 @@
 // The menu button on a real window, driven by real mouse and key events: a
 // click opens the menu where its placement says, with the window's menu
 // flag up meanwhile; a chosen entry reaches the window's CommandReported
-// signal with its command id; a click right after the menu closed does not
-// reopen it; the hot face is tinted in the accent colour. Pictures of each
+// signal with its command id once the click is over; a click right after
+// the menu closed does not reopen it; the hot face is tinted in the accent
+// colour. Pictures of each
 // placement with its menu open must match tests/data/menus/<placement>.png
 // (TESSARY_UPDATE_GOLDEN=1 rewrites them; a mismatch is kept beside the
 // build's other golden output).
@@ -11,6 +12,7 @@
 #include "controls/InterfaceMenu.h"
 #include "controls/InterfaceMenuButtonCtrl.h"
 #include "resources/DefaultFont.h"
+#include "tests/AnsweringWindow.h"
 #include "tests/TestSupport.h"
 #include "window/InterfaceWindow.h"
 
@@ -33,6 +35,7 @@ namespace {
 
 using C = CInterfaceMenuButtonCtrl;
 using CMenuItemInfo = CInterfaceMenu::CMenuItemInfo;
+using TestSupport::CAnsweringWindow;
 using TestSupport::PixelPlacement;
 
 constexpr CArgb kBaseColor{0xFF83C0D9u};
@@ -179,7 +182,7 @@ protected:
         definition->BackgroundColor = kBackground;
         for (auto& button : buttons)
             definition->Controls.push_back(button);
-        window = std::make_unique<CInterfaceWindow>(nullptr, true, kBaseColor);
+        window = std::make_unique<CAnsweringWindow>(nullptr, true, kBaseColor);
         ASSERT_TRUE(window->LoadDefinition(definition));
         ASSERT_TRUE(window->Create(nullptr, CInterfaceWindow::kOptionStandAlone, false));
         window->move(300, 240);
@@ -207,7 +210,7 @@ protected:
 
     static void ClickButton(C& control) { ClickAt(control.Widget(), control.Widget()->rect().center()); }
 
-    std::unique_ptr<CInterfaceWindow> window;
+    std::unique_ptr<CAnsweringWindow> window;
     std::vector<CReport> reports;
 };
 
@@ -329,11 +332,70 @@ TEST_F(MenuButtonControl, ChosenEntryIsReportedToTheWindow)
         ClickButton(control);
         EXPECT_TRUE(opened);
         EXPECT_FALSE(window->IsMenuOpen());
+        // The entry is a command of its own, which arrives once the click
+        // that opened the menu is over.
+        EXPECT_TRUE(reports.empty());
+        QCoreApplication::processEvents();
         if (row.Expected)
             EXPECT_EQ(reports, (std::vector<CReport>{*row.Expected}));
         else
             EXPECT_TRUE(reports.empty());
     }
+}
+
+// Before the menu shows, the window is asked about every entry, submenus'
+// entries included, in the order of their commands; an entry takes on what
+// an answer other than 0 filled in, and keeps it.
+TEST_F(MenuButtonControl, EntriesTakeTheStatesTheWindowFillsIn)
+{
+    Make({Button("Sample", SampleItems())});
+    C& control = Control("Sample");
+    using CState = CInterfaceMenu::CMenuItemState;
+    struct CAsked
+    {
+        QString ItemId;
+        int CommandId = 0;
+        bool operator==(const CAsked&) const = default;
+    };
+    std::vector<CAsked> asked;
+    window->Answer = [&asked](int message, const QVariant& first, const QVariant& second) -> qint64 {
+        if (message != CInterfaceMenu::kItemStateMessage)
+            return 0;
+        CState* state = second.value<CState*>();
+        if (state == nullptr)
+            return 0;
+        asked.push_back({first.toString(), state->CommandId});
+        const QString id = first.toString();
+        if (id == QLatin1String("Open"))
+            state->Checked = true;
+        else if (id == QLatin1String("Copy"))
+            state->Enabled = false;
+        else if (id == QLatin1String("Close"))
+            state->Label = QStringLiteral("Quit");
+        // Filled in, but the answer says it was not.
+        else if (id == QLatin1String("Paste"))
+            state->Enabled = false;
+        return id == QLatin1String("Paste") ? 0 : 1;
+    };
+    const auto entry = [&control](int command) { return control.Menu().CommandAction(command); };
+    bool checkedWhileOpen = false;
+    bool copyEnabledWhileOpen = true;
+    QString closeLabelWhileOpen;
+    OnceShown(control.Menu(), [&](QMenu& menu) {
+        checkedWhileOpen = entry(2450)->isCheckable() && entry(2450)->isChecked();
+        copyEnabledWhileOpen = entry(2451)->isEnabled();
+        closeLabelWhileOpen = entry(2453)->text();
+        SendKeys(&menu, {Qt::Key_Escape});
+    });
+    ClickButton(control);
+    const std::vector<CAsked> expected = {{"Open", 2450},  {"Copy", 2451}, {"Paste", 2452},
+                                          {"Close", 2453}, {"", 2454},     {"Blank", 2455}};
+    EXPECT_EQ(asked, expected);
+    EXPECT_TRUE(checkedWhileOpen) << "Open has a check mark";
+    EXPECT_FALSE(copyEnabledWhileOpen) << "Copy is greyed";
+    EXPECT_EQ(closeLabelWhileOpen, QStringLiteral("Quit"));
+    EXPECT_TRUE(entry(2452)->isEnabled()) << "an answer of 0 changes nothing";
+    EXPECT_FALSE(entry(2454)->isCheckable()) << "what the window left empty stays as built";
 }
 
 TEST_F(MenuButtonControl, ClickRightAfterTheMenuClosedDoesNotReopenIt)
@@ -419,6 +481,7 @@ TEST_F(MenuButtonControl, TenThousandEntriesOpenAndChoose)
     ClickButton(control);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_TRUE(screen.contains(opened)) << "the menu scrolls rather than leaving the screen";
+    QCoreApplication::processEvents();
     EXPECT_EQ(reports, (std::vector<CReport>{CReport{"Huge", 2450}}));
 }
 

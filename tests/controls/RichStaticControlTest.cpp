@@ -218,7 +218,17 @@ TEST_F(RichStaticPainterTest, TheEllipsisTakesTheColourOfTheLastCharacter)
         {"plain text", QStringLiteral("plain"), text},
         {"a red end", kLong, QColor(255, 0, 0)},
         {"an automatic colour at the end", QStringLiteral("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1 x\\cf0 y}"),
-         text},
+         QColor(255, 0, 0)},
+        {"plain characters at the end",
+         QStringLiteral("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1 x\\plain  y}"), QColor(255, 0, 0)},
+        {"a colour the table does not have at the end",
+         QStringLiteral("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1 x\\cf7 y}"), QColor(255, 0, 0)},
+        {"hidden text at the end",
+         QStringLiteral("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\\cf1 x{\\v\\cf2 y}}"),
+         QColor(255, 0, 0)},
+        {"only automatic colours", QStringLiteral("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf0 x}"), text},
+        {"a coloured character before a default one",
+         QStringLiteral("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}{\\cf1 x}y}"), text},
         {"a red end before an empty paragraph",
          QStringLiteral("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1 x\\par\\par}"), QColor(255, 0, 0)},
         {"nothing at all", QString(), text},
@@ -431,6 +441,120 @@ TEST_F(RichStaticControl, ThePictureFollowsTheRectangleAndTheWindowColour)
     EXPECT_FALSE(label.HasCachedPicture());
     QApplication::processEvents();
     EXPECT_EQ(Shown("Label").pixel(newCorner), SurfaceAt("Label", newCorner));
+}
+
+// Labels as narrow as a short word, over one plain colour: "Name:" fits
+// in 33 pixels, and blanks after it draw nothing, so they cannot run over;
+// a blank on a background of its own does. The "..." of a label that does
+// run over takes the colour of its last character that is neither hidden
+// nor of the automatic colour.
+const char* const kTrimFile = R"(<?xml version="1.0" encoding="UTF-16"?>
+<Interfaces Name="Trimmed labels" Version="1" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+  <Window Id="Trim">
+    <WindowTmpl><Corners Shape="Rectangular"/><Borders Type="None"/></WindowTmpl>
+    <TitleBar><AllowMinimize>false</AllowMinimize><AllowClose>false</AllowClose></TitleBar>
+    <Position Width="300" Height="200"><IsAbsolute>true</IsAbsolute><Units>AllPixels</Units></Position>
+    <Elements>
+      <Element xsi:type="FigureElement" Id="Ground">
+        <Position Left="0" Top="0" Width="300" Height="200"><Units>AllPixels</Units></Position>
+        <Figure><Rectangle/></Figure><Fill><PlainColor><Red>250</Red><Green>250</Green><Blue>210</Blue></PlainColor></Fill>
+      </Element>
+    </Elements>
+    <Controls>
+      <Control xsi:type="RichStaticControl" Id="Name"><Position Left="10" Top="10" Width="33"><Units>AllPixels</Units></Position><Caption>{\rtf1 Name:}</Caption></Control>
+      <Control xsi:type="RichStaticControl" Id="Space"><Position Left="50" Top="10" Width="33"><Units>AllPixels</Units></Position><Caption>{\rtf1 Name: }</Caption></Control>
+      <Control xsi:type="RichStaticControl" Id="Spaces"><Position Left="90" Top="10" Width="33"><Units>AllPixels</Units></Position><Caption>{\rtf1 Name:      }</Caption></Control>
+      <Control xsi:type="RichStaticControl" Id="Tab"><Position Left="130" Top="10" Width="33"><Units>AllPixels</Units></Position><Caption>{\rtf1 Name:\tab}</Caption></Control>
+      <Control xsi:type="RichStaticControl" Id="NoBreak"><Position Left="170" Top="10" Width="33"><Units>AllPixels</Units></Position><Caption>{\rtf1 Name:\~\~\~}</Caption></Control>
+      <Control xsi:type="RichStaticControl" Id="PlainNoBreak"><Position Left="210" Top="10" Width="33"><Units>AllPixels</Units></Position><Caption>Name:&#160;&#160;</Caption></Control>
+      <Control xsi:type="RichStaticControl" Id="Longer"><Position Left="250" Top="10" Width="33"><Units>AllPixels</Units></Position><Caption>{\rtf1 Names:}</Caption></Control>
+      <Control xsi:type="RichStaticControl" Id="Shaded"><Position Left="10" Top="40" Width="33"><Units>AllPixels</Units></Position><Caption>{\rtf1{\colortbl;\red255\green255\blue0;}\highlight1 Name:}</Caption></Control>
+      <Control xsi:type="RichStaticControl" Id="ShadedSpace"><Position Left="50" Top="40" Width="33"><Units>AllPixels</Units></Position><Caption>{\rtf1{\colortbl;\red255\green255\blue0;}\highlight1 Name:   }</Caption></Control>
+      <Control xsi:type="RichStaticControl" Id="AutoEnd"><Position Left="10" Top="70" Width="120"><Units>AllPixels</Units></Position><Caption>{\rtf1{\colortbl;\red255\green0\blue0;}\cf1 MMMMMMMMMMMMMMMMMMMMMMMM\cf0  end}</Caption></Control>
+      <Control xsi:type="RichStaticControl" Id="PlainEnd"><Position Left="10" Top="100" Width="120"><Units>AllPixels</Units></Position><Caption>{\rtf1{\colortbl;\red255\green0\blue0;}\cf1 MMMMMMMMMMMMMMMMMMMMMMMM\plain  end}</Caption></Control>
+      <Control xsi:type="RichStaticControl" Id="DefaultEnd"><Position Left="10" Top="130" Width="120"><Units>AllPixels</Units></Position><Caption>{\rtf1{\colortbl;\red255\green0\blue0;}{\cf1 MMMMMMMMMMMMMMMMMMMMMMMM} end}</Caption></Control>
+    </Controls>
+  </Window>
+</Interfaces>
+)";
+
+class RichStaticTrim : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { CDefaultFont::Create(); }
+
+    void SetUp() override
+    {
+        const QString file = folder.filePath(QStringLiteral("trim.xml"));
+        ASSERT_TRUE(TestSupport::WriteUtf16File(file, QString::fromUtf8(kTrimFile)));
+        const QString failure = TestSupport::OpenLiveWindow(file, QStringLiteral("Trim"), window);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        window->show();
+        QApplication::processEvents();
+    }
+
+    QImage Shown(const char* id)
+    {
+        const auto control = window->FindControl(QLatin1String(id));
+        EXPECT_NE(control, nullptr) << id;
+        return control->Widget()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<CInterfaceWindow> window;
+};
+
+TEST_F(RichStaticTrim, BlanksAtTheEndDoNotRunOver)
+{
+    const QImage name = Shown("Name");
+    ASSERT_EQ(name.size(), QSize(33, 21));
+    // A longer word does run over: its picture ends with "...", and so is
+    // not the picture of the word that fits.
+    ASSERT_NE(Shown("Longer"), name);
+    struct Row
+    {
+        const char* Id;
+        const char* Like;
+        bool Same;
+    };
+    const Row rows[] = {
+        {"Space", "Name", true},
+        {"Spaces", "Name", true},
+        {"Tab", "Name", true},
+        {"NoBreak", "Name", true},
+        {"PlainNoBreak", "Name", true},
+        // The text services fill a blank's background, which runs over.
+        {"ShadedSpace", "Shaded", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Id);
+        EXPECT_EQ(Shown(row.Id) == Shown(row.Like), row.Same);
+    }
+}
+
+TEST_F(RichStaticTrim, TheEllipsisTakesTheColourOfTheLastCharacterThatHasOne)
+{
+    struct Row
+    {
+        const char* Id;
+        bool Red;
+    };
+    // " end" has the automatic colour after \cf0 and after \plain, and the
+    // default colour (which is no automatic colour) after a group.
+    const Row rows[] = {{"AutoEnd", true}, {"PlainEnd", true}, {"DefaultEnd", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Id);
+        const QImage shown = Shown(row.Id);
+        const QFontMetrics metrics(CDefaultFont::Instance()->Font(), &shown);
+        const int width = metrics.horizontalAdvance(QStringLiteral("..."));
+        // The dots sit low in their place at the right edge, over the
+        // background that came back.
+        const QRect dots(shown.width() - width, 8, width, shown.height() - 8);
+        const int inked = CountPixels(shown, dots, [](QRgb p) { return qGray(p) < 200; });
+        const int red = CountPixels(shown, dots, IsReddish);
+        EXPECT_GE(inked, 3) << "there are dots";
+        EXPECT_EQ(red == inked, row.Red) << red << " of " << inked;
+    }
 }
 
 // ---- Bad input, as tessary-cli meets it -------------------------------------------

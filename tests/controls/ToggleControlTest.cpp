@@ -104,9 +104,11 @@ TEST_F(ToggleControl, ARadioUnchecksTheOthersOfItsGroup)
     Click("Between");
     EXPECT_EQ(Checks({"First", "Between", "Second"}), (std::vector<int>{1, 1, 0}));
 
-    // The check box among the radios belongs to their group.
+    // The check box between the radios starts a group, which the second
+    // radio joins: the first radio keeps its check, and the check box is
+    // unticked with the second radio's group.
     Click("Second");
-    EXPECT_EQ(Checks({"First", "Between", "Second"}), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(Checks({"First", "Between", "Second"}), (std::vector<int>{1, 0, 1}));
     EXPECT_EQ(Control("Tri").GetCheck(), 0);
 
     // A radio that starts a new group does not reach back.

@@ -353,4 +353,65 @@ TEST_F(AntiAliasedTextTest, HotkeyPrefixUnderlinesOrHidesTheMnemonic)
     EXPECT_GT(lowestShown, lowestPlain);
 }
 
+// A text of many mnemonics underlines each of them under its own
+// character, as a text with only that one mnemonic does, in both
+// behaviours; kerned pairs (AV, To) keep their kerning.
+TEST_F(AntiAliasedTextTest, EachOfManyMnemonicsIsUnderlinedUnderItsCharacter)
+{
+    const QString letters = QStringLiteral("AVAWTeToYo.j1");
+    const CFont classicFont(MakeDialogFont(QStringLiteral("Tahoma"), 8.0f));
+    const auto draw = [&](const QString& text, bool classic)
+    {
+        QImage canvas = MakeCanvas(160, 30, 0xFFFFFFFFu);
+        CGraphics graphics(canvas);
+        if (classic)
+        {
+            QRect rect(2, 2, 150, 20);
+            DrawClassicText(graphics, text, classicFont, rect, kDrawTextSingleLine, CArgb{0xFF000000u});
+        }
+        else
+        {
+            CStringFormat format = CStringFormat::GenericDefault();
+            format.HotkeyPrefix = EHotkeyPrefix::Show;
+            DrawString(graphics, text, m_font, QRectF(0, 0, 160, 30), format, CArgb{0xFF000000u});
+        }
+        return canvas;
+    };
+    // The pixels an underline changed.
+    const auto changed = [](const QImage& underlined, const QImage& plain)
+    {
+        QImage mask(plain.size(), QImage::Format_Mono);
+        mask.fill(0);
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                mask.setPixel(x, y, underlined.pixel(x, y) != plain.pixel(x, y) ? 1 : 0);
+        return mask;
+    };
+    for (const bool classic : {false, true})
+    {
+        SCOPED_TRACE(classic ? "classic" : "anti-aliased");
+        const QImage plain = draw(letters, classic);
+        QString all;
+        for (const QChar c : letters)
+            all += QLatin1Char('&') + c;
+        const QImage everyOne = changed(draw(all, classic), plain);
+        QImage eachAlone(plain.size(), QImage::Format_Mono);
+        eachAlone.fill(0);
+        for (qsizetype i = 0; i < letters.size(); ++i)
+        {
+            const QImage one = changed(draw(QString(letters).insert(i, QLatin1Char('&')), classic), plain);
+            for (int y = 0; y < one.height(); ++y)
+                for (int x = 0; x < one.width(); ++x)
+                    if (one.pixelIndex(x, y) == 1)
+                        eachAlone.setPixel(x, y, 1);
+        }
+        int underlined = 0;
+        for (int y = 0; y < everyOne.height(); ++y)
+            for (int x = 0; x < everyOne.width(); ++x)
+                underlined += everyOne.pixelIndex(x, y);
+        EXPECT_GT(underlined, 40) << "the underlines run under most of the text";
+        EXPECT_EQ(everyOne, eachAlone);
+    }
+}
+
 } // namespace
