@@ -30,18 +30,20 @@ const CEnumWord kUnitWords[] = {
 // rule that a far edge of -1 is "not given" and stays so.
 void ReplaceAxis(int& nearEdge, int& farEdge, int nearDistance, int farDistance, int extent, bool keepsUnset)
 {
+    // Distances and edges come from a file and may lie anywhere in the
+    // integer range, so the sums are worked out in 64 bits and limited.
     if (nearDistance != -1 && farDistance != -1) {
         nearEdge = nearDistance;
-        farEdge = extent - farDistance;
+        farEdge = ClampToInt(qint64(extent) - farDistance);
     } else if (nearDistance != -1) {
         nearEdge = nearDistance;
     } else if (farDistance != -1) {
         if (keepsUnset && farEdge == -1) {
-            nearEdge = extent - farDistance;
+            nearEdge = ClampToInt(qint64(extent) - farDistance);
         } else {
-            const int size = farEdge - nearEdge;
-            farEdge = extent - farDistance;
-            nearEdge = farEdge - size;
+            const qint64 size = qint64(farEdge) - nearEdge;
+            farEdge = ClampToInt(qint64(extent) - farDistance);
+            nearEdge = ClampToInt(farEdge - size);
         }
     }
 }
@@ -50,12 +52,12 @@ void ReplaceAxis(int& nearEdge, int& farEdge, int nearDistance, int farDistance,
 
 void CPlacement::Offset(int dx, int dy)
 {
-    Left += dx;
-    Top += dy;
+    Left = ClampToInt(qint64(Left) + dx);
+    Top = ClampToInt(qint64(Top) + dy);
     if (Right != -1)
-        Right += dx;
+        Right = ClampToInt(qint64(Right) + dx);
     if (Bottom != -1)
-        Bottom += dy;
+        Bottom = ClampToInt(qint64(Bottom) + dy);
 }
 
 bool ReadPosition(const CXmlNode& position, CPlacement& placement, EPositionKind kind)
@@ -93,24 +95,26 @@ bool ReadPosition(const CXmlNode& position, CPlacement& placement, EPositionKind
 void ConvertPlacementToPixels(CPlacement& placement, const CDialogUnits& units, QPoint contentOrigin,
                               bool moveByOrigin)
 {
+    // The edges from a file may lie at opposite ends of the integer range,
+    // so sizes and moved edges are worked out in 64 bits and limited.
     if (!placement.PositionInPixels) {
-        const int width = placement.Right - placement.Left;
-        const int height = placement.Bottom - placement.Top;
+        const qint64 width = qint64(placement.Right) - placement.Left;
+        const qint64 height = qint64(placement.Bottom) - placement.Top;
         const QPoint corner = units.Map(QPoint(placement.Left, placement.Top));
         placement.Left = corner.x();
         placement.Top = corner.y();
         if (placement.Right != -1)
-            placement.Right = placement.Left + width;
+            placement.Right = ClampToInt(placement.Left + width);
         if (placement.Bottom != -1)
-            placement.Bottom = placement.Top + height;
+            placement.Bottom = ClampToInt(placement.Top + height);
         placement.PositionInPixels = true;
     }
     if (!placement.SizeInPixels) {
-        const QPoint size = units.Map(QPoint(placement.Right - placement.Left, placement.Bottom - placement.Top));
+        const QPoint size = units.Map(QPoint(placement.Width(), placement.Height()));
         if (placement.Right != -1)
-            placement.Right = placement.Left + size.x();
+            placement.Right = ClampToInt(qint64(placement.Left) + size.x());
         if (placement.Bottom != -1)
-            placement.Bottom = placement.Top + size.y();
+            placement.Bottom = ClampToInt(qint64(placement.Top) + size.y());
         placement.SizeInPixels = true;
     }
     if (moveByOrigin)
@@ -133,8 +137,8 @@ CFrameInsets ComputeFrameInsets(int windowTemplate, int borderType, float titleH
 
 CRect ComputeContentArea(const CRect& clientRect, const CFrameInsets& insets)
 {
-    return {clientRect.Left + insets.Left, clientRect.Top + insets.Top, clientRect.Right - insets.Right,
-            clientRect.Bottom - insets.Bottom};
+    return {ClampToInt(qint64(clientRect.Left) + insets.Left), ClampToInt(qint64(clientRect.Top) + insets.Top),
+            ClampToInt(qint64(clientRect.Right) - insets.Right), ClampToInt(qint64(clientRect.Bottom) - insets.Bottom)};
 }
 
 CAnchorDistances CaptureElementAnchors(const CPlacement& p, QSize area)
@@ -143,11 +147,11 @@ CAnchorDistances CaptureElementAnchors(const CPlacement& p, QSize area)
     if (p.HorizontalAnchor & kAnchorNear)
         d.Left = p.Left;
     if (p.HorizontalAnchor & kAnchorFar)
-        d.Right = area.width() - (p.Right != -1 ? p.Right : p.Left);
+        d.Right = ClampToInt(qint64(area.width()) - (p.Right != -1 ? p.Right : p.Left));
     if (p.VerticalAnchor & kAnchorNear)
         d.Top = p.Top;
     if (p.VerticalAnchor & kAnchorFar)
-        d.Bottom = area.height() - (p.Bottom != -1 ? p.Bottom : p.Top);
+        d.Bottom = ClampToInt(qint64(area.height()) - (p.Bottom != -1 ? p.Bottom : p.Top));
     return d;
 }
 
@@ -157,11 +161,11 @@ CAnchorDistances CaptureGroupAnchors(const CPlacement& p, QSize area)
     if (p.HorizontalAnchor & kAnchorNear)
         d.Left = p.Left;
     if (p.HorizontalAnchor & kAnchorFar)
-        d.Right = area.width() - p.Right;
+        d.Right = ClampToInt(qint64(area.width()) - p.Right);
     if (p.VerticalAnchor & kAnchorNear)
         d.Top = p.Top;
     if (p.VerticalAnchor & kAnchorFar)
-        d.Bottom = area.height() - p.Bottom;
+        d.Bottom = ClampToInt(qint64(area.height()) - p.Bottom);
     return d;
 }
 
@@ -170,13 +174,13 @@ CAnchorDistances CaptureControlAnchors(const CRect& control, const CRect& client
 {
     CAnchorDistances d;
     if (horizontalAnchor & kAnchorNear)
-        d.Left = control.Left - client.Left;
+        d.Left = ClampToInt(qint64(control.Left) - client.Left);
     if (horizontalAnchor & kAnchorFar)
-        d.Right = client.Right - control.Right;
+        d.Right = ClampToInt(qint64(client.Right) - control.Right);
     if (verticalAnchor & kAnchorNear)
-        d.Top = control.Top - client.Top;
+        d.Top = ClampToInt(qint64(control.Top) - client.Top);
     if (verticalAnchor & kAnchorFar)
-        d.Bottom = client.Bottom - control.Bottom;
+        d.Bottom = ClampToInt(qint64(client.Bottom) - control.Bottom);
     return d;
 }
 
@@ -207,8 +211,8 @@ CRect ReplaceControl(const CRect& rect, const CAnchorDistances& d, QSize area)
     ReplaceAxis(r.Top, r.Bottom, d.Top, d.Bottom, area.height(), false);
     // A control never collapses: it keeps at least 5 x 5 pixels.
     if (r.Width() < 5)
-        r.Right = r.Left + 5;
+        r.Right = ClampToInt(qint64(r.Left) + 5);
     if (r.Height() < 5)
-        r.Bottom = r.Top + 5;
+        r.Bottom = ClampToInt(qint64(r.Top) + 5);
     return r;
 }

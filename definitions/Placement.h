@@ -6,6 +6,7 @@
 // window is resized. Everything here is pure arithmetic without widgets.
 
 #include "platform/DialogUnits.h"
+#include "platform/Rounding.h"
 
 #include <QPoint>
 #include <QSize>
@@ -36,6 +37,11 @@ struct CPlacement
     bool HasDefaultAnchors() const { return HorizontalAnchor == kAnchorNear && VerticalAnchor == kAnchorNear; }
     // Moves left and top always, right and bottom only when they are given.
     void Offset(int dx, int dy);
+    // The distances between the edges, limited to the integer range, since
+    // a file may put the edges at its opposite ends; what a right or bottom
+    // of -1 means is the caller's to decide.
+    int Width() const { return ClampToInt(qint64(Right) - Left); }
+    int Height() const { return ClampToInt(qint64(Bottom) - Top); }
 };
 
 enum class EPositionKind
@@ -62,8 +68,10 @@ struct CRect
     int Right = 0;
     int Bottom = 0;
 
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
+    // A rectangle from a file may have its edges at opposite ends of the
+    // integer range; its size is then limited to that range.
+    int Width() const { return ClampToInt(qint64(Right) - Left); }
+    int Height() const { return ClampToInt(qint64(Bottom) - Top); }
     bool operator==(const CRect&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/XmlWhiteSpace.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -167,7 +168,10 @@ bool ReadElementDouble(const CXmlNode& element, const char* name, double& value)
 bool ReadElementFloat(const CXmlNode& element, const char* name, float& value)
 {
     return ReadElementValue(element, name, [&](const QString& t) {
-        value = float(ConvertDouble(t));
+        // A finite number beyond the range of a 32-bit real has no value
+        // there; it is kept at the nearest one.
+        constexpr double kMax = std::numeric_limits<float>::max();
+        value = float(std::clamp(ConvertDouble(t), -kMax, kMax));
         return true;
     });
 }
@@ -206,7 +210,10 @@ bool ReadAttributeDouble(const CXmlAttributes& attributes, const char* name, dou
 bool ReadAttributeFloat(const CXmlAttributes& attributes, const char* name, float& value)
 {
     return ReadAttributeValue(attributes, name, [&](const QString& t) {
-        value = float(ConvertDouble(t));
+        // A finite number beyond the range of a 32-bit real has no value
+        // there; it is kept at the nearest one.
+        constexpr double kMax = std::numeric_limits<float>::max();
+        value = float(std::clamp(ConvertDouble(t), -kMax, kMax));
         return true;
     });
 }

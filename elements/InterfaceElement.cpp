@@ -15,8 +15,8 @@ bool CInterfaceElement::Attach(IElementHost& window)
 QRect CInterfaceElement::Bounds() const
 {
     const CPlacement& p = GetInfo().Placement;
-    const int width = p.Right == -1 ? 0 : std::max(p.Right - p.Left, 0);
-    const int height = p.Bottom == -1 ? 0 : std::max(p.Bottom - p.Top, 0);
+    const int width = p.Right == -1 ? 0 : std::max(p.Width(), 0);
+    const int height = p.Bottom == -1 ? 0 : std::max(p.Height(), 0);
     return QRect(p.Left, p.Top, width, height);
 }
 

@@ -68,7 +68,7 @@ std::shared_ptr<CInterfaceElementGroup> CInterfaceElementGroup::CloneForWindow(I
 QRect CInterfaceElementGroup::Rect() const
 {
     const CPlacement& p = m_info.Placement;
-    return QRect(p.Left, p.Top, std::max(p.Right - p.Left, 0), std::max(p.Bottom - p.Top, 0));
+    return QRect(p.Left, p.Top, std::max(p.Width(), 0), std::max(p.Height(), 0));
 }
 
 qint64 CInterfaceElementGroup::Now() const

@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -248,14 +249,38 @@ EFillResult ReadFill(const IDefinitionReader& reader, const CXmlNode& fill, CInt
     return EFillResult::NotRead;
 }
 
-// The start and end points of a linear gradient over the rectangle for the
-// angles a figure allows; nothing for any other angle.
-std::optional<std::pair<QPoint, QPoint>> LinearGradientPoints(const QRect& rect, qint32 angle)
+// The edges a linear gradient spans: a rectangle's own, or the whole
+// pixels that cover a path's bounds. A path from a file may reach past the
+// integer range, so each edge is rounded outward and limited to it (a
+// rectangle aligned by Qt would convert an edge out of range).
+struct CGradientSpan
 {
-    const int left = rect.x();
-    const int top = rect.y();
-    const int right = left + rect.width();
-    const int bottom = top + rect.height();
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+CGradientSpan SpanOf(const QRect& rect)
+{
+    return {rect.x(), rect.y(), ClampToInt(qint64(rect.x()) + rect.width()),
+            ClampToInt(qint64(rect.y()) + rect.height())};
+}
+
+CGradientSpan SpanOf(const QRectF& bounds)
+{
+    return {TruncateToInt(std::floor(bounds.left())), TruncateToInt(std::floor(bounds.top())),
+            TruncateToInt(std::ceil(bounds.right())), TruncateToInt(std::ceil(bounds.bottom()))};
+}
+
+// The start and end points of a linear gradient over the span for the
+// angles a figure allows; nothing for any other angle.
+std::optional<std::pair<QPoint, QPoint>> LinearGradientPoints(const CGradientSpan& span, qint32 angle)
+{
+    const int left = span.Left;
+    const int top = span.Top;
+    const int right = span.Right;
+    const int bottom = span.Bottom;
     switch (angle) {
     case 0:
         return std::pair {QPoint(left, top), QPoint(right, top)};
@@ -404,7 +429,7 @@ QRect CInterfaceFigureElmt::FigureRect() const
     const CPlacement& p = m_info.Placement;
     if (p.Right == -1 || p.Bottom == -1)
         return QRect(p.Left, p.Top, 0, 0);
-    return QRect(p.Left, p.Top, p.Right - p.Left, p.Bottom - p.Top);
+    return QRect(p.Left, p.Top, p.Width(), p.Height());
 }
 
 bool CInterfaceFigureElmt::Attach(IElementHost& window)
@@ -464,9 +489,9 @@ bool CInterfaceFigureElmt::UpdateLayout()
     if (m_info.Fill == kFillLinearGradient) {
         // A custom figure has no rectangle of its own; its gradient spans
         // the path's bounds instead of running to the point (-1, -1).
-        QRect span = rect;
-        if (m_info.Figure == kFigureCustom && m_figurePath)
-            span = m_figurePath->Path().boundingRect().toAlignedRect();
+        const CGradientSpan span = m_info.Figure == kFigureCustom && m_figurePath
+            ? SpanOf(m_figurePath->Path().boundingRect())
+            : SpanOf(rect);
         const auto points = LinearGradientPoints(span, m_info.Angle);
         if (!points)
             return Fail(QStringLiteral("its linear gradient runs at %1 degrees, and only 0, 45, 90, -45 and -90 "

@@ -5,12 +5,14 @@
 #include "elements/Colourise.h"
 #include "elements/KindDescription.h"
 #include "platform/Graphics.h"
+#include "platform/Rounding.h"
 #include "resources/HostHelpers.h"
 #include "resources/ResourceLocator.h"
 
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -58,6 +60,17 @@ constexpr CEnumWord kMosaicWords[] = {
     {"HVRepeat", CInterfaceImageElmt::kMosaicHVRepeat},
     {"CenterResize", CInterfaceImageElmt::kMosaicCenterResize},
 };
+
+// An extent scaled by the factor and truncated, as the platform scales a
+// picture. A size from a file scaled up may lie beyond the integer range,
+// and a rectangle from `start` works out its far edge as start + extent,
+// so the result is limited to what is left of the range from there.
+int ScaledExtent(int start, int extent, float factor)
+{
+    const qint64 room = qint64(std::numeric_limits<int>::max()) - start;
+    return static_cast<int>(
+        std::min<qint64>(TruncateToInt(double(static_cast<float>(extent) * factor)), room));
+}
 
 } // namespace
 
@@ -144,7 +157,7 @@ std::shared_ptr<CInterfaceElement> CInterfaceImageElmt::Clone() const
 QRect CInterfaceImageElmt::ElementRect() const
 {
     const CPlacement& p = m_info.Placement;
-    return QRect(QPoint(p.Left, p.Top), QSize(p.Right - p.Left, p.Bottom - p.Top));
+    return QRect(QPoint(p.Left, p.Top), QSize(p.Width(), p.Height()));
 }
 
 bool CInterfaceImageElmt::Attach(IElementHost& window)
@@ -367,12 +380,12 @@ bool CInterfaceImageElmt::Draw(CGraphics& graphics)
             const CDialogUnits& units = Window()->DialogUnits();
             const float factorX = units.ScaleX() / kDefaultScaleX;
             const float factorY = units.ScaleY() / kDefaultScaleY;
-            const int scaledWidth = static_cast<int>(static_cast<float>(width) * factorX);
-            const int scaledHeight = static_cast<int>(static_cast<float>(height) * factorY);
+            const int scaledWidth = ScaledExtent(rect.left(), width, factorX);
+            const int scaledHeight = ScaledExtent(rect.top(), height, factorY);
             FillBackground(graphics, background, QRect(rect.left(), rect.top(), scaledWidth, scaledHeight));
             graphics.SetInterpolationMode(EInterpolationMode::HighQuality);
-            const QRect target(rect.left(), rect.top(), static_cast<int>(static_cast<float>(source.width()) * factorX),
-                               static_cast<int>(static_cast<float>(source.height()) * factorY));
+            const QRect target(rect.left(), rect.top(), ScaledExtent(rect.left(), source.width(), factorX),
+                               ScaledExtent(rect.top(), source.height(), factorY));
             drawn = source.isEmpty() || graphics.DrawImage(picture, target, source);
             m_drawnRect = QRect(rect.left(), rect.top(), scaledWidth, scaledHeight);
         }

@@ -138,8 +138,7 @@ bool CInterfaceTextElmt::Draw(CGraphics& graphics)
         const std::optional<QFont> windowFont = window != nullptr ? window->DefaultGdipFont() : std::nullopt;
         const CFont font = m_info.GdipFont ? *m_info.GdipFont : CFont(windowFont.value_or(defaults.GdipFont));
         const CArgb color = m_info.GdipColor ? m_info.GdipColor->Argb : defaults.TextColor;
-        const QRectF layout(placement.Left, placement.Top, placement.Right - placement.Left,
-                            placement.Bottom - placement.Top);
+        const QRectF layout(placement.Left, placement.Top, placement.Width(), placement.Height());
         return DrawString(graphics, m_info.Text, font, layout, *m_stringFormat, color, &m_layoutCache);
     }
 
@@ -147,7 +146,7 @@ bool CInterfaceTextElmt::Draw(CGraphics& graphics)
     const CFont font = m_info.GdiFont ? *m_info.GdiFont : CFont(windowFont.value_or(defaults.GdiFont));
     const CArgb color = m_info.GdiColor == kDefaultColorRef ? defaults.TextColor : ColorRefToArgb(m_info.GdiColor);
     quint32 flags = m_drawTextFlags != 0 ? m_drawTextFlags : BuildDrawTextFlags(m_info);
-    QRect rect(placement.Left, placement.Top, placement.Right - placement.Left, placement.Bottom - placement.Top);
+    QRect rect(placement.Left, placement.Top, placement.Width(), placement.Height());
     rect = AlignClassicTextRect(graphics, m_info.Text, font, rect, flags, StringAlignmentFor(m_info.VerticalAlign),
                                 &m_layoutCache);
     if (m_info.ProcessHotkey && cuesHidden)

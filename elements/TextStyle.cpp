@@ -8,12 +8,29 @@
 
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace {
 
 int StyleBits(const CRealFontSpec& spec)
 {
     return (spec.Bold ? kFontStyleBold : 0) | (spec.Italic ? kFontStyleItalic : 0)
         | (spec.Underlined ? kFontStyleUnderline : 0) | (spec.Strikeout ? kFontStyleStrikeout : 0);
+}
+
+void LimitTextFontSize(const IDefinitionReader& reader, const CXmlNode& fontNode, float& size)
+{
+    // Either path takes the size whatever its sign (the opaque one as a
+    // pixel height, the anti-aliased one only when positive), so the limit
+    // holds both ways.
+    if (!(std::abs(size) > kMaxTextFontPoints))
+        return;
+    const float reduced = size > 0.0f ? kMaxTextFontPoints : -kMaxTextFontPoints;
+    reader.Diagnose(fontNode, QStringLiteral("The font size %1 is larger than %2 points; %3 is used")
+                                  .arg(double(size))
+                                  .arg(double(kMaxTextFontPoints))
+                                  .arg(double(reduced)));
+    size = reduced;
 }
 
 } // namespace
@@ -73,7 +90,8 @@ void ReadTextFont(const IDefinitionReader& reader, const CXmlNode& fontNode, con
     ReadElementBool(fontNode, "Italic", spec.Italic);
     ReadElementBool(fontNode, "Underlined", spec.Underlined);
     ReadElementBool(fontNode, "Strikeout", spec.Strikeout);
-    ReadElementFloat(fontNode, "Size", spec.Size);
+    if (ReadElementFloat(fontNode, "Size", spec.Size))
+        LimitTextFontSize(reader, fontNode, spec.Size);
     const int style = StyleBits(spec);
     if (spec.FaceName.compare(defaults.FaceName, Qt::CaseInsensitive) == 0 && style == defaults.Style
         && spec.Size == defaults.Size)

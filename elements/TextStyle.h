@@ -78,11 +78,17 @@ struct CTextStyleFields
 void ReadTextColor(const IDefinitionReader& reader, const CXmlNode& color, const CHostTextDefaults& defaults,
                    CTextStyleFields fields);
 
+// The largest `Size` of a label's font in points: 2184 pixels at 96 dpi,
+// the largest font the text services draw, as for the rich label. A larger
+// size would reach the font engine as a pixel size of billions.
+inline constexpr float kMaxTextFontPoints = 1638.0f;
+
 // Reads a `Font` of a label: the host defaults overridden by `FaceName`,
 // `Bold`, `Italic`, `Underlined`, `Strikeout` and `Size` (points, a real
-// number). A font that differs from the default is made for the path chosen
-// so far, so a transparent colour read after it leaves an opaque-path font
-// that the drawing ignores. A font that cannot be made is not kept.
+// number; one beyond kMaxTextFontPoints either way is reduced to it and
+// reported). A font that differs from the default is made for the path
+// chosen so far, so a transparent colour read after it leaves an
+// opaque-path font that the drawing ignores. A font that cannot be made is not kept.
 void ReadTextFont(const IDefinitionReader& reader, const CXmlNode& fontNode, const CHostTextDefaults& defaults,
                   CTextStyleFields fields);
 

@@ -16,6 +16,19 @@
 namespace
 {
 
+// The edges one past a rectangle's last pixel, in 64 bits. A rectangle from
+// a file may reach the end of the integer range, where QRect's own sums of
+// a corner and a size overflow.
+qint64 FarX(const QRect& rect)
+{
+    return qint64(rect.right()) + 1;
+}
+
+qint64 FarY(const QRect& rect)
+{
+    return qint64(rect.bottom()) + 1;
+}
+
 const QChar kEllipsisCharacter(0x2026);
 // The classic text output writes its ellipsis as three full stops.
 const QString kClassicEllipsis = QStringLiteral("...");
@@ -881,7 +894,7 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
     // rectangle of no width then still holds one character per line.
     const bool limited = (flags & (kDrawTextWordBreak | kDrawTextEndEllipsis | kDrawTextWordEllipsis
                                    | kDrawTextPathEllipsis)) != 0;
-    const int width = limited ? std::max(rect.width(), 1) : 0;
+    const int width = limited ? std::max(ClampToInt(FarX(rect) - rect.left()), 1) : 0;
     CTextLayoutCache uncached;
     CTextLayoutCache::CEntry& entry = cache != nullptr ? cache->Classic : uncached.Classic;
     // Only these flags shape the lines; measuring and drawing share a layout.
@@ -902,13 +915,17 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
         return height;
     }
 
-    int y = rect.top();
+    // The rectangle may come from a file and reach the end of the integer
+    // range, so the lines are placed in 64 bits.
+    const qint64 top = rect.top();
+    const qint64 bottom = FarY(rect);
+    qint64 y = top;
     if ((flags & kDrawTextSingleLine) != 0)
     {
         if ((flags & kDrawTextBottom) != 0)
-            y = rect.top() + rect.height() - lineHeight;
+            y = bottom - lineHeight;
         else if ((flags & kDrawTextVCenter) != 0)
-            y = rect.top() + (rect.height() - lineHeight) / 2;
+            y = top + (bottom - top - lineHeight) / 2;
     }
 
     const QFontMetricsF metrics(entry.Drawn, &graphics.Target());
@@ -924,18 +941,19 @@ int DrawClassicText(CGraphics& graphics, const QString& text, const CFont& font,
     for (qsizetype i = 0; i < laid.Lines.size(); ++i, y += lineHeight)
     {
         // A long text is mostly clipped away; its hidden lines are not drawn.
-        if (clip && (y + lineHeight <= rect.top() || y >= rect.top() + rect.height()))
+        if (clip && (y + lineHeight <= top || y >= bottom))
             continue;
-        if ((flags & kDrawTextEditControl) != 0 && y + lineHeight > rect.top() + rect.height())
+        if ((flags & kDrawTextEditControl) != 0 && y + lineHeight > bottom)
             continue;
         const QString& line = laid.Lines[i];
         const int lineWidth = static_cast<int>(laid.LineWidths[static_cast<size_t>(i)]);
-        int x = rect.left();
+        const qint64 left = rect.left();
+        qint64 x = left;
         if ((flags & kDrawTextRight) != 0)
-            x = rect.left() + rect.width() - lineWidth;
+            x = FarX(rect) - lineWidth;
         else if ((flags & kDrawTextCenter) != 0)
-            x = rect.left() + (rect.width() - lineWidth) / 2;
-        const QPointF baseline(x, y + laid.Ascent);
+            x = left + (FarX(rect) - left - lineWidth) / 2;
+        const QPointF baseline(double(x), double(y) + laid.Ascent);
         DrawLine(painter, entry, i, baseline);
         DrawUnderlines(painter, metrics, line, laid.Underlines[static_cast<size_t>(i)], baseline, color);
     }
@@ -954,8 +972,8 @@ QRect AlignClassicTextRect(CGraphics& graphics, const QString& text, const CFont
         return rect;
     QRect aligned = rect;
     if (lineAlignment == EStringAlignment::Center)
-        aligned.setTop(rect.top() + (rect.height() - measured.height()) / 2);
+        aligned.setTop(ClampToInt(rect.top() + (FarY(rect) - rect.top() - measured.height()) / 2));
     else
-        aligned.setTop(rect.top() + rect.height() - measured.height());
+        aligned.setTop(ClampToInt(FarY(rect) - measured.height()));
     return aligned;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <optional>
 
 namespace {
@@ -69,6 +71,27 @@ TEST(RealConversion, TakesTheLongestLeadingNumberWhateverTheLocale)
                 {"5.", 5.0}, {"1e", 1.0}, {"+3", 3.0}, {"", 0.0}, {"1e999", 0.0}};
     for (const auto& row : rows)
         EXPECT_DOUBLE_EQ(ConvertDouble(QString::fromUtf8(row.Text)), row.Value) << row.Text;
+}
+
+// A 32-bit real takes a number beyond its range as the nearest one it has,
+// not as an infinity that later sums and conversions would carry on.
+TEST(ValueReaders, RealOfThirtyTwoBitsKeepsANumberBeyondItsRangeAtTheNearestOne)
+{
+    constexpr float kMax = std::numeric_limits<float>::max();
+    const struct
+    {
+        const char* Text;
+        float Value;
+    } rows[] = {{"2.5", 2.5f}, {"1e300", kMax}, {"-1e300", -kMax}, {"3.4e38", 3.4e38f}, {"1e999", 0.0f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Text);
+        CXmlDocument doc;
+        const QString text = QStringLiteral("<R><V>%1</V></R>").arg(QString::fromUtf8(row.Text));
+        ASSERT_TRUE(doc.LoadFromText(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), {}));
+        float value = 7.0f;
+        EXPECT_TRUE(ReadElementFloat(doc.Root(), "V", value));
+        EXPECT_EQ(value, row.Value);
+    }
 }
 
 TEST(ValueReaders, FindExactNamesAndKeepTheDestinationWhenAbsent)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -154,27 +155,66 @@ TEST(ImageElementDraw, FillsTheBackgroundBehindAnUnscaledPicture)
     EXPECT_EQ(qAlpha(canvas.pixel(42, 22)), 0);
 }
 
+// Attaches the element to a host on a 192-dpi surface whose dialog font has
+// twice the default's units, and draws it on a 40 x 40 canvas of that
+// resolution.
+QImage DrawAtTwiceTheScale(CInterfaceImageElmt& element)
+{
+    CFakeHost host;
+    host.Units = CDialogUnits(12, 26);
+    host.DpiX = host.DpiY = 192.0;
+    QImage canvas = MakeCanvas(40, 40);
+    canvas.setDotsPerMeterX(7559);
+    canvas.setDotsPerMeterY(7559);
+    EXPECT_TRUE(element.Attach(host));
+    {
+        CGraphics graphics(canvas);
+        EXPECT_TRUE(element.Draw(graphics));
+    }
+    return canvas;
+}
+
 // On a 192-dpi surface with a dialog font twice the default's units the
 // picture is drawn twice as large, unless it is not to scale with the screen.
 TEST(ImageElementDraw, NormalScalesWithTheDialogFontOnAnotherResolution)
 {
     for (bool scaleWithScreen : {true, false}) {
-        CFakeHost host;
-        host.Units = CDialogUnits(12, 26);
-        host.DpiX = host.DpiY = 192.0;
         auto element = MakeElement(CInterfaceImageElmt::kMosaicNormal, MakePicture(10, 10, kRed), {0, 0, -1, -1});
         InfoOf(*element).ScaleWithScreen = scaleWithScreen;
-        ASSERT_TRUE(element->Attach(host));
-        QImage canvas = MakeCanvas(40, 40);
-        canvas.setDotsPerMeterX(7559);
-        canvas.setDotsPerMeterY(7559);
-        {
-            CGraphics graphics(canvas);
-            ASSERT_TRUE(element->Draw(graphics));
-        }
+        const QImage canvas = DrawAtTwiceTheScale(*element);
         const QRect expected = scaleWithScreen ? QRect(0, 0, 20, 20) : QRect(0, 0, 10, 10);
         EXPECT_EQ(element->DrawnRect(), expected) << "scale with screen " << scaleWithScreen;
         EXPECT_EQ(PaintedBounds(canvas), expected) << "scale with screen " << scaleWithScreen;
+    }
+}
+
+// A picture element as wide and tall as a file can make it, scaled up with
+// the dialog font: the scaled size lies beyond the integer range, and the
+// drawn rectangle still has to end inside it.
+TEST(ImageElementDraw, NormalScaledBeyondTheIntegerRangeStaysInsideIt)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct
+    {
+        const char* Name;
+        QRect Element;
+    } rows[] = {
+        {"at the corner", QRect(0, 0, 2000000000, 2000000000)},
+        {"away from the corner", QRect(5, 7, 2000000000, 2000000000)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        auto element = MakeElement(CInterfaceImageElmt::kMosaicNormal, MakePicture(10, 10, kRed), row.Element);
+        InfoOf(*element).ScaleWithScreen = true;
+        const QImage canvas = DrawAtTwiceTheScale(*element);
+        const QRect drawn = element->DrawnRect();
+        EXPECT_EQ(drawn.topLeft(), row.Element.topLeft());
+        // The last pixel one short of the limit: the far edge, one past it,
+        // is the limit itself.
+        EXPECT_EQ(drawn.right(), kMax - 1);
+        EXPECT_EQ(drawn.bottom(), kMax - 1);
+        // The picture itself is still drawn twice as large.
+        EXPECT_EQ(PaintedBounds(canvas), QRect(row.Element.topLeft(), QSize(20, 20)));
     }
 }
 

@@ -54,6 +54,18 @@ const CFuzzRegression kRegressions[] = {
     // Bottom-bar controls 2147483647 pixels wide and margins of 2^32 - 1:
     // the bar's running position overflowed before any width was limited.
     {"bottom-bar-control-as-wide-as-the-limit.xml", true, 1},
+    // Text fonts of 2147483647 points on both text paths and one beyond
+    // the range of a real number: the font engine got a pixel size of
+    // billions, and its rounding to whole pixels overflowed.
+    {"text-fonts-as-large-as-the-limit.xml", true, 1},
+    // A custom figure's linear gradient over an arc 2147483647 pixels
+    // wide: aligning the path's bounds to whole pixels converted an edge
+    // beyond the integer range.
+    {"figure-gradient-span-as-wide-as-the-limit.xml", true, 1},
+    // Elements and a group whose edges lie at opposite ends of the integer
+    // range, in dialog units and in pixels: the size from the two edges,
+    // the move by the content's origin and the text's lines overflowed.
+    {"placement-edges-at-opposite-limits.xml", true, 1},
 };
 
 QString RegressionFolder()
