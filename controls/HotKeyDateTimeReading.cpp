@@ -2,6 +2,7 @@
 
 #include "definitions/DefinitionReader.h"
 #include "definitions/ValueReaders.h"
+#include "platform/Rounding.h"
 #include "platform/XmlDocument.h"
 
 
@@ -34,6 +35,8 @@ void ReadBoolAttributes(const IDefinitionReader& reader, const CXmlNode& attribu
 void CompleteDefaultHeight(CControlInfo& info, int heightUnits, int heightPixels)
 {
     CPlacement& placement = info.Placement;
+    // A top at the integer limit leaves no room for the height; the bottom
+    // is limited as every other edge from the file is.
     if (placement.Bottom == -1)
-        placement.Bottom = placement.Top + (placement.SizeInPixels ? heightPixels : heightUnits);
+        placement.Bottom = ClampToInt(qint64(placement.Top) + (placement.SizeInPixels ? heightPixels : heightUnits));
 }

@@ -66,6 +66,10 @@ const CFuzzRegression kRegressions[] = {
     // range, in dialog units and in pixels: the size from the two edges,
     // the move by the content's origin and the text's lines overflowed.
     {"placement-edges-at-opposite-limits.xml", true, 1},
+    // Progress, hot-key and date-time controls at the largest top, without
+    // a height: their default bottom, the top plus the kind's height,
+    // overflowed.
+    {"default-heights-at-the-top-limit.xml", true, 1},
 };
 
 QString RegressionFolder()
