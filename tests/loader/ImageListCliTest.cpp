@@ -106,6 +106,18 @@ TEST_F(ImageListCli, TreeViewImagesIgnoreTheCaseOfTheirNames)
     EXPECT_EQ(state, (QStringList{"Big", "Small"}));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Four hundred entries naming one picture of 2048 x 2048 pixels (16 MB
 // decoded) share it: the list holds one copy of it on white, so the window
 // draws the header image of its last entry under a memory limit that one
@@ -119,8 +131,13 @@ TEST_F(ImageListCli, EntriesOfOnePictureShareItUnderAMemoryLimit)
     constexpr rlim_t kLimit = rlim_t(1536) * 1024 * 1024;
     const CCliResult render = RunCli({QStringLiteral("render"), file, QStringLiteral("W"), OutPath()}, {}, {},
                                      [] {
-                                         const rlimit limit{kLimit, kLimit};
-                                         setrlimit(RLIMIT_AS, &limit);
+                                         // AddressSanitizer reserves terabytes of address space for
+                                         // its shadow memory, so the sanitizer build runs without the
+                                         // limit; the normal build holds the program to it.
+                                         if (!kAddressSanitizer) {
+                                             const rlimit limit{kLimit, kLimit};
+                                             setrlimit(RLIMIT_AS, &limit);
+                                         }
                                      });
     ASSERT_EQ(render.ExitCode, 0) << render.Err.toStdString();
     EXPECT_FALSE(render.Err.contains(QStringLiteral("left out"))) << render.Err.toStdString();
