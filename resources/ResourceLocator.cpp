@@ -45,7 +45,9 @@ std::optional<QStringList> SegmentsBelow(const QString& name)
 
 // The file "<base>/<folder>/<name>.<extension>", found ignoring case as the
 // add-on's platform finds files; empty when the name is not acceptable or
-// there is no such file.
+// there is no such file. A file reached through a link that leads out of
+// the folder counts as none: skin packs come from strangers, and a link in
+// one must not make the tool read a file elsewhere on the machine.
 QString FindInstallationFile(const QString& base, const QString& folder, const QString& name,
                              const QString& extension)
 {
@@ -54,7 +56,14 @@ QString FindInstallationFile(const QString& base, const QString& folder, const Q
         return {};
     segments->back() += QLatin1Char('.') + extension;
     segments->prepend(folder);
-    return FindFileIgnoringCase(base, *segments);
+    const QString found = FindFileIgnoringCase(base, *segments);
+    if (found.isEmpty())
+        return {};
+    const QString resolvedFolder = QDir(QDir(base).filePath(folder)).canonicalPath();
+    const QString resolvedFile = QFileInfo(found).canonicalFilePath();
+    if (resolvedFolder.isEmpty() || !resolvedFile.startsWith(resolvedFolder + QLatin1Char('/')))
+        return {};
+    return found;
 }
 
 // The name taken as a file of its own is only accepted as a plain file name

@@ -311,3 +311,46 @@ TEST(PictureFoldersWithoutTheAddOn, TheCommandLineToolNamesTheFilesFolder)
 }
 
 } // namespace
+
+namespace {
+
+// A picture file that is a link leading out of the Images folder is not
+// read, whatever it points at, and the check names it as missing; a link
+// to a file inside the folder is read.
+TEST(PictureFolderLinks, ALinkOutOfTheImagesFolderIsNotFollowed)
+{
+    QTemporaryDir root;
+    const QString outside = root.filePath(QStringLiteral("outside/secret.png"));
+    const QString inside = root.filePath(QStringLiteral("skin/Images/real/blue.png"));
+    ASSERT_TRUE(TestSupport::WriteBytes(outside, TestSupport::MakePngBytes(60, 60, 0xFFFF0000u)));
+    ASSERT_TRUE(TestSupport::WriteBytes(inside, TestSupport::MakePngBytes(60, 60, 0xFF0000FFu)));
+    const QString file = root.filePath(QStringLiteral("skin/main.xml"));
+    ASSERT_TRUE(TestSupport::WriteUtf16File(file, kInterfaceText));
+    struct CRow
+    {
+        const char* Name;
+        QString Target;
+        bool Read;
+    };
+    const CRow rows[] = {
+        {"a link out of the folder", outside, false},
+        {"a link to a file inside it", inside, true},
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const QString link = root.filePath(QStringLiteral("skin/Images/Where.png"));
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(row.Target, link));
+        const QString picture = root.filePath(QStringLiteral("out.png"));
+        const CCliResult render = TestSupport::RunCli({QStringLiteral("render"), file, QStringLiteral("W"), picture});
+        ASSERT_EQ(render.ExitCode, 0) << qPrintable(render.Out + render.Err);
+        const QRgb middle = QImage(picture).pixel(30, 30);
+        EXPECT_NE(middle, qRgb(0xFF, 0, 0)) << "the file outside is never drawn";
+        EXPECT_EQ(middle == qRgb(0, 0, 0xFF), row.Read);
+        const CCliResult check = TestSupport::RunCli({QStringLiteral("check"), file});
+        EXPECT_EQ(check.Out.contains(QStringLiteral("The picture \"Where\" could not be loaded")), !row.Read)
+            << qPrintable(check.Out);
+    }
+}
+
+} // namespace
