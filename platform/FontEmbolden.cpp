@@ -679,6 +679,30 @@ bool RewriteGlyphs(CBytes glyf, CBytes loca, bool longLoca, size_t glyphCount, i
 
 } // namespace
 
+QByteArray WithoutBitmapStrikesFrom(QByteArray font, int ppem)
+{
+    constexpr size_t kStrikeRecordSize = 48;
+    constexpr size_t kStrikePpemY = 45;
+    std::vector<CTableRecord> tables;
+    if (!ReadDirectory(CBytes(reinterpret_cast<const quint8*>(font.constData()), size_t(font.size())), tables))
+        return font;
+    const CTableRecord* strikes = FindTable(tables, Tag("EBLC"));
+    if (strikes == nullptr || strikes->Length < 8)
+        return font;
+    auto* table = reinterpret_cast<quint8*>(font.data()) + strikes->Offset;
+    const CBytes eblc(table, strikes->Length);
+    const quint32 count = eblc.U32(4);
+    quint32 kept = 0;
+    while (kept < count && eblc.Has(8 + kept * kStrikeRecordSize, kStrikeRecordSize)
+           && eblc.U8(8 + kept * kStrikeRecordSize + kStrikePpemY) < ppem)
+        ++kept;
+    table[4] = quint8(kept >> 24);
+    table[5] = quint8(kept >> 16);
+    table[6] = quint8(kept >> 8);
+    table[7] = quint8(kept);
+    return font;
+}
+
 QByteArray EmboldenTrueTypeOutlines(const QByteArray& font, int strength)
 {
     if (strength < -kMaxStrength || strength > kMaxStrength)

@@ -36,3 +36,10 @@
 // outline no longer fits the format's 16-bit coordinates. The input is
 // never read outside its bytes.
 QByteArray EmboldenTrueTypeOutlines(const QByteArray& font, int strength);
+
+// The font with its embedded bitmap strikes of `ppem` pixels per em and
+// more left out. Strikes are listed by size, so the count of strikes in the
+// EBLC header is cut to the leading ones below that size, which moves no
+// data (the table's checksum is left to a rewrite such as the one above).
+// The font as it is when it has no EBLC table or cannot be read.
+QByteArray WithoutBitmapStrikesFrom(QByteArray font, int ppem);

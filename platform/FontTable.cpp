@@ -49,41 +49,6 @@ constexpr int kTahomaBoldStrength = 146;
 constexpr int kTahomaBoldFirstRegularStrike = 13;
 const QString kTahomaBold = QStringLiteral("tahomabd.ttf");
 
-// The font with its bitmap strikes from `ppem` pixels per em on left out:
-// the strikes are listed by size, so the count of strikes in the EBLC
-// header is cut to the leading ones below that size, which moves no data.
-// The font as it is when it has no such table or it cannot be read.
-QByteArray WithoutStrikesFrom(QByteArray font, int ppem)
-{
-    constexpr int kDirectoryStart = 12;
-    constexpr int kRecordSize = 16;
-    constexpr int kStrikeRecordSize = 48;
-    constexpr int kStrikePpemY = 45;
-    if (font.size() < kDirectoryStart)
-        return font;
-    auto* bytes = reinterpret_cast<uchar*>(font.data());
-    const quint32 size = quint32(font.size());
-    const int tables = qFromBigEndian<quint16>(bytes + 4);
-    for (int i = 0; i < tables && kDirectoryStart + (i + 1) * kRecordSize <= font.size(); ++i) {
-        const uchar* record = bytes + kDirectoryStart + i * kRecordSize;
-        if (QByteArray(reinterpret_cast<const char*>(record), 4) != "EBLC")
-            continue;
-        const quint32 offset = qFromBigEndian<quint32>(record + 8);
-        const quint32 length = qFromBigEndian<quint32>(record + 12);
-        if (offset > size || length > size - offset || length < 8)
-            return font;
-        uchar* table = bytes + offset;
-        const quint32 strikes = qFromBigEndian<quint32>(table + 4);
-        quint32 kept = 0;
-        while (kept < strikes && 8 + (kept + 1) * kStrikeRecordSize <= length
-               && table[8 + kept * kStrikeRecordSize + kStrikePpemY] < ppem)
-            ++kept;
-        qToBigEndian<quint32>(kept, table + 4);
-        return font;
-    }
-    return font;
-}
-
 const std::vector<CFaceRow>& Rows()
 {
     static const std::vector<CFaceRow> rows = [] {
@@ -264,11 +229,9 @@ void RegisterFonts()
     for (const QString& path : AllFiles()) {
         if (path.endsWith(kTahomaBold)) {
             QFile file(path);
-            const QByteArray bold =
-                file.open(QIODevice::ReadOnly)
-                    ? EmboldenTrueTypeOutlines(WithoutStrikesFrom(file.readAll(), kTahomaBoldFirstRegularStrike),
-                                               kTahomaBoldStrength)
-                    : QByteArray();
+            const QByteArray shipped = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            const QByteArray bold = EmboldenTrueTypeOutlines(
+                WithoutBitmapStrikesFrom(shipped, kTahomaBoldFirstRegularStrike), kTahomaBoldStrength);
             if (!bold.isEmpty()) {
                 QFontDatabase::addApplicationFontFromData(bold);
                 continue;
