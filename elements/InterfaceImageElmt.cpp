@@ -170,11 +170,11 @@ bool CInterfaceImageElmt::Attach(IElementHost& window)
 
     CPlacement& placement = m_info.Placement;
     if (placement.Right == -1) {
-        placement.Right = placement.Left + m_info.Image->width();
+        placement.Right = ClampToInt(qint64(placement.Left) + m_info.Image->width());
         m_automaticWidth = true;
     }
     if (placement.Bottom == -1) {
-        placement.Bottom = placement.Top + m_info.Image->height();
+        placement.Bottom = ClampToInt(qint64(placement.Top) + m_info.Image->height());
         m_automaticHeight = true;
     }
 
@@ -400,7 +400,7 @@ bool CInterfaceImageElmt::Draw(CGraphics& graphics)
 bool CInterfaceImageElmt::UpdateLayout()
 {
     if (m_info.Image && !m_info.Image->isNull() && HeightNotGiven()) {
-        m_info.Placement.Bottom = m_info.Placement.Top + m_info.Image->height();
+        m_info.Placement.Bottom = ClampToInt(qint64(m_info.Placement.Top) + m_info.Image->height());
         m_automaticHeight = true;
     }
     return true;

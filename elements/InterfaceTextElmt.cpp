@@ -5,6 +5,7 @@
 #include "elements/KindDescription.h"
 #include "elements/TextStyle.h"
 #include "platform/Graphics.h"
+#include "platform/Rounding.h"
 
 namespace {
 
@@ -97,10 +98,12 @@ bool CInterfaceTextElmt::Attach(IElementHost& window)
     if (!CInterfaceElement::Attach(window))
         return false;
     CPlacement& placement = m_info.Placement;
+    // Edges from the file may lie at the integer limit; the completed ones
+    // are limited as every other edge is.
     if (placement.Bottom == -1)
-        placement.Bottom = placement.Top + kDefaultHeight;
+        placement.Bottom = ClampToInt(qint64(placement.Top) + kDefaultHeight);
     if (placement.Right == -1)
-        placement.Right = placement.Left + window.OuterWidth();
+        placement.Right = ClampToInt(qint64(placement.Left) + window.OuterWidth());
     if (m_info.UseGdip)
         m_stringFormat = std::make_shared<CStringFormat>(BuildStringFormat(m_info));
     else

@@ -70,6 +70,9 @@ const CFuzzRegression kRegressions[] = {
     // a height: their default bottom, the top plus the kind's height,
     // overflowed.
     {"default-heights-at-the-top-limit.xml", true, 1},
+    // A text element at the largest top and left, without a height or a
+    // width: its completed bottom and right overflowed (found by fuzzing).
+    {"text-element-completed-edges-at-the-limit.xml", true, 1},
 };
 
 QString RegressionFolder()
