@@ -11,6 +11,7 @@
 #include "platform/SurfaceLimits.h"
 #include "resources/DefaultFont.h"
 #include "resources/HostHelpers.h"
+#include "platform/Rounding.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -110,7 +111,7 @@ bool CButtonPainter::CompleteDefinition(const CButtonInfo& info)
     m_info = info;
     CPlacement& placement = m_info.Placement;
     if (placement.Bottom == -1)
-        placement.Bottom = placement.Top + (placement.SizeInPixels ? kDefaultPixelHeight : kDefaultDialogHeight);
+        placement.Bottom = ClampToInt(qint64(placement.Top) + (placement.SizeInPixels ? kDefaultPixelHeight : kDefaultDialogHeight));
 
     // The size of the body in pixels is not known yet; FitToBody limits the
     // move further once it is.

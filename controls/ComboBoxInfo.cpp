@@ -4,6 +4,7 @@
 #include "definitions/ValueReaders.h"
 #include "elements/KindDescription.h"
 #include "platform/Collation.h"
+#include "platform/Rounding.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -115,7 +116,7 @@ bool CComboBoxDefinition::ReadDefinition(const IDefinitionReader& reader, const 
 void CComboBoxDefinition::CompleteDefinition(CComboBoxInfo& info)
 {
     CPlacement& placement = info.Placement;
-    placement.Bottom = placement.Top + (placement.SizeInPixels ? kDropDownExtentPixels : kDropDownExtentUnits);
+    placement.Bottom = ClampToInt(qint64(placement.Top) + (placement.SizeInPixels ? kDropDownExtentPixels : kDropDownExtentUnits));
 }
 
 QJsonArray DescribeStringItems(const std::map<QString, QString>& items)

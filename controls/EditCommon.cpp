@@ -3,12 +3,13 @@
 #include "definitions/DefinitionReader.h"
 #include "platform/RtfReader.h"
 #include "platform/XmlDocument.h"
+#include "platform/Rounding.h"
 
 void CompleteEditPlacement(CPlacement& placement)
 {
     if (placement.Bottom != -1)
         return;
-    placement.Bottom = placement.Top + (placement.SizeInPixels ? kEditDefaultHeightPixels : kEditDefaultHeightUnits);
+    placement.Bottom = ClampToInt(qint64(placement.Top) + (placement.SizeInPixels ? kEditDefaultHeightPixels : kEditDefaultHeightUnits));
 }
 
 void ReadEditDefaultText(const IDefinitionReader& reader, const CXmlNode& child, const QString& id, bool mayBeRtf,

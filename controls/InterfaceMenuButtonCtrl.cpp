@@ -5,6 +5,7 @@
 #include "controls/InterfaceMenu.h"
 #include "controls/MenuButtonLayout.h"
 #include "elements/InterfaceElementGroup.h"
+#include "platform/Rounding.h"
 
 #include <QPainter>
 
@@ -24,7 +25,7 @@ bool CInterfaceMenuButtonCtrl::SetDefinition(const CControlInfo& info)
     m_info = static_cast<const CMenuButtonInfo&>(info);
     CPlacement& placement = m_info.Placement;
     if (placement.Bottom == -1)
-        placement.Bottom = placement.Top + (placement.SizeInPixels ? kDefaultPixelHeight : kDefaultDialogHeight);
+        placement.Bottom = ClampToInt(qint64(placement.Top) + (placement.SizeInPixels ? kDefaultPixelHeight : kDefaultDialogHeight));
     m_menu->Build(m_info.Menu);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "definitions/DefinitionReader.h"
 #include "elements/KindDescription.h"
 #include "elements/TextStyle.h"
+#include "platform/Rounding.h"
 
 bool CLinkDefinition::ReadDefinition(const IDefinitionReader& reader, const CXmlNode& node, CLinkInfo& info)
 {
@@ -30,7 +31,7 @@ CLinkDefinition::CLinkInfo CLinkDefinition::CompleteDefinition(const CLinkInfo& 
     CLinkInfo complete = info;
     CPlacement& placement = complete.Placement;
     if (placement.Bottom == -1)
-        placement.Bottom = placement.Top + (placement.SizeInPixels ? kDefaultHeightPixels : kDefaultHeightUnits);
+        placement.Bottom = ClampToInt(qint64(placement.Top) + (placement.SizeInPixels ? kDefaultHeightPixels : kDefaultHeightUnits));
     return complete;
 }
 

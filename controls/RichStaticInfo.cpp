@@ -5,6 +5,7 @@
 #include "elements/KindDescription.h"
 #include "elements/TextStyle.h"
 #include "platform/RtfReader.h"
+#include "platform/Rounding.h"
 
 #include <cstdlib>
 
@@ -132,7 +133,7 @@ void CRichStaticDefinition::CompleteDefinition(CRichStaticInfo& info, CColorRef 
         info.TextColor = hostTextColor;
     CPlacement& placement = info.Placement;
     if (placement.Bottom == -1)
-        placement.Bottom = placement.Top + (placement.SizeInPixels ? kDefaultHeightPixels : kDefaultHeightUnits);
+        placement.Bottom = ClampToInt(qint64(placement.Top) + (placement.SizeInPixels ? kDefaultHeightPixels : kDefaultHeightUnits));
 }
 
 void CRichStaticDefinition::CRichStaticInfo::DescribeKind(QJsonObject& out) const

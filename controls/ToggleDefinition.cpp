@@ -4,6 +4,7 @@
 #include "definitions/DefinitionReader.h"
 #include "definitions/ValueReaders.h"
 #include "platform/XmlDocument.h"
+#include "platform/Rounding.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -136,7 +137,7 @@ void CompleteToggleDefinition(CControlInfo& info)
 {
     CPlacement& placement = info.Placement;
     if (placement.Bottom == -1)
-        placement.Bottom = placement.Top + (placement.SizeInPixels ? kTogglePixelHeight : kToggleDialogHeight);
+        placement.Bottom = ClampToInt(qint64(placement.Top) + (placement.SizeInPixels ? kTogglePixelHeight : kToggleDialogHeight));
 }
 
 quint32 ToggleStyle(const CToggleFields& fields)

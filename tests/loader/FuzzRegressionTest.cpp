@@ -73,6 +73,10 @@ const CFuzzRegression kRegressions[] = {
     // A text element at the largest top and left, without a height or a
     // width: its completed bottom and right overflowed (found by fuzzing).
     {"text-element-completed-edges-at-the-limit.xml", true, 1},
+    // Rich labels, combo boxes, buttons, check boxes, links, edits and menu
+    // buttons at the largest top, without a height: each kind's default
+    // bottom overflowed.
+    {"control-heights-at-the-top-limit.xml", true, 1},
 };
 
 QString RegressionFolder()
